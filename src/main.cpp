@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::puts("vexonc: the windows are not built yet; the drawing engine is exercised by ./test.");
+    return 0;
+}

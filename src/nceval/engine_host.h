@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/prompts.h"
+
+// What the drawing engine needs of the editor window that owns it. The main and the
+// simple editor implement it; tests use a headless host driven by a script.
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+
+    // The window's drawing surface.
+    virtual Canvas &canvas() = 0;
+    // The window's current outer size in twips (`Width`, `Height`), which the
+    // window's layout and the user change, never the engine.
+    virtual double windowWidth() const = 0;
+    virtual double windowHeight() const = 0;
+    // Message and input boxes.
+    virtual Prompts &prompts() = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "profile.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class EngineHost;
+
+// The window-level values that the parts of one drawing engine share: what the
+// original window kept in public variables, control tags and captions. The window
+// reads and writes the same fields.
+struct EngineState {
+    EngineState(Profile profile, EngineHost &host) : profile(profile), host(host) {}
+
+    const Profile profile;
+    EngineHost &host;
+
+    // Lathe type: "t" vertical lathe (X to the right, Z up), "m" horizontal lathe.
+    QString lathemode = QStringLiteral("t");
+    // Name of the program being drawn (the main editor's Label1 caption).
+    QString programName;
+    // The simple editor's name of the last fetched program.
+    QString myfname;
+
+    // 1 while an indirect variable reference is worked out: no undefined-variable message.
+    std::int16_t flgif = 0;
+    // Square-root failure code of the evaluator: 0 none, 1 ASIN, 2 ACOS, 3 SQRT, 4 SQR.
+    std::int16_t sqrerr = 0;
+
+    // Point-query slots through which the roughing cycle asks the arc and corner
+    // routines for a point instead of a drawing; empty when no question is pending.
+    QString qy;
+    QString qx;
+    QString qmode;
+    // Corners of a region zoom, as text.
+    std::array<QString, 4> zoomrect;
+    // Second tangent point of the last corner radius (horizontal, vertical), as text.
+    QString filletendH;
+    QString filletendV;
+};

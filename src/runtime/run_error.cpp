@@ -1,0 +1,39 @@
+#include "run_error.h"
+
+namespace {
+
+const char *describe(RunError::Number n)
+{
+    switch (n) {
+    case RunError::InvalidCall: return "invalid procedure call or argument";
+    case RunError::Overflow: return "overflow";
+    case RunError::SubscriptOutOfRange: return "subscript out of range";
+    case RunError::DivisionByZero: return "division by zero";
+    case RunError::TypeMismatch: return "type mismatch";
+    case RunError::FileNotFound: return "file not found";
+    case RunError::FileAlreadyOpen: return "file already open";
+    case RunError::FileExists: return "file already exists";
+    case RunError::InputPastEnd: return "input past end of file";
+    case RunError::PermissionDenied: return "permission denied";
+    case RunError::PathNotFound: return "path not found";
+    }
+    return "run-time error";
+}
+
+}
+
+RunError::RunError(Number number)
+    : std::runtime_error(describe(number)), number_(number)
+{
+}
+
+RunError::RunError(Number number, const QString &detail)
+    : std::runtime_error(std::string(describe(number)) + ": " + detail.toStdString()), number_(number)
+{
+}
+
+void checkIndex(long long index, long long size)
+{
+    if (index < 0 || index >= size)
+        throw RunError(RunError::SubscriptOutOfRange);
+}

@@ -1,0 +1,56 @@
+#include "platform/image_canvas.h"
+#include "platform/recording_canvas.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RecordingCanvas, KeepsOperationsInOrderInTheTraceFormat)
+{
+    RecordingCanvas canvas(15360, 11520);
+    canvas.setForeColor(0xFFFFFF);
+    canvas.line(0, 0, 100.5, 200, 0xFFFF);
+    canvas.pset(10, 20, 0xFF);
+    canvas.box(1, 2, 3, 4, 0);
+    canvas.circle(50, 60, 20, 0xFF00);
+    canvas.psetFore(300, 400);
+    canvas.print(QStringLiteral("Nest Lebl 0"));
+    const QStringList expected = {
+        QStringLiteral("line 0 0 100.5 200 65535"), QStringLiteral("pset 10 20 255"),
+        QStringLiteral("box 1 2 3 4 0"),            QStringLiteral("circle 50 60 20 65280"),
+        QStringLiteral("pset 300 400 16777215"),    QStringLiteral("print 300 400 \"Nest Lebl 0\""),
+    };
+    QStringList got;
+    for (const auto &op : canvas.ops())
+        got.append(op.toString());
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(canvas.currentX(), 0);
+    EXPECT_GT(canvas.currentY(), 400);
+}
+
+TEST(ImageCanvas, DrawsAtFifteenTwipsPerPixelInTheColourEncoding)
+{
+    ImageCanvas canvas(1500, 1500);
+    EXPECT_EQ(canvas.image().width(), 100);
+    canvas.pset(150, 300, 0x0000FF); // red in the low byte
+    EXPECT_EQ(canvas.image().pixelColor(10, 20), QColor(255, 0, 0));
+    canvas.box(0, 0, 150, 150, 0xFF0000); // blue in the high byte
+    EXPECT_EQ(canvas.image().pixelColor(5, 5), QColor(0, 0, 255));
+    canvas.pset(-10, 1e9, 0xFF); // off the image: nothing
+    const QString path = QDir::temp().filePath(QStringLiteral("vexonc_canvas_test.png"));
+    EXPECT_TRUE(canvas.savePng(path));
+    QFile::remove(path);
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

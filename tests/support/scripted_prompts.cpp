@@ -1,0 +1,36 @@
+#include "scripted_prompts.h"
+
+msg::Answer ScriptedPrompts::msgBox(const QString &text, int style, const QString &)
+{
+    messages_.append(text);
+    log_.append(QStringLiteral("msgbox \"%1\"").arg(text));
+    if (!msgAnswers_.empty()) {
+        const msg::Answer a = msgAnswers_.front();
+        msgAnswers_.pop_front();
+        return a;
+    }
+    const int buttons = style & 7;
+    return buttons == msg::YesNo || buttons == msg::YesNoCancel ? msg::Yes : msg::Ok;
+}
+
+QString ScriptedPrompts::inputBox(const QString &prompt, const QString &, const QString &defaultText,
+                                  std::optional<ScreenPos> pos)
+{
+    QString answer = defaultText;
+    if (!inputAnswers_.empty()) {
+        answer = inputAnswers_.front();
+        inputAnswers_.pop_front();
+    }
+    log_.append(QStringLiteral("input \"%1\" \"%2\" -> \"%3\"").arg(prompt, defaultText, answer));
+    inputPositions_.push_back(pos);
+    return answer;
+}
+
+void ScriptedPrompts::clear()
+{
+    msgAnswers_.clear();
+    inputAnswers_.clear();
+    messages_.clear();
+    log_.clear();
+    inputPositions_.clear();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+// Prompts answered from a script, recording every text shown. Message boxes take
+// the next scripted answer, or OK (Yes for Yes/No boxes) when none is left; input
+// boxes take the next scripted text, or their default when none is left.
+class ScriptedPrompts : public Prompts {
+public:
+    msg::Answer msgBox(const QString &text, int style = msg::OkOnly, const QString &title = {}) override;
+    QString inputBox(const QString &prompt, const QString &title = {}, const QString &defaultText = {},
+                     std::optional<ScreenPos> pos = std::nullopt) override;
+
+    void answerMsg(msg::Answer answer) { msgAnswers_.push_back(answer); }
+    void answerInput(const QString &text) { inputAnswers_.push_back(text); }
+
+    // Every message box text in order.
+    const QStringList &messages() const { return messages_; }
+    // Every prompt in the trace format: msgbox "text" / input "prompt" "default" -> "answer".
+    const QStringList &log() const { return log_; }
+    // Positions of the input boxes shown, in order (unset when none was given).
+    const std::vector<std::optional<ScreenPos>> &inputPositions() const { return inputPositions_; }
+    void clear();
+
+private:
+    std::deque<msg::Answer> msgAnswers_;
+    std::deque<QString> inputAnswers_;
+    QStringList messages_;
+    QStringList log_;
+    std::vector<std::optional<ScreenPos>> inputPositions_;
+};
