@@ -1,0 +1,53 @@
+#include "top_level_passes.h"
+
+#include "runtime/number_text.h"
+#include "runtime/whole_number.h"
+#include "slot_arithmetic.h"
+
+namespace {
+
+// At the top level the operator is applied when the slot after it holds a number;
+// whatever stands before it is its left operand.
+void integerOperatorPass(TokenList &tok, const QString &name)
+{
+    for (int i = 2; i <= tok.tokcount; ++i) {
+        if (tok[i - 1] != name || !IsNumeric(tok[i]))
+            continue;
+        tok[i - 2] = applyIntegerOperator(name, tok[i - 2], tok[i]);
+        tok[i - 1].clear();
+        tok[i].clear();
+    }
+}
+
+// A lone "*" takes the next slot as its factor (a lone "/" does not, so it divides by 0).
+void multiplicationAndDivisionPass(TokenList &tok)
+{
+    for (int i = 1; i <= tok.tokcount; ++i) {
+        if (tok[i] == u"*") {
+            tok[i] += tok[i + 1];
+            tok[i + 1].clear();
+        }
+        if (beginsWithMulDiv(tok[i]))
+            foldIntoOperand(tok, i);
+    }
+}
+
+double sumPass(TokenList &tok)
+{
+    double sum = 0;
+    for (int i = 1; i <= tok.tokcount; ++i) {
+        if (isSummand(tok[i]))
+            sum = checkedFinite(sum + Val(tok[i]));
+    }
+    return sum;
+}
+
+}
+
+double topLevelSum(TokenList &tok)
+{
+    for (const char16_t *name : integerOperators)
+        integerOperatorPass(tok, QString::fromUtf16(name));
+    multiplicationAndDivisionPass(tok);
+    return sumPass(tok);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "token_list.h"
+
+// Reduces what the bracket reduction has left, in six full passes over slots 1 to
+// tokcount: MOD, AND, OR, XOR, then products and quotients folded from the left into
+// their first operand, then the sum of every slot that is not a factor, a divisor or a
+// lone "+". Returns the sum. Run-time errors (division by zero, overflow, a "*" or "/"
+// with no operand before it: subscript out of range) pass to the caller.
+double topLevelSum(TokenList &tok);
