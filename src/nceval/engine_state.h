@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class EngineHost;
 
@@ -40,4 +41,16 @@ struct EngineState {
     // Second tangent point of the last corner radius (horizontal, vertical), as text.
     QString filletendH;
     QString filletendV;
+
+    // Macro variables of the drawing runs, kept between runs until the next reset.
+    // Local variables #0 to #33, one value text per nest level 0 to 4; the empty
+    // text means no value.
+    std::array<std::array<QString, 5>, 34> localvar;
+    // Common variables #34 and up, one row each in first-mention order: column 0 the
+    // number as decimal digits (empty for a free row), column 1 its value text.
+    std::array<std::array<QString, 2>, 61> commonvar;
+    // The name each nest level shows in the variable list.
+    std::array<QString, 5> nestname;
+    // The local variable last reported undefined; unset until the first report.
+    std::optional<std::int16_t> lastundef;
 };
