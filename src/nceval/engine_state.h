@@ -31,6 +31,11 @@ struct EngineState {
     // Square-root failure code of the evaluator: 0 none, 1 ASIN, 2 ACOS, 3 SQRT, 4 SQR.
     std::int16_t sqrerr = 0;
 
+    // Passes made by the arc's busy-wait `mytim` so far. With `mytimSpins` false the
+    // passes are only counted, not spent, so that tests draw arcs at full speed.
+    double mytimPasses = 0;
+    bool mytimSpins = true;
+
     // Point-query slots through which the roughing cycle asks the arc and corner
     // routines for a point instead of a drawing; empty when no question is pending.
     QString qy;

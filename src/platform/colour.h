@@ -12,6 +12,7 @@ constexpr Colour red = 0x0000FF;
 constexpr Colour yellow = 0x00FFFF;
 constexpr Colour green = 0x00FF00;
 constexpr Colour cyan = 0xFFFF00;
+constexpr Colour blue = 0xFF0000;
 constexpr Colour white = 0xFFFFFF;
 constexpr Colour grey = 0x808080;
 constexpr Colour referenceReturn = 0xFF8080;

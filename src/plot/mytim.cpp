@@ -1,0 +1,30 @@
+#include "plotter.h"
+
+#include "runtime/counting_loop.h"
+#include "runtime/whole_number.h"
+
+#include <cmath>
+
+namespace {
+
+// The busy-wait's work: a store the compiler must keep.
+volatile unsigned spinSink = 0;
+
+}
+
+void Plotter::mytim(const double &bspeed, const double &spd)
+{
+    const double last = divide(1000.0, spd);
+    countingLoop(0.0, bspeed, 1.0, [&](double) {
+        if (!st_.mytimSpins) {
+            st_.mytimPasses += last >= 0 ? std::floor(last) + 1 : 0;
+            return true;
+        }
+        countingLoop(0.0, last, 1.0, [&](double) {
+            spinSink = spinSink + 1;
+            st_.mytimPasses += 1;
+            return true;
+        });
+        return true;
+    });
+}
