@@ -1,20 +1,21 @@
 #pragma once
 
-#include "screen_point.h"
+#include "fillet_search.h"
 
 #include "nceval/engine_state.h"
 
 #include <cstdint>
 
-// The drawing primitives of one editor window: straight moves and arcs, drawn dot
-// by dot on the window that owns the engine. The arc also answers point questions
-// of the roughing cycle through the query slots (`qy`, `qx`) instead of drawing.
+// The drawing primitives of one editor window: straight moves, arcs, corner radii
+// and the background grid, drawn dot by dot on the window that owns the engine.
+// The arc and the corner radius also answer point questions of the roughing cycle
+// through the query slots (`qy`, `qx`, `qmode`) instead of drawing.
 //
 // Arguments keep the users' names and are passed by reference; the only one a
-// routine changes is the speed level `bspeed` of `mycircle`.
+// routine changes is the speed level `bspeed` of `mycircle` and `mycircleR`.
 // Positions handed to `myline` are program units about the origin (`z0`, `x0`) at
-// `bi` twips per unit; positions handed to `mycircle` are window twips, horizontal
-// to the right and vertical downwards.
+// `bi` twips per unit; positions handed to the other routines are window twips,
+// horizontal to the right and vertical downwards.
 class Plotter {
 public:
     explicit Plotter(EngineState &state) : st_(state) {}
@@ -37,10 +38,25 @@ public:
     // passes, both counts rounded down.
     void mytim(const double &bspeed, const double &spd);
 
+    // The corner radius `rrr` between P0-P1 and P1-P2: the straight part up to the
+    // first tangent point, the dashed arc and its markers; the second tangent point
+    // goes to `filletend`, the caller's path goes on from there.
+    void mycircleR(const double &zi0, const double &xi0, const double &zi1, const double &xi1, const double &zi2,
+                   const double &xi2, const double &rrr, std::int16_t &bspeed, const double &nn, const double &nnn,
+                   const double &bi, const double &flgg40);
+
+    // The background grid anchored at the program origin (z0, x0); `flgty` 1 for the
+    // horizontal lathe's view, any other value for the vertical lathe's.
+    void mygrid(const double &z0, const double &x0, const double &bi, const double &flgty);
+
 private:
     bool onWindow(double h, double v) const;
     void emptyZoomCorners();
     bool answerArcQuery(const ScreenPoint &centre, double rrr);
+    void answerFilletQuery(const FilletFit &fit, const ScreenPoint &p0, const ScreenPoint &p2, double rrr);
+    void drawFillet(const FilletFit &fit, const ScreenPoint &p0, double rrr, double bspeed, double nn, double nnn,
+                    double bi, double flgg40);
+    void closeCorner(double comparison, const ScreenPoint &p1, const ScreenPoint &end, double rrr);
 
     EngineState &st_;
 };

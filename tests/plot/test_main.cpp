@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-// Painting a drawing on an image wants a GUI application; the
-// offscreen platform needs no display.
+// Painting a drawing on an image wants a GUI application; the offscreen platform
+// needs no display.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
