@@ -26,6 +26,24 @@ QString move(double x1, double z1, double x2, double z2, unsigned colour)
         .arg(number(x1), number(z1), number(x2), number(z2), QString::number(colour, 16));
 }
 
+const QStringList stepShaft{
+    QStringLiteral("O0001"),     QStringLiteral("G71U2.R.5"),  QStringLiteral("G71P10Q40U.5W.25F.2"),
+    QStringLiteral("N10G0X40."), QStringLiteral("G1Z-20."),    QStringLiteral("X60.Z-30."),
+    QStringLiteral("N40Z-40."),  QStringLiteral("M30"),
+};
+
+void addPass(QStringList &moves, double from, double level, double cutEnd, double retractX)
+{
+    const double back = level + retractX;
+    moves << move(from, 5.25, level, 5.25, red) << move(level, 5.25, level, cutEnd, yellow)
+          << move(level, cutEnd, back, cutEnd + .5, yellow) << move(back, cutEnd + .5, back, 5.25, red);
+}
+
+std::string viewName(const ::testing::TestParamInfo<View> &info)
+{
+    return std::string(info.param.profile == Profile::Main ? "Main" : "Memo") + (info.param.orient == -1 ? "_t" : "_m");
+}
+
 CycleFixture::CycleFixture(Profile profile, int orient)
     : st(profile, host), eval(st), store(st, eval), reader(st, store), plot(st), cycle(st, reader, eval, plot),
       orient(orient)

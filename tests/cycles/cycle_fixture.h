@@ -90,3 +90,29 @@ public:
 
 // A move in the form `moves()` lists it.
 QString move(double x1, double z1, double x2, double z2, unsigned colour);
+
+constexpr unsigned red = 0xFF;
+constexpr unsigned yellow = 0xFFFF;
+constexpr unsigned green = 0xFF00;
+constexpr unsigned cyan = 0xFFFF00;
+
+// A pass of the test programs (start X100. Z5., depth 2., retract .5, allowances
+// U.5 W.25), as the cycle draws it: the plunge from the previous level's return,
+// or from the shifted start, to the level; the cut to the cut end; the retract by
+// 2 x .5 in X (or by `retractX` after a change of sign) and .5 in Z; the rapid
+// back to the shifted start Z 5.25. The first profile block of the programs is a
+// G0, so the plunge is red.
+void addPass(QStringList &moves, double from, double level, double cutEnd, double retractX = 1);
+
+// A step shaft from X100. Z5.: profile X40. to Z-20., a taper to X60. Z-30., then to
+// Z-40.; depth 2. (4 in diameter), retract .5, allowances U.5 W.25. Line 1 is the
+// first cycle block, line 2 the second, line 6 the block N=Q.
+extern const QStringList stepShaft;
+
+// The two editor windows on the two lathe types.
+struct View {
+    Profile profile;
+    int orient;
+};
+inline const View allViews[] = {{Profile::Main, 1}, {Profile::Main, -1}, {Profile::Memo, 1}, {Profile::Memo, -1}};
+std::string viewName(const ::testing::TestParamInfo<View> &info);
