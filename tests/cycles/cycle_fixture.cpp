@@ -84,12 +84,21 @@ void CycleFixture::handOver(const QStringList &program, int index)
 
 void CycleFixture::drawCycles(const QStringList &program)
 {
+    QString x = QStringLiteral("500");
+    QString z = QStringLiteral("300");
     for (int i = 0; i < program.size(); ++i) {
-        const double g = Val(reader.mynum(program[i], QStringLiteral("G"), mynest));
+        const QString &block = program[i];
+        const double g = Val(reader.mynum(block, QStringLiteral("G"), mynest));
         if (g == 71 || g == 72) {
+            startAt(x, z);
             handOver(program, i);
             i = curline;
+            continue;
         }
+        const QString bx = reader.mynum(block, QStringLiteral("X"), mynest);
+        const QString bz = reader.mynum(block, QStringLiteral("Z"), mynest);
+        x = bx.isEmpty() ? x : bx;
+        z = bz.isEmpty() ? z : bz;
     }
 }
 

@@ -52,7 +52,8 @@ public:
     // at `index` to the cycle; `curline` then holds what the cycle left.
     void handOver(const QStringList &program, int index);
     // Every block of the program whose first G word is 71 or 72, in order, going on
-    // after the block the cycle leaves in `curline`.
+    // after the block the cycle leaves in `curline`; the tool position is taken from
+    // the last X and Z words before each cycle block.
     void drawCycles(const QStringList &program);
 
     // Every straight line drawn, turned back into program units in the lathe type's
