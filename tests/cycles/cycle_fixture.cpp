@@ -82,6 +82,13 @@ void CycleFixture::handOver(const QStringList &program, int index)
     }
 }
 
+void CycleFixture::drawCycle(const QStringList &program, int firstBlock, const QString &x, const QString &z)
+{
+    startAt(x, z);
+    handOver(program, firstBlock);
+    handOver(program, firstBlock + 1);
+}
+
 void CycleFixture::drawCycles(const QStringList &program)
 {
     QString x = QStringLiteral("500");

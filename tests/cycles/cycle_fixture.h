@@ -51,6 +51,9 @@ public:
     // Writes the program to the hand-over file, empties `qmode` and hands the block
     // at `index` to the cycle; `curline` then holds what the cycle left.
     void handOver(const QStringList &program, int index);
+    // Both blocks of a cycle, the first at `firstBlock`, reached at X, Z.
+    void drawCycle(const QStringList &program, int firstBlock, const QString &x = QStringLiteral("100."),
+                   const QString &z = QStringLiteral("5."));
     // Every block of the program whose first G word is 71 or 72, in order, going on
     // after the block the cycle leaves in `curline`; the tool position is taken from
     // the last X and Z words before each cycle block.

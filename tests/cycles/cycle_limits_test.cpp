@@ -35,9 +35,7 @@ TEST(CycleLimits, ADepthThatCannotReachTheProfileDrawsNoPass)
         SCOPED_TRACE(c.firstBlock);
         CycleFixture f;
         const QStringList program = withFirstBlock(QString::fromUtf8(c.firstBlock));
-        f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-        f.handOver(program, 1);
-        f.handOver(program, 2);
+        f.drawCycle(program, 1);
         EXPECT_EQ(f.moves(), stepShaftWithoutPasses);
         EXPECT_EQ(f.host.yields, 4);
         EXPECT_EQ(f.messages(), c.messages);
@@ -50,9 +48,7 @@ TEST(CycleLimits, PassesOfOneCycleAreCapped)
 {
     CycleFixture f;
     const QStringList program = withFirstBlock(QStringLiteral("G71U.0001R.5"));
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(program, 1);
-    f.handOver(program, 2);
+    f.drawCycle(program, 1);
     const QStringList drawn = f.moves();
     EXPECT_EQ(drawn.size(), 1 + 4 * 10000 + 5);
     EXPECT_EQ(drawn.last(), stepShaftWithoutPasses.last());
@@ -68,9 +64,7 @@ TEST(CycleLimits, KeptValuesKeepTheirSignsAcrossSecondBlocks)
         QStringLiteral("G1Z-20."),   QStringLiteral("X40.Z-30."),         QStringLiteral("N40Z-40."),
     };
     CycleFixture f;
-    f.startAt(QStringLiteral("20."), QStringLiteral("5."));
-    f.handOver(bore, 0);
-    f.handOver(bore, 1);
+    f.drawCycle(bore, 0, QStringLiteral("20."), QStringLiteral("5."));
     const QStringList firstDrawing = f.moves();
     f.host.recording().clearOps();
     f.handOver(bore, 1);

@@ -16,9 +16,7 @@ protected:
 // crosses its level; none on the segment along Z at X40., since 36.5 is past it.
 TEST_P(G71Passes, StepShaft)
 {
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(stepShaft, 1);
-    f.handOver(stepShaft, 2);
+    f.drawCycle(stepShaft, 1);
 
     QStringList expected{move(100, 5, 100.5, 5.25, red)};
     double from = 100.5;
@@ -61,9 +59,7 @@ TEST_P(G71Passes, BoreWithLevelsRising)
         QStringLiteral("G71U2.R.5"), QStringLiteral("G71P10Q40U-.5W.25"), QStringLiteral("N10G0X60."),
         QStringLiteral("G1Z-20."),   QStringLiteral("X40.Z-30."),         QStringLiteral("N40Z-40."),
     };
-    f.startAt(QStringLiteral("20."), QStringLiteral("5."));
-    f.handOver(bore, 0);
-    f.handOver(bore, 1);
+    f.drawCycle(bore, 0, QStringLiteral("20."), QStringLiteral("5."));
 
     QStringList expected{move(20, 5, 19.5, 5.25, red)};
     double from = 19.5;
@@ -93,9 +89,7 @@ TEST_P(G71Passes, UndecidedDirectionDrawsNoPass)
         QStringLiteral("G71U2.R.5"), QStringLiteral("G71P1Q3U.5W.25"), QStringLiteral("N1G0X40.Z0"),
         QStringLiteral("G1Z-10."),   QStringLiteral("N3Z-20."),
     };
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(program, 0);
-    f.handOver(program, 1);
+    f.drawCycle(program, 0);
     const QStringList expected{move(100, 5, 100.5, 5.25, red),         move(100.5, 5.25, 40.5, 5.25, red),
                                move(40.5, 5.25, 40.5, -9.75, yellow),  move(40.5, -9.75, 40.5, -19.75, yellow),
                                move(40.5, -19.75, 100, 5, red)};
@@ -113,9 +107,7 @@ TEST_P(G71Passes, SameZOnTheFirstTwoProfileRows)
         QStringLiteral("G71U2.R.5"), QStringLiteral("G71P1Q3U.5W.25"), QStringLiteral("N1G0X40."),
         QStringLiteral("G1X50."),    QStringLiteral("N3Z-20."),
     };
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(program, 0);
-    f.handOver(program, 1);
+    f.drawCycle(program, 0);
     const QString startZ = f.orient == -1 ? QStringLiteral("[5.]*2/ 2") : QStringLiteral("5.");
     EXPECT_EQ(f.messages(), QStringList{QStringLiteral("始点及び第一ブロック, 第二ブロックＺ:") + startZ
                                         + QStringLiteral("で値が同じではエラーになります修正してください")});
@@ -132,9 +124,7 @@ TEST_P(G71Passes, ArcQueryWithoutAnswerKeepsTheSegmentEnd)
         QStringLiteral("G71U2.R.5"), QStringLiteral("G71P10Q40U.5W.25"), QStringLiteral("N10G0X20."),
         QStringLiteral("G1Z-10."),   QStringLiteral("G3X40.Z-20.R10."),         QStringLiteral("N40M8"),
     };
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(program, 0);
-    f.handOver(program, 1);
+    f.drawCycle(program, 0);
 
     QStringList expected{move(100, 5, 100.5, 5.25, red)};
     double from = 100.5;

@@ -35,9 +35,7 @@ TEST_P(ProfileMonotony, ReportsEveryReversalAndDrawsAllTheSame)
         const QString number = i == 0 ? QStringLiteral("N1") : i == points.size() - 1 ? QStringLiteral("N9") : QString();
         program.append(number + QStringLiteral("G1") + points[i]);
     }
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(program, 0);
-    f.handOver(program, 1);
+    f.drawCycle(program, 0);
     EXPECT_EQ(f.messages(), GetParam().messages);
     EXPECT_EQ(f.curline, program.size() - 1);
     EXPECT_EQ(f.host.yields, points.size());

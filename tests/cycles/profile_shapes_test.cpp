@@ -31,9 +31,7 @@ const QStringList arcAndChamfer{
 // it in radius, 4 in diameter.
 TEST_P(ProfileShapes, ArcCutEndsAndChamfer)
 {
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(arcAndChamfer, 1);
-    f.handOver(arcAndChamfer, 2);
+    f.drawCycle(arcAndChamfer, 1);
 
     QStringList expected{move(100, 5, 100.5, 5.25, red)};
     double from = 100.5;
@@ -69,9 +67,7 @@ TEST_P(ProfileShapes, ChamferOfTheFinishingExample)
         QStringLiteral("G71U2.R.5"),  QStringLiteral("G71P100Q200U.4W.1"), QStringLiteral("N100 G00 X40."),
         QStringLiteral("G01 Z-20."), QStringLiteral("X60. Z-30.,C1."),    QStringLiteral("N200 X80."),
     };
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(program, 0);
-    f.handOver(program, 1);
+    f.drawCycle(program, 0);
 
     const QStringList tail{move(40.4, 5.1, 40.4, -19.9, yellow), move(40.4, -19.9, 58.98579, -29.19289, yellow),
                            move(58.98579, -29.19289, 62.4, -29.9, 0), move(62.4, -29.9, 80.4, -29.9, yellow),
@@ -90,9 +86,7 @@ TEST_P(ProfileShapes, ChamferLongerThanItsSegment)
         QStringLiteral("G71U2.R.5"), QStringLiteral("G71P1Q3U0W0"), QStringLiteral("N1 G0 X40."),
         QStringLiteral("G1 Z-20.,C.5"), QStringLiteral("N3 X40.6"),
     };
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(program, 0);
-    f.handOver(program, 1);
+    f.drawCycle(program, 0);
     EXPECT_EQ(f.messages(), QStringList{QStringLiteral(" .5C:コーナーCエラー 前後の線分に対しCが大きすぎます")});
     EXPECT_TRUE(f.moves().contains(move(40, -19.5, 41, -20, 0)));
 }

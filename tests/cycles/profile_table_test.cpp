@@ -9,9 +9,7 @@ protected:
     void draw(const QStringList &profileBlocks, const QString &secondBlock = QStringLiteral("G71P1Q9U0W0"))
     {
         program = QStringList{QStringLiteral("G71U0R.5"), secondBlock} + profileBlocks;
-        f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-        f.handOver(program, 0);
-        f.handOver(program, 1);
+        f.drawCycle(program, 0);
     }
 
     CycleFixture f;

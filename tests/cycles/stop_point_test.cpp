@@ -32,9 +32,7 @@ TEST_P(StopKeys, KeyAtTheFirstStopPoint)
         if (yield == 1)
             f.st.keycmd = QString::fromUtf8(c.key);
     };
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(stepShaft, 1);
-    f.handOver(stepShaft, 2);
+    f.drawCycle(stepShaft, 1);
     EXPECT_EQ(f.moves().size(), c.stops ? linesBeforeFirstStop : linesOfWholeCycle);
     EXPECT_EQ(f.host.yields, c.stops ? 1 : 4);
     EXPECT_EQ(f.st.qmode, QString::fromUtf8(c.qmode));
@@ -52,9 +50,7 @@ TEST(StopPoint, KeysBeforeTheCycleAndAtTheLastSegment)
 {
     CycleFixture early;
     early.st.keycmd = QStringLiteral("S");
-    early.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    early.handOver(stepShaft, 1);
-    early.handOver(stepShaft, 2);
+    early.drawCycle(stepShaft, 1);
     EXPECT_EQ(early.moves().size(), linesBeforeFirstStop);
 
     CycleFixture late;
@@ -62,9 +58,7 @@ TEST(StopPoint, KeysBeforeTheCycleAndAtTheLastSegment)
         if (yield == 4)
             late.st.keycmd = QStringLiteral("Q");
     };
-    late.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    late.handOver(stepShaft, 1);
-    late.handOver(stepShaft, 2);
+    late.drawCycle(stepShaft, 1);
     EXPECT_EQ(late.moves().size(), linesOfWholeCycle - 5);
     EXPECT_EQ(late.st.qmode, QStringLiteral("Q"));
 }
@@ -82,9 +76,7 @@ TEST(StopPoint, ClosingTheWindowEndsTheCycle)
                 f.host.visible = profile == Profile::Main;
             }
         };
-        f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-        f.handOver(stepShaft, 1);
-        f.handOver(stepShaft, 2);
+        f.drawCycle(stepShaft, 1);
         EXPECT_EQ(f.host.yields, 2);
         EXPECT_EQ(f.moves().size(), linesBeforeFirstStop + 5 * 4);
         EXPECT_TRUE(f.st.qmode.isEmpty());
@@ -101,9 +93,7 @@ TEST(StopPoint, QuitWithoutRoughingPasses)
     };
     CycleFixture f;
     f.st.keycmd = QStringLiteral("Q");
-    f.startAt(QStringLiteral("100."), QStringLiteral("5."));
-    f.handOver(program, 0);
-    f.handOver(program, 1);
+    f.drawCycle(program, 0);
     EXPECT_EQ(f.moves(), QStringList{move(100, 5, 100.5, 5.25, red)});
     EXPECT_EQ(f.st.qmode, QStringLiteral("Q"));
     EXPECT_EQ(f.curline, 4);
