@@ -12,7 +12,8 @@ CycleDrawing::CycleDrawing(CycleParts parts, CycleCall &call, const CycleText &t
 }
 
 // A cycle whose profile start cannot be found draws nothing and leaves the run at
-// its own block. G71 alone is drawn so far; a G72 block stops after its checks.
+// its own block. Otherwise the run goes on after the profile. A G72 block has its
+// profile checked; its passes are not drawn here.
 void CycleDrawing::draw()
 {
     readParameters(text.at(line));
@@ -73,14 +74,6 @@ void CycleDrawing::drawLine(double colour)
             plot.myline(prevz, prevx, curz, curx, call.orgh, call.orgv, call.myscale, colour, call.steplimit,
                         call.movecnt, speed, offset);
     });
-}
-
-// A profile row shifted by the allowances, on the window as the horizontal
-// lathe's view places it: the frame of every point question, whatever the view.
-ScreenPoint CycleDrawing::queryPoint(int row)
-{
-    return {checkedFinite(call.orgh + (Z(row) + W()) * call.myscale),
-            checkedFinite(call.orgv - ((X(row) + U()) / 2) * call.myscale)};
 }
 
 // A point on the window as the lathe type's view draws it, for the arcs and

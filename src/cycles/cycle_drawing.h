@@ -62,6 +62,8 @@ private:
     void startLine();
     bool roughSegments(bool (CycleDrawing::*levelReached)(), void (CycleDrawing::*pass)());
     bool depthLeadsToProfile();
+
+    // The stop point after each segment of the roughing (stop_point.cpp).
     bool stopPoint();
     bool windowClosing() const;
 
@@ -70,7 +72,10 @@ private:
     bool g71LevelReached();
     void g71Pass();
     bool g71StraightCutEnd();
+
+    // Cut ends asked of the arc routine (point_queries.cpp).
     void g71ArcCutEnd();
+    ScreenPoint queryPoint(int row);
 
     // The finishing pass (finishing_pass.cpp).
     void finishingPass();
@@ -91,7 +96,6 @@ private:
     QString word(const QString &block, const QString &code);
     QString arcWord(const QString &arc, QChar letter);
     void drawLine(double colour);
-    ScreenPoint queryPoint(int row);
     ScreenPoint viewPoint(double x, double z) const;
 
     // Assigns a computed value; a run-time failure, or a value that is no finite

@@ -31,3 +31,11 @@ void CycleDrawing::g71ArcCutEnd()
     st.qy.clear();
     st.qx.clear();
 }
+
+// A profile row shifted by the allowances, on the window as the horizontal
+// lathe's view places it: the frame of every point question, whatever the view.
+ScreenPoint CycleDrawing::queryPoint(int row)
+{
+    return {checkedFinite(call.orgh + (Z(row) + W()) * call.myscale),
+            checkedFinite(call.orgv - ((X(row) + U()) / 2) * call.myscale)};
+}
