@@ -17,4 +17,10 @@ public:
     virtual double windowHeight() const = 0;
     // Message and input boxes.
     virtual Prompts &prompts() = 0;
+
+    // Lets this window and every other one handle their pending events once: keys,
+    // clicks, repaints, a close. The drawing run calls it once per block and in its waits.
+    virtual void doEvents() = 0;
+    // False once the window has been hidden, as closing it does.
+    virtual bool windowVisible() const = 0;
 };

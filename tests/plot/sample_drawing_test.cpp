@@ -21,6 +21,8 @@ public:
     double windowWidth() const override { return canvas_.width(); }
     double windowHeight() const override { return canvas_.height(); }
     Prompts &prompts() override { return prompts_; }
+    void doEvents() override {}
+    bool windowVisible() const override { return true; }
 
     ImageCanvas &image() { return canvas_; }
     ScriptedPrompts &scripted() { return prompts_; }

@@ -15,6 +15,8 @@ public:
     double windowWidth() const override { return width_; }
     double windowHeight() const override { return height_; }
     Prompts &prompts() override { return prompts_; }
+    void doEvents() override {}
+    bool windowVisible() const override { return true; }
 
     void setWindowSize(double width, double height)
     {
