@@ -37,7 +37,7 @@ void RecordingCanvas::resize(double width, double height)
 
 void RecordingCanvas::cls()
 {
-    ops_.push_back({Op::Cls});
+    ops_.push_back({Op::Cls, 0, 0, 0, 0, 0, 0, {}});
     moveTextPosition(0, 0);
 }
 

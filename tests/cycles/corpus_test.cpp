@@ -49,10 +49,12 @@ TEST_P(ShopPrograms, EveryCycleBlockIsDrawnToItsEnd)
         EXPECT_TRUE(allFinite(f.host.recording()));
         EXPECT_LT(f.curline, program.size());
         const bool cut = f.moves().join(u'\n').contains(QStringLiteral(" ffff"));
-        if (name.startsWith(QStringLiteral("dois_lados")) || name.startsWith(QStringLiteral("bore")))
+        if (name.startsWith(QStringLiteral("dois_lados")) || name.startsWith(QStringLiteral("bore"))) {
             EXPECT_TRUE(cut);
-        if (name.startsWith(QStringLiteral("m50")))
+        }
+        if (name.startsWith(QStringLiteral("m50"))) {
             EXPECT_TRUE(f.host.recording().ops().empty());
+        }
     }
 }
 
