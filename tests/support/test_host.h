@@ -4,8 +4,10 @@
 #include "platform/recording_canvas.h"
 #include "scripted_prompts.h"
 
-// A window-less host for engine tests: a recording canvas of the window's size and
-// scripted prompts.
+// A window-less host for engine tests: a recording canvas of the window's size,
+// scripted prompts, and a window that fills the screen, holds an edit text and
+// otherwise lets nothing happen (no events, no controls). The headless host adds
+// what a drawing run needs of the window.
 class TestHost : public EngineHost {
 public:
     explicit TestHost(double width = 15360, double height = 11520)
@@ -14,7 +16,17 @@ public:
     Canvas &canvas() override { return canvas_; }
     double windowWidth() const override { return width_; }
     double windowHeight() const override { return height_; }
+    double screenWidth() const override { return width_; }
+    double screenHeight() const override { return height_; }
     Prompts &prompts() override { return prompts_; }
+    QString editText() const override { return editText_; }
+    void doEvents() override {}
+    void sendKeys(const QString &) override {}
+    void hideControls() override {}
+    void showControls() override {}
+    void focusEditView() override {}
+    void focusWindow() override {}
+    bool windowVisible() const override { return true; }
 
     void setWindowSize(double width, double height)
     {
@@ -22,8 +34,10 @@ public:
         height_ = height;
         canvas_.resize(width, height);
     }
+    void setEditText(const QString &text) { editText_ = text; }
 
     RecordingCanvas &recording() { return canvas_; }
+    const RecordingCanvas &recording() const { return canvas_; }
     ScriptedPrompts &scripted() { return prompts_; }
 
 private:
@@ -31,4 +45,5 @@ private:
     ScriptedPrompts prompts_;
     double width_;
     double height_;
+    QString editText_;
 };
