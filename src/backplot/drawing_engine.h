@@ -63,8 +63,11 @@ private:
     Entry exitRun();
     Entry abortExit();
     void leaveWindow();
+    // True once the window is being closed: the run ends at the yield that sees it.
     bool windowClosed() const;
+    // One yield inside a wait of the run (region pick, end of text).
     void waitYield();
+    // The text of the block at `curline`.
     QString &currentBlock();
 
     // View, status lines, help line, start point and grid (view.cpp).
@@ -77,6 +80,7 @@ private:
     void startPoint();
     void drawGrid();
     void rescale();
+    // Erases the whole window in the drawing's background colour.
     void clearWindow();
     void printAt(double x, double y, const QString &text);
 
