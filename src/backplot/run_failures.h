@@ -1,20 +1,11 @@
 #pragma once
 
+#include "runtime/resume_next.h"
 #include "runtime/run_error.h"
 
 // Once a drawing run has cleared its window, a run-time failure never stops it: the
-// failing operation is abandoned and the run goes on with the one after it. These
-// two helpers wrap one operation each, as finely as the drawing needs.
-
-// Runs one operation; a run-time failure abandons it and nothing else.
-template <typename Operation>
-void resumeNext(Operation operation)
-{
-    try {
-        operation();
-    } catch (const RunError &) {
-    }
-}
+// failing operation is abandoned and the run goes on with the one after it
+// (`resumeNext`, one statement at a time).
 
 // Tests one condition; a run-time failure while it is tested counts as the
 // condition holding, so that what it guards is carried out.

@@ -11,30 +11,16 @@ class EngineHost {
 public:
     virtual ~EngineHost() = default;
 
-    // The window's drawing surface.
-    virtual Canvas &canvas() = 0;
-    // The window's current outer size in twips (`Width`, `Height`), which the
-    // window's layout and the user change, never the engine.
-    virtual double windowWidth() const = 0;
-    virtual double windowHeight() const = 0;
-    // The size of the whole screen in twips.
-    virtual double screenWidth() const = 0;
-    virtual double screenHeight() const = 0;
-    // Message and input boxes.
-    virtual Prompts &prompts() = 0;
-
     // The text of the window's edit view (the simple editor: its text box) as the
     // text box holds it, line breaks as CR LF.
     virtual QString editText() const = 0;
-
-    // Lets this window and every other one handle their pending events once: keys,
-    // clicks, repaints, a close. The drawing run calls it once per block and in its waits.
-    virtual void doEvents() = 0;
+    // The size of the whole screen in twips.
+    virtual double screenWidth() const = 0;
+    virtual double screenHeight() const = 0;
     // Queues keystrokes to the window itself, without waiting ("{up}", "{u}", "{U}",
     // "{ENTER}"). They reach the window's key handler at the next yield, or the
     // message or input box that is open by then.
     virtual void sendKeys(const QString &keystrokes) = 0;
-
     // Hides every control and menu item of the window.
     virtual void hideControls() = 0;
     // Shows every control and menu item whose caption is not empty and every control
@@ -44,6 +30,19 @@ public:
     virtual void focusEditView() = 0;
     // Gives the keyboard to the window itself, so that its key handler gets the keys.
     virtual void focusWindow() = 0;
+
+    // The window's drawing surface.
+    virtual Canvas &canvas() = 0;
+    // The window's current outer size in twips (`Width`, `Height`), which the
+    // window's layout and the user change, never the engine.
+    virtual double windowWidth() const = 0;
+    virtual double windowHeight() const = 0;
+    // Message and input boxes.
+    virtual Prompts &prompts() = 0;
+
+    // Lets this window and every other one handle their pending events once: keys,
+    // clicks, repaints, a close. The drawing run calls it once per block and in its waits.
+    virtual void doEvents() = 0;
     // False once the window has been hidden, as closing it does.
     virtual bool windowVisible() const = 0;
 };

@@ -13,19 +13,20 @@ public:
     explicit TestHost(double width = 15360, double height = 11520)
         : canvas_(width, height), width_(width), height_(height) {}
 
-    Canvas &canvas() override { return canvas_; }
-    double windowWidth() const override { return width_; }
-    double windowHeight() const override { return height_; }
+    QString editText() const override { return editText_; }
     double screenWidth() const override { return width_; }
     double screenHeight() const override { return height_; }
-    Prompts &prompts() override { return prompts_; }
-    QString editText() const override { return editText_; }
-    void doEvents() override {}
     void sendKeys(const QString &) override {}
     void hideControls() override {}
     void showControls() override {}
     void focusEditView() override {}
     void focusWindow() override {}
+
+    Canvas &canvas() override { return canvas_; }
+    double windowWidth() const override { return width_; }
+    double windowHeight() const override { return height_; }
+    Prompts &prompts() override { return prompts_; }
+    void doEvents() override {}
     bool windowVisible() const override { return true; }
 
     void setWindowSize(double width, double height)
