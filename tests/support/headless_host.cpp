@@ -63,11 +63,13 @@ void HeadlessHost::doEvents()
     const std::vector<int> keys = std::exchange(queuedKeys_, {});
     for (const int code : keys)
         drawingKeyDown(engine_->state(), code);
-    for (Step &step : script_) {
-        if (!step.done && reached(step.at, waiting, line, occurrence)) {
-            step.done = true;
-            step.action();
-        }
+    // An action may script further steps, so the list can grow meanwhile.
+    for (std::size_t i = 0; i < script_.size(); ++i) {
+        if (script_[i].done || !reached(script_[i].at, waiting, line, occurrence))
+            continue;
+        script_[i].done = true;
+        const std::function<void()> action = script_[i].action;
+        action();
     }
     if (budget_ > 0 && yields_ >= budget_ && visible_) {
         closedByBudget_ = true;
