@@ -3,11 +3,33 @@
 #include "platform/canvas.h"
 #include "platform/prompts.h"
 
+#include <QString>
+
 // What the drawing engine needs of the editor window that owns it. The main and the
 // simple editor implement it; tests use a headless host driven by a script.
 class EngineHost {
 public:
     virtual ~EngineHost() = default;
+
+    // The text of the window's edit view (the simple editor: its text box) as the
+    // text box holds it, line breaks as CR LF.
+    virtual QString editText() const = 0;
+    // The size of the whole screen in twips.
+    virtual double screenWidth() const = 0;
+    virtual double screenHeight() const = 0;
+    // Queues keystrokes to the window itself, without waiting ("{up}", "{u}", "{U}",
+    // "{ENTER}"). They reach the window's key handler at the next yield, or the
+    // message or input box that is open by then.
+    virtual void sendKeys(const QString &keystrokes) = 0;
+    // Hides every control and menu item of the window.
+    virtual void hideControls() = 0;
+    // Shows every control and menu item whose caption is not empty and every control
+    // that has no caption; one with an empty caption stays hidden.
+    virtual void showControls() = 0;
+    // Gives the keyboard to the edit view (the simple editor: its text box).
+    virtual void focusEditView() = 0;
+    // Gives the keyboard to the window itself, so that its key handler gets the keys.
+    virtual void focusWindow() = 0;
 
     // The window's drawing surface.
     virtual Canvas &canvas() = 0;

@@ -36,6 +36,12 @@ struct EngineState {
     std::int16_t flgif = 0;
     // Square-root failure code of the evaluator: 0 none, 1 ASIN, 2 ACOS, 3 SQRT, 4 SQR.
     std::int16_t sqrerr = 0;
+    // "end" once the user has chosen to leave the drawing at its end prompt.
+    QString mybflg;
+    // The editor's current program number, kept across a macro-program fetch.
+    std::int16_t p = 0;
+    // The drawing speed chosen last, kept from run to run.
+    std::int16_t mybspeed = 0;
 
     // Passes made by the arc's busy-wait `mytim` so far. With `mytimSpins` false the
     // passes are only counted, not spent, so that tests draw arcs at full speed.
@@ -47,6 +53,8 @@ struct EngineState {
     QString qy;
     QString qx;
     QString qmode;
+    // Region zoom: 0 idle, 1 first corner awaited, 2 second corner awaited, 3 both stored.
+    std::int16_t bflg = 0;
     // Corners of a region zoom, as text.
     std::array<QString, 4> zoomrect;
     // Second tangent point of the last corner radius (horizontal, vertical), as text.

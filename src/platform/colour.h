@@ -16,4 +16,7 @@ constexpr Colour blue = 0xFF0000;
 constexpr Colour white = 0xFFFFFF;
 constexpr Colour grey = 0x808080;
 constexpr Colour referenceReturn = 0xFF8080;
+// The system's button-face colour, which the editor window shows behind its controls;
+// a reference to the system palette rather than a colour of its own.
+constexpr Colour buttonFace = 0x8000000F;
 }

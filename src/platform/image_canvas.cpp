@@ -21,6 +21,8 @@ QPointF toPixel(double x, double y)
 
 QColor toQColor(Colour colour)
 {
+    if (colour == colours::buttonFace)
+        return QColor(240, 240, 240);
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 

@@ -22,6 +22,21 @@ enum Style : int {
     DefaultButton2 = 256,
 };
 enum Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The button that Enter presses in a box of this style: the first of its set, or
+// the second with DefaultButton2.
+constexpr Answer defaultAnswer(int style)
+{
+    const bool second = (style & DefaultButton2) != 0;
+    switch (style & 7) {
+    case OkCancel: return second ? Cancel : Ok;
+    case AbortRetryIgnore: return second ? Retry : Abort;
+    case YesNoCancel:
+    case YesNo: return second ? No : Yes;
+    case RetryCancel: return second ? Cancel : Retry;
+    default: return Ok;
+    }
+}
 }
 
 // A position on the screen in twips, for an input box placed by its caller.

@@ -69,7 +69,7 @@ void RecordingCanvas::circle(double x, double y, double radius, Colour colour)
 
 void RecordingCanvas::print(const QString &text)
 {
-    ops_.push_back({Op::Print, currentX(), currentY(), 0, 0, 0, foreColor(), text});
+    ops_.push_back({Op::Print, currentX(), currentY(), 0, 0, 0, foreColor(), text, fontSize()});
     advanceLine();
 }
 
@@ -80,4 +80,24 @@ std::vector<RecordingCanvas::Op> RecordingCanvas::opsOf(Op::Kind kind) const
         if (op.kind == kind)
             out.push_back(op);
     return out;
+}
+
+void RecordingCanvas::replayOn(Canvas &canvas) const
+{
+    for (const Op &op : ops_) {
+        switch (op.kind) {
+        case Op::Cls: canvas.cls(); break;
+        case Op::PSet: canvas.pset(op.x1, op.y1, op.colour); break;
+        case Op::Line: canvas.line(op.x1, op.y1, op.x2, op.y2, op.colour); break;
+        case Op::Box: canvas.box(op.x1, op.y1, op.x2, op.y2, op.colour); break;
+        case Op::Circle: canvas.circle(op.x1, op.y1, op.radius, op.colour); break;
+        case Op::Print:
+            canvas.setForeColor(op.colour);
+            canvas.setFontSize(op.fontSize);
+            canvas.setCurrentX(op.x1);
+            canvas.setCurrentY(op.y1);
+            canvas.print(op.text);
+            break;
+        }
+    }
 }

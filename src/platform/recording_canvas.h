@@ -12,7 +12,9 @@ public:
         enum Kind { Cls, PSet, Line, Box, Circle, Print } kind;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, radius = 0;
         Colour colour = 0;
-        QString text;
+        QString text = QString();
+        // The font size in force for a print.
+        double fontSize = 0;
 
         // One line in the trace format: "line x1 y1 x2 y2 colour", "pset x y colour",
         // "circle x y r colour", "box x1 y1 x2 y2 colour", "print x y \"text\"", "cls".
@@ -37,6 +39,8 @@ public:
     void clearOps() { ops_.clear(); }
     // Every operation of one kind, in order.
     std::vector<Op> opsOf(Op::Kind kind) const;
+    // Draws every operation again, in order, on another canvas (an image to look at).
+    void replayOn(Canvas &canvas) const;
 
 private:
     double width_;

@@ -31,6 +31,32 @@ TEST(RecordingCanvas, KeepsOperationsInOrderInTheTraceFormat)
     EXPECT_GT(canvas.currentY(), 400);
 }
 
+TEST(RecordingCanvas, ReplaysItsOperationsOnAnotherCanvas)
+{
+    RecordingCanvas canvas(15360, 11520);
+    canvas.line(0, 0, 100, 200, 0xFFFF);
+    canvas.box(1, 2, 3, 4, colours::buttonFace);
+    canvas.circle(50, 60, 20, 0xFF00);
+    canvas.setFontSize(14);
+    canvas.setForeColor(0xFF);
+    canvas.psetFore(300, 400);
+    canvas.print(QStringLiteral("倍率0.06"));
+    RecordingCanvas copy(15360, 11520);
+    canvas.replayOn(copy);
+    ASSERT_EQ(copy.ops().size(), canvas.ops().size());
+    for (std::size_t i = 0; i < copy.ops().size(); ++i)
+        EXPECT_EQ(copy.ops()[i].toString(), canvas.ops()[i].toString());
+    EXPECT_EQ(copy.ops().back().fontSize, 14);
+    EXPECT_EQ(copy.ops().back().colour, 0xFFu);
+}
+
+TEST(ImageCanvas, DrawsTheButtonFaceInTheSystemsColour)
+{
+    ImageCanvas canvas(150, 150);
+    canvas.box(0, 0, 150, 150, colours::buttonFace);
+    EXPECT_EQ(canvas.image().pixelColor(5, 5), QColor(240, 240, 240));
+}
+
 TEST(ImageCanvas, DrawsAtFifteenTwipsPerPixelInTheColourEncoding)
 {
     ImageCanvas canvas(1500, 1500);

@@ -1,8 +1,7 @@
 #include "plot/plotter.h"
 #include "platform/image_canvas.h"
-#include "scripted_prompts.h"
+#include "test_host.h"
 
-#include "nceval/engine_host.h"
 #include "runtime/number_text.h"
 
 #include <QColor>
@@ -13,23 +12,15 @@ namespace {
 
 // A window-less host that paints on an image, so that a person can look at the
 // drawing.
-class ImageHost : public EngineHost {
+class ImageHost : public TestHost {
 public:
-    ImageHost(double width, double height) : canvas_(width, height) {}
+    ImageHost(double width, double height) : TestHost(width, height), canvas_(width, height) {}
 
     Canvas &canvas() override { return canvas_; }
-    double windowWidth() const override { return canvas_.width(); }
-    double windowHeight() const override { return canvas_.height(); }
-    Prompts &prompts() override { return prompts_; }
-    void doEvents() override {}
-    bool windowVisible() const override { return true; }
-
     ImageCanvas &image() { return canvas_; }
-    ScriptedPrompts &scripted() { return prompts_; }
 
 private:
     ImageCanvas canvas_;
-    ScriptedPrompts prompts_;
 };
 
 // Whether any pixel of the image has the colour.

@@ -3,7 +3,7 @@
 msg::Answer ScriptedPrompts::msgBox(const QString &text, int style, const QString &)
 {
     messages_.append(text);
-    log_.append(QStringLiteral("msgbox \"%1\"").arg(text));
+    log_.append(msgBoxTraceLine(text));
     if (!msgAnswers_.empty()) {
         const msg::Answer a = msgAnswers_.front();
         msgAnswers_.pop_front();
@@ -21,7 +21,7 @@ QString ScriptedPrompts::inputBox(const QString &prompt, const QString &, const 
         answer = inputAnswers_.front();
         inputAnswers_.pop_front();
     }
-    log_.append(QStringLiteral("input \"%1\" \"%2\" -> \"%3\"").arg(prompt, defaultText, answer));
+    log_.append(inputBoxTraceLine(prompt, defaultText, answer));
     inputPositions_.push_back(pos);
     return answer;
 }
@@ -33,4 +33,14 @@ void ScriptedPrompts::clear()
     messages_.clear();
     log_.clear();
     inputPositions_.clear();
+}
+
+QString msgBoxTraceLine(const QString &text)
+{
+    return QStringLiteral("msgbox \"%1\"").arg(text);
+}
+
+QString inputBoxTraceLine(const QString &prompt, const QString &defaultText, const QString &answer)
+{
+    return QStringLiteral("input \"%1\" \"%2\" -> \"%3\"").arg(prompt, defaultText, answer);
 }

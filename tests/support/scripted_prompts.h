@@ -34,3 +34,7 @@ private:
     QStringList log_;
     std::vector<std::optional<ScreenPos>> inputPositions_;
 };
+
+// The trace lines of the boxes: msgbox "text" and input "prompt" "default" -> "answer".
+QString msgBoxTraceLine(const QString &text);
+QString inputBoxTraceLine(const QString &prompt, const QString &defaultText, const QString &answer);

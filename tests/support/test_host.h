@@ -4,12 +4,23 @@
 #include "platform/recording_canvas.h"
 #include "scripted_prompts.h"
 
-// A window-less host for engine tests: a recording canvas of the window's size and
-// scripted prompts.
+// A window-less host for engine tests: a recording canvas of the window's size,
+// scripted prompts, and a window that fills the screen, holds an edit text and
+// otherwise lets nothing happen (no events, no controls). The headless host adds
+// what a drawing run needs of the window.
 class TestHost : public EngineHost {
 public:
     explicit TestHost(double width = 15360, double height = 11520)
         : canvas_(width, height), width_(width), height_(height) {}
+
+    QString editText() const override { return editText_; }
+    double screenWidth() const override { return width_; }
+    double screenHeight() const override { return height_; }
+    void sendKeys(const QString &) override {}
+    void hideControls() override {}
+    void showControls() override {}
+    void focusEditView() override {}
+    void focusWindow() override {}
 
     Canvas &canvas() override { return canvas_; }
     double windowWidth() const override { return width_; }
@@ -24,8 +35,10 @@ public:
         height_ = height;
         canvas_.resize(width, height);
     }
+    void setEditText(const QString &text) { editText_ = text; }
 
     RecordingCanvas &recording() { return canvas_; }
+    const RecordingCanvas &recording() const { return canvas_; }
     ScriptedPrompts &scripted() { return prompts_; }
 
 private:
@@ -33,4 +46,5 @@ private:
     ScriptedPrompts prompts_;
     double width_;
     double height_;
+    QString editText_;
 };

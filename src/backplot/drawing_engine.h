@@ -1,0 +1,146 @@
+#pragma once
+
+#include "run_flow.h"
+#include "run_locals.h"
+#include "run_statics.h"
+
+#include "nceval/engine_host.h"
+#include "nceval/engine_state.h"
+#include "nceval/evaluator.h"
+#include "nceval/profile.h"
+#include "nceval/variable_store.h"
+#include "nceval/word_reader.h"
+#include "plot/plotter.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The drawing engine of one editor window: the shared state, the word reader,
+// variable store and evaluator, the drawing primitives, and the drawing run
+// `byouga` with the values that the window keeps from one run to the next.
+class DrawingEngine {
+public:
+    DrawingEngine(Profile profile, EngineHost &host);
+    virtual ~DrawingEngine() = default;
+    DrawingEngine(const DrawingEngine &) = delete;
+    DrawingEngine &operator=(const DrawingEngine &) = delete;
+
+    // One drawing run over the window's edit text, drawn on the window; it returns
+    // when the user leaves the drawing, when the window is being closed, or when the
+    // text cannot be handed over. It yields to the window's events once per block.
+    void byouga();
+
+    EngineState &state() { return st_; }
+    RunStatics &statics() { return statics_; }
+    // The run in progress; null between runs.
+    RunLocals *run() { return run_.get(); }
+    const RunLocals *run() const { return run_.get(); }
+
+protected:
+    // Carries out one step of the current block and says where the block goes on.
+    virtual Flow runStage(Stage stage);
+
+private:
+    // The frame: set-up, restarts and the block loop (drawing_engine.cpp, set_up.cpp,
+    // block_loop.cpp, leaving.cpp).
+    Entry enter(Entry entry);
+    void startRun();
+    Entry fullRestart();
+    bool readEditText();
+    Entry handOverFailed();
+    Entry viewRestart();
+    Entry statusRestart();
+    Entry loopRestart();
+    Entry restartByLevel();
+    Entry zoomWait();
+    Entry blockLoop(bool atTail);
+    Flow block();
+    std::optional<Entry> blockTail();
+    Entry endOfLoop() const;
+    Entry quitQuestion();
+    Entry exitRun();
+    Entry abortExit();
+    void leaveWindow();
+    // True once the window is being closed: the run ends at the yield that sees it.
+    bool windowClosed() const;
+    // One yield inside a wait of the run (region pick, end of text).
+    void waitYield();
+    // The text of the block at `curline`.
+    QString &currentBlock();
+
+    // View, status lines, help line, start point and grid (view.cpp).
+    void defaultView();
+    void statusLines();
+    QString speedWord() const;
+    QString axisAndSkipText() const;
+    QString magnification() const;
+    void helpLine();
+    void startPoint();
+    void drawGrid();
+    void rescale();
+    // Erases the whole window in the drawing's background colour.
+    void clearWindow();
+    void printAt(double x, double y, const QString &text);
+
+    // The head of every block (block_loop.cpp).
+    Flow helpLineStage();
+    Flow stopMarker();
+    Flow yieldStage();
+    Flow abortTest();
+
+    // Run-time key commands (keys.cpp).
+    Flow keyPoll();
+
+    // Macro calls (macro_calls.cpp).
+    Flow macroCallTests();
+    Flow recallCheck();
+
+    // Block screening and modal codes (screening.cpp).
+    Flow characterChecks();
+    Flow screening();
+
+    // Program panel and position readout (panel.cpp).
+    Flow panelLine();
+    Flow moveRows();
+    Flow positionReadout();
+
+    // Macro assignments (assignments.cpp).
+    Flow assignments();
+
+    // IF and GOTO (conditions.cpp).
+    Flow ifStatements();
+    Flow gotoStatements();
+
+    // WHILE, DO and END (loops.cpp).
+    Flow whileDoEnd();
+
+    // Motion words and coordinates (motion.cpp).
+    Flow motionWords();
+    Flow endOfMotion();
+
+    // Arcs, corner rounding and chamfers (arcs.cpp).
+    Flow arcsAndMove();
+
+    // Cycle blocks (cycle_blocks.cpp).
+    Flow cycleBlocks();
+    Flow g70ReturnCheck();
+
+    // End-of-block checks and the end of the text (end_of_text.cpp).
+    Flow stopKey();
+    Flow runToEnd();
+    Flow leaveCheck();
+    Flow endOfText();
+
+    // Step test and step prompt (step_prompt.cpp).
+    Flow stepTest();
+
+    EngineState st_;
+    Evaluator eval_;
+    VariableStore vars_;
+    WordReader words_;
+    Plotter plot_;
+    RunStatics statics_;
+    std::unique_ptr<RunLocals> run_;
+};

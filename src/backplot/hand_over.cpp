@@ -1,0 +1,21 @@
+#include "hand_over.h"
+
+#include "platform/program_folder.h"
+#include "runtime/run_error.h"
+#include "runtime/text_file.h"
+
+#include <QFile>
+
+void writeHandOver(const QString &text)
+{
+    writeTextLines(handOverFilePath(), {text});
+}
+
+QStringList takeHandOver()
+{
+    const QString path = handOverFilePath();
+    const QStringList lines = readTextLines(path);
+    if (!QFile::remove(path))
+        throw RunError(RunError::PermissionDenied, path);
+    return lines;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The hand-over file "tenmp.$$$" in the program folder, as the drawing run uses it.
+// Both raise a RunError when the file cannot be written, read or deleted.
+
+// Writes the text as one piece followed by a line end, replacing the file.
+void writeHandOver(const QString &text);
+
+// Reads the file line by line (a line ends at CR or CR LF) and deletes it.
+QStringList takeHandOver();

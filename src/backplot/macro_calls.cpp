@@ -1,0 +1,15 @@
+#include "drawing_engine.h"
+
+// The place of the G67, G65 and G66 tests: right after the key poll, before the
+// screening of the block.
+Flow DrawingEngine::macroCallTests()
+{
+    return Flow::next();
+}
+
+// The place of the modal re-call check with the position hand-over: after the move
+// rows of the panel, before the position readout.
+Flow DrawingEngine::recallCheck()
+{
+    return Flow::next();
+}

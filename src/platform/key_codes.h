@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Key codes as the users' keyboards report them to a window: letters by their
+// capital (A = 65), digits by their character, and the named keys below.
+namespace keys {
+constexpr int enter = 13;
+constexpr int escape = 27;
+constexpr int space = 32;
+constexpr int left = 37;
+constexpr int up = 38;
+constexpr int right = 39;
+constexpr int down = 40;
+constexpr int f1 = 112;
+}
+
+// The key code of a keystroke written as a window sends it to itself: a braced key
+// name ("{up}", "{down}", "{left}", "{right}", "{ENTER}", "{esc}", any case) or a braced character ("{u}" and "{U}"
+// are the U key). Returns 0 for a text that names no single key.
+int keystrokeCode(const QString &keystroke);

@@ -1,0 +1,344 @@
+#include "run_fixture.h"
+#include "run_texts.h"
+
+#include "nceval/run_ended.h"
+#include "platform/colour.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString darkBlue = QStringLiteral("12582912");
+const QString buttonFace = QString::number(colours::buttonFace);
+
+QStringList without(const QStringList &trace, const QString &prefix)
+{
+    QStringList kept;
+    for (const QString &line : trace)
+        if (!line.startsWith(prefix))
+            kept.append(line);
+    return kept;
+}
+
+TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheQuitQuestion)
+{
+    HeadlessRun run(Profile::Main, QStringLiteral("m"));
+    const QStringList trace = run.draw(program({QStringLiteral("O1234"), QStringLiteral("G0 X10"), QStringLiteral("M30")}));
+
+    // The window cleared, the status lines, the grid (its red origin circle), one help
+    // line per block, the quit question and the button face of the editor.
+    const QString help = QStringLiteral("print 150 10670 \"%1\"").arg(texts::helpLine);
+    const QStringList expectedStart = {
+        QStringLiteral("box 0 0 15360 11520 ") + darkBlue,
+        QStringLiteral("box 2360 100 12360 800 ") + darkBlue,
+        QStringLiteral("pset 2360 100 255"),
+        QStringLiteral("print 2360 100 \"%1%2\"").arg(texts::horizontalSkipOn, texts::fastest),
+        QStringLiteral("pset 2360 400 255"),
+        QStringLiteral("print 2360 400 \"O1234 倍率0.06%1\"").arg(texts::panelHidden),
+    };
+    EXPECT_EQ(trace.mid(0, expectedStart.size()), expectedStart);
+    EXPECT_TRUE(trace.contains(QStringLiteral("circle 7680 5216 100 255")));
+    const QStringList expectedEnd = {
+        QStringLiteral("pset 150 10670 0"), help, QStringLiteral("pset 150 10670 0"), help,
+        QStringLiteral("pset 150 10670 0"), help,
+        QStringLiteral("msgbox \"%1\"").arg(texts::quitQuestion),
+        QStringLiteral("box 0 0 15360 11520 ") + buttonFace,
+    };
+    EXPECT_EQ(trace.mid(trace.size() - expectedEnd.size()), expectedEnd);
+
+    EXPECT_EQ(run.engine.state().programName, QStringLiteral("O1234"));
+    EXPECT_TRUE(run.host.controlsShown());
+    EXPECT_EQ(run.host.focus(), HeadlessHost::Focus::EditView);
+    EXPECT_EQ(run.host.sentKeys(), QStringList{QStringLiteral("{up}")});
+    // The Up arrow came back through the key handler at the first block.
+    EXPECT_EQ(run.engine.state().keycmd, QStringLiteral("U"));
+    EXPECT_EQ(run.engine.run(), nullptr);
+    EXPECT_FALSE(QFile::exists(run.handOverFile()));
+}
+
+TEST(DrawingRun, HidesTheControlsAndGivesTheWindowTheKeyboardNearTheEnd)
+{
+    HeadlessRun run;
+    run.host.showControls();
+    bool hiddenWhileDrawing = true;
+    HeadlessHost::Focus focusAtLastBlock = HeadlessHost::Focus::None;
+    run.atBlock(0, [&](RunLocals &) { hiddenWhileDrawing = !run.host.controlsShown(); });
+    run.atBlock(2, [&](RunLocals &) { focusAtLastBlock = run.host.focus(); });
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
+    EXPECT_TRUE(hiddenWhileDrawing);
+    EXPECT_EQ(focusAtLastBlock, HeadlessHost::Focus::Window);
+}
+
+TEST(DrawingRun, SetsUpTheRunValues)
+{
+    HeadlessRun run(Profile::Main, QStringLiteral("m"));
+    RunLocals seen;
+    run.atBlock(1, [&](RunLocals &r) { seen = r; });
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
+    EXPECT_EQ(seen.orient, 1);
+    EXPECT_EQ(seen.lastline, 2);
+    EXPECT_EQ(seen.runto, NumberOrText(2));
+    EXPECT_EQ(seen.steplimit, 99999999);
+    EXPECT_EQ(seen.movecnt, 1); // block 0 counted, block 1 not yet
+    EXPECT_EQ(seen.bgcolor, 0xC00000u);
+    EXPECT_EQ(seen.textcolor, 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(seen.promptx, 15360 * 1.85 / 5);
+    EXPECT_EQ(seen.prompty, 11520 - 3000);
+    EXPECT_EQ(seen.skipup, 1);
+    EXPECT_EQ(seen.dispcnt, 1);
+    EXPECT_EQ(seen.startline, 0);
+    const RunStatics &s = run.engine.statics();
+    EXPECT_EQ(s.flgskip, NumberOrText(1));
+    EXPECT_EQ(s.flgprog, NumberOrText(0));
+    EXPECT_TRUE(s.flgprog.isNumber());
+    EXPECT_EQ(s.flgfast, NumberOrText(1));
+    EXPECT_EQ(s.mynest, 0);
+}
+
+struct StartPointCase {
+    const char *lathe;
+    int orient;
+    const char *h;
+    const char *v;
+};
+
+TEST(DrawingRun, StartsEveryPassAtTheStartPointOfTheLatheType)
+{
+    const StartPointCase cases[] = {{"m", 1, "300", "500"}, {"t", -1, "800", "800"}};
+    for (const StartPointCase &c : cases) {
+        HeadlessRun run(Profile::Main, QString::fromLatin1(c.lathe));
+        RunLocals seen;
+        run.atBlock(0, [&](RunLocals &r) { seen = r; });
+        run.draw(QStringLiteral("O1"));
+        EXPECT_EQ(seen.orient, c.orient) << c.lathe;
+        EXPECT_EQ(seen.prevh, QString::fromLatin1(c.h)) << c.lathe;
+        EXPECT_EQ(seen.newh, QString::fromLatin1(c.h)) << c.lathe;
+        EXPECT_EQ(seen.prevv, QString::fromLatin1(c.v)) << c.lathe;
+        EXPECT_EQ(seen.newv, QString::fromLatin1(c.v)) << c.lathe;
+    }
+}
+
+struct LinesCase {
+    int lines;
+    bool message;
+    int lastline;
+};
+
+TEST(DrawingRun, DrawsAtMost3001LinesAndSaysSoBeyond3000)
+{
+    const LinesCase cases[] = {{3000, false, 2999}, {3001, true, 3000}, {5000, true, 3000}};
+    for (const LinesCase &c : cases) {
+        HeadlessRun run;
+        QStringList lines;
+        for (int i = 0; i < c.lines; ++i)
+            lines.append(QStringLiteral("N%1").arg(i));
+        int lastline = -1;
+        run.atBlock(0, [&](RunLocals &r) { lastline = r.lastline; });
+        run.draw(program(lines));
+        EXPECT_EQ(run.host.messages().contains(texts::tooLong), c.message) << c.lines;
+        EXPECT_EQ(lastline, c.lastline) << c.lines;
+        EXPECT_EQ(run.engine.blocks().size(), std::size_t(c.lastline + 1)) << c.lines;
+    }
+}
+
+TEST(DrawingRun, ReadsTheTextAsTheHandOverFileCarriesIt)
+{
+    struct Case {
+        QString text;
+        QStringList blocks;
+    };
+    const Case cases[] = {
+        {QString(), {QString()}},
+        {QStringLiteral("O1\r\n"), {QStringLiteral("O1"), QString()}},
+        {QStringLiteral("O1\rG0 X1\nZ2\r\nM30"), {QStringLiteral("O1"), QStringLiteral("G0 X1\nZ2"), QStringLiteral("M30")}},
+        {QStringLiteral("O1 (ﾀｰﾆﾝｸﾞ 外径)"), {QStringLiteral("O1 (ﾀｰﾆﾝｸﾞ 外径)")}},
+    };
+    for (const Case &c : cases) {
+        HeadlessRun run;
+        QStringList blocks;
+        for (int i = 0; i < c.blocks.size(); ++i)
+            run.atBlock(i, [&](RunLocals &r) { blocks.append(r.line(r.curline)); });
+        run.draw(c.text);
+        EXPECT_EQ(blocks, c.blocks) << c.text.toStdString();
+        EXPECT_EQ(run.engine.blocks().size(), std::size_t(c.blocks.size()));
+    }
+}
+
+TEST(DrawingRun, ATextThatCannotBeHandedOverShowsTheControlsAgainWithAMessage)
+{
+    HeadlessRun run;
+    qputenv("VEXONC_HOME", QDir(run.folder.path()).filePath(QStringLiteral("missing")).toLocal8Bit());
+    run.engine.state().bflg = 1;
+    const QStringList trace = run.draw(QStringLiteral("O1"));
+    ASSERT_EQ(run.host.messages().size(), 1);
+    EXPECT_TRUE(run.host.messages().constFirst().startsWith(QStringLiteral("描画するプログラムを受け渡せません")));
+    EXPECT_TRUE(run.host.controlsShown());
+    EXPECT_EQ(run.host.focus(), HeadlessHost::Focus::EditView);
+    EXPECT_EQ(run.engine.state().bflg, 0);
+    EXPECT_EQ(run.host.yields(), 0);
+    EXPECT_EQ(without(trace, QStringLiteral("msgbox")), QStringList{QStringLiteral("box 0 0 15360 11520 ") + buttonFace});
+}
+
+TEST(DrawingRun, TheQuitQuestionAnsweredNoIsAskedAgainAtTheEnd)
+{
+    HeadlessRun run;
+    run.host.scripted().answerMsg(msg::No);
+    run.host.scripted().answerMsg(msg::No);
+    const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+    EXPECT_EQ(run.host.messages(), QStringList(3, texts::quitQuestion));
+    EXPECT_EQ(trace.mid(trace.size() - 4, 3), QStringList(3, QStringLiteral("msgbox \"%1\"").arg(texts::quitQuestion)));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+}
+
+TEST(DrawingRun, TheQuitQuestionAnsweredNoAfterAStopInACycleDrawsAgainFromTheStart)
+{
+    HeadlessRun run;
+    run.atBlock(1, [](RunLocals &r) { r.steplimit = 99999; });
+    run.host.scripted().answerMsg(msg::No);
+    const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1, 0, 1}));
+    // The view restart prints the status lines again; the text is not read again.
+    EXPECT_EQ(trace.filter(QStringLiteral("print 2360 400")).size(), 2);
+    EXPECT_EQ(trace.filter(QStringLiteral("box 0 0 15360 11520 ") + darkBlue).size(), 1);
+    EXPECT_EQ(run.host.messages(), QStringList(2, texts::quitQuestion));
+}
+
+TEST(DrawingRun, ALeaveRequestEndsTheRunWithoutTheQuitQuestion)
+{
+    HeadlessRun run;
+    run.engine.state().mybflg = QStringLiteral("end");
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+    EXPECT_TRUE(run.host.messages().isEmpty());
+    EXPECT_TRUE(run.host.controlsShown());
+}
+
+TEST(DrawingRun, ReportsASquareRootFailureWithItsLineAndLeaves)
+{
+    HeadlessRun run;
+    run.atBlock(1, [&](RunLocals &) { run.engine.state().sqrerr = 3; });
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("#1=SQRT[-4]"), QStringLiteral("G0 X1")}));
+    EXPECT_EQ(run.host.messages(), QStringList{QStringLiteral("エラー行 1行目:   #1=SQRT[-4]")});
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(run.host.controlsShown());
+}
+
+TEST(DrawingRun, ClearsTheSquareRootFailureOfTheRunBefore)
+{
+    HeadlessRun run;
+    run.engine.state().sqrerr = 1;
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+    EXPECT_EQ(run.host.messages(), QStringList{texts::quitQuestion});
+}
+
+TEST(DrawingRun, ClosingTheMainEditorEndsTheRunAtTheNextBlock)
+{
+    HeadlessRun run;
+    run.atBlock(1, [&](RunLocals &) { run.host.closeWindow(); });
+    const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(trace.constLast(), QStringLiteral("box 0 0 15360 11520 ") + buttonFace);
+    EXPECT_TRUE(run.host.messages().isEmpty());
+    EXPECT_FALSE(run.host.controlsShown()); // the closing window shows them
+    EXPECT_EQ(run.engine.state().programName, QString());
+}
+
+TEST(DrawingRun, HidingTheSimpleEditorEndsItsRunAtTheNextBlock)
+{
+    HeadlessRun run(Profile::Memo);
+    run.atBlock(1, [&](RunLocals &) { run.host.closeWindow(); });
+    const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(run.host.messages().isEmpty());
+    EXPECT_FALSE(trace.constLast().endsWith(buttonFace)); // it returns without clearing
+}
+
+TEST(DrawingRun, TheSimpleEditorsRunSendsNoKeysHidesNothingAndKeepsItsLeaveRequestToItself)
+{
+    HeadlessRun run(Profile::Memo, QStringLiteral("m"));
+    run.engine.state().mybflg = QStringLiteral("end");
+    run.engine.state().sqrerr = 0;
+    run.host.showControls();
+    bool hiddenWhileDrawing = false;
+    run.atBlock(0, [&](RunLocals &) {
+        hiddenWhileDrawing = !run.host.controlsShown();
+        run.engine.state().sqrerr = 3;
+    });
+    const QStringList trace = run.draw(program({QStringLiteral("O9"), QStringLiteral("G0 X1")}));
+    EXPECT_FALSE(hiddenWhileDrawing);
+    EXPECT_TRUE(run.host.sentKeys().isEmpty());
+    // No error-line report, and the leave request of an earlier run is forgotten.
+    EXPECT_EQ(run.host.messages(), QStringList{texts::quitQuestion});
+    EXPECT_EQ(run.engine.state().programName, QString());
+    EXPECT_TRUE(trace.contains(QStringLiteral("print 150 10870 \"%1\"").arg(texts::helpLine)));
+    EXPECT_EQ(run.host.focus(), HeadlessHost::Focus::EditView);
+}
+
+TEST(DrawingRun, ATimedOutRunHasItsWindowClosedAndEnds)
+{
+    HeadlessRun run;
+    run.host.setYieldBudget(10);
+    run.engine.steer(Stage::StepTest, 1, [](RunLocals &) { return Flow::reenter(Entry::Loop); }, 0);
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+    EXPECT_TRUE(run.host.closedByBudget());
+    EXPECT_EQ(run.host.yields(), 10);
+    EXPECT_EQ(run.engine.state().qflg, 9999);
+    EXPECT_TRUE(run.host.messages().isEmpty());
+}
+
+TEST(DrawingRun, RunningOutOfMacroVariablesEndsTheRunThroughItsExit)
+{
+    HeadlessRun run;
+    run.engine.steer(Stage::Assignments, 1, [](RunLocals &) -> Flow { throw RunEnded(); });
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("#100=1"), QStringLiteral("G0 X1")}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(run.host.messages().isEmpty());
+    EXPECT_TRUE(run.host.controlsShown());
+    EXPECT_EQ(run.engine.state().programName, QStringLiteral("O1"));
+}
+
+TEST(DrawingRun, AFailureInsideAStepAbandonsOnlyThatStep)
+{
+    HeadlessRun run;
+    run.engine.steer(Stage::KeyPoll, 1, [](RunLocals &) -> Flow { throw RunError(RunError::DivisionByZero); });
+    double counted = 0;
+    run.atBlock(2, [&](RunLocals &r) { counted = r.movecnt; });
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(counted, 2); // block 1 went on past the failing step to its counter
+}
+
+TEST(DrawingRun, AStopMarkerSkipsTheBlockAndEndsContinuousDrawing)
+{
+    HeadlessRun run;
+    RunLocals seen;
+    run.atBlock(2, [&](RunLocals &r) { seen = r; });
+    const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("(STOP)"), QStringLiteral("G0 X1")}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(run.host.yields(), 2); // the marker block does not yield
+    EXPECT_EQ(seen.steplimit, 0);
+    EXPECT_TRUE(seen.runto.isText());
+    EXPECT_EQ(seen.movecnt, 1); // the marker is not counted
+    // From the block after the marker on, the help band is erased instead.
+    EXPECT_EQ(trace.filter(QStringLiteral("print 150 10670")).size(), 2);
+    EXPECT_TRUE(trace.contains(QStringLiteral("box 50 10620 13950 11420 ") + darkBlue));
+}
+
+TEST(DrawingRun, ErasesTheHelpBandWhenTheRunIsNotContinuous)
+{
+    for (const Profile profile : {Profile::Main, Profile::Memo}) {
+        HeadlessRun run(profile);
+        run.atBlock(0, [](RunLocals &r) {
+            r.steplimit = 0;
+            r.runto = QString();
+        });
+        const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+        const QString band = profile == Profile::Main ? QStringLiteral("box 50 10620 13950 11420 ")
+                                                      : QStringLiteral("box 50 10420 13950 11420 ");
+        EXPECT_TRUE(trace.contains(band + darkBlue));
+        EXPECT_EQ(trace.filter(texts::helpLine).size(), 1);
+    }
+}
+
+}

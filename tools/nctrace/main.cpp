@@ -1,0 +1,180 @@
+// nctrace: one drawing run over a program file on a window without a screen,
+// printed as one line per drawing operation and box. A test tool: golden tests
+// compare its output, and a person can look at the PNG of the final drawing.
+
+#include "answer_file_prompts.h"
+
+#include "backplot/drawing_engine.h"
+#include "headless_host.h"
+#include "platform/image_canvas.h"
+#include "runtime/run_error.h"
+#include "runtime/text_file.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const char *const usage = R"(Runs one drawing run over PROGRAM.nc on a window without a screen and prints
+every drawing operation and box of the run, one line each, in the order they happen:
+  line x1 y1 x2 y2 colour      pset x y colour      circle x y r colour
+  box x1 y1 x2 y2 colour       print x y "text"     msgbox "text"
+  input "prompt" "default" -> "answer"
+Positions are window twips, numbers plain decimals, colours decimal (red in the
+low byte). In texts a backslash, CR and LF print as \\, \r and \n.
+
+PROGRAM.nc is read as the editor reads program files: code page 932, a line ends
+at CR or CR LF (a lone LF stays inside the line).
+
+The answers file (UTF-8, one answer a line, LF or CR LF) answers the run's boxes
+in order. An input box takes the next line as typed (an empty line is an empty
+answer). A message box with a choice takes the next line as its button: yes, no,
+ok, cancel, abort, retry, ignore, y or n (any case; anything else presses the
+default button). A box with only an OK button takes no line. When the lines run
+out: the step prompt (default "y") gets "a", drawing on to the end; the end
+prompt (default "Y") gets "N", leaving the drawing; other input boxes get their
+default; message boxes get their default button, Yes to the quit question.
+
+The program folder (for the hand-over file) is VEXONC_HOME when it is set, else a
+new temporary folder. A run still going after 200000 yields has its window
+closed; nctrace then says so and exits with 3.)";
+
+const int yieldBudget = 200000;
+
+struct Options {
+    QString lathe = QStringLiteral("t");
+    Profile profile = Profile::Main;
+    double width = 15360;
+    double height = 11520;
+    QString answers;
+    QString png;
+    QString program;
+};
+
+std::optional<Options> parseOptions(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(usage));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("lathe"), QStringLiteral("Lathe type: t vertical (default), m horizontal."), QStringLiteral("m|t")},
+        {QStringLiteral("profile"), QStringLiteral("Editor window: main (default) or memo."), QStringLiteral("main|memo")},
+        {QStringLiteral("size"), QStringLiteral("Window size in twips (default 15360x11520); the screen is as large."),
+         QStringLiteral("WxH")},
+        {QStringLiteral("answers"), QStringLiteral("Answers to the run's boxes, one a line."), QStringLiteral("FILE")},
+        {QStringLiteral("png"), QStringLiteral("Saves the final drawing as a PNG."), QStringLiteral("OUT")},
+    });
+    parser.addPositionalArgument(QStringLiteral("PROGRAM.nc"), QStringLiteral("The program to draw."));
+    parser.process(app);
+
+    Options options;
+    const QString lathe = parser.value(QStringLiteral("lathe"));
+    const QString profile = parser.value(QStringLiteral("profile"));
+    const QString size = parser.value(QStringLiteral("size"));
+    if (parser.positionalArguments().size() != 1 || !(lathe.isEmpty() || lathe == u"m" || lathe == u"t")
+        || !(profile.isEmpty() || profile == u"main" || profile == u"memo"))
+        return std::nullopt;
+    if (!lathe.isEmpty())
+        options.lathe = lathe;
+    if (profile == u"memo")
+        options.profile = Profile::Memo;
+    if (!size.isEmpty()) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(size);
+        if (!m.hasMatch())
+            return std::nullopt;
+        options.width = m.captured(1).toDouble();
+        options.height = m.captured(2).toDouble();
+    }
+    options.answers = parser.value(QStringLiteral("answers"));
+    options.png = parser.value(QStringLiteral("png"));
+    options.program = parser.positionalArguments().constFirst();
+    return options;
+}
+
+QStringList answerLines(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RunError(RunError::FileNotFound, path);
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString escaped(QString line)
+{
+    return line.replace(u'\\', QLatin1String("\\\\")).replace(u'\r', QLatin1String("\\r")).replace(u'\n', QLatin1String("\\n"));
+}
+
+int trace(const Options &options)
+{
+    const QString text = readTextLines(options.program).join(QStringLiteral("\r\n"));
+    AnswerFilePrompts answers(answerLines(options.answers));
+
+    HeadlessHost host(options.width, options.height);
+    DrawingEngine engine(options.profile, host);
+    host.attach(engine);
+    host.answerWith(answers);
+    host.setEditText(text);
+    host.setYieldBudget(yieldBudget);
+    engine.state().lathemode = options.lathe;
+    engine.byouga();
+
+    for (const QString &line : host.trace())
+        std::printf("%s\n", escaped(line).toUtf8().constData());
+    if (!options.png.isEmpty()) {
+        ImageCanvas image(options.width, options.height);
+        host.recording().replayOn(image);
+        if (!image.savePng(options.png)) {
+            std::fprintf(stderr, "nctrace: cannot write %s\n", qPrintable(options.png));
+            return 1;
+        }
+    }
+    if (host.closedByBudget()) {
+        std::fprintf(stderr, "nctrace: the run did not end; its window was closed after %d yields\n", yieldBudget);
+        return 3;
+    }
+    return 0;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    // Only the PNG needs fonts, and with them a windowing platform: none on screen.
+    const bool png = std::any_of(argv + 1, argv + argc, [](const char *arg) { return std::strncmp(arg, "--png", 5) == 0; });
+    if (png && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (png)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    const std::optional<Options> options = parseOptions(*app);
+    if (!options) {
+        std::fprintf(stderr, "usage: nctrace [--lathe m|t] [--profile main|memo] [--size WxH] [--answers FILE] "
+                             "[--png OUT] PROGRAM.nc\n(nctrace --help tells more)\n");
+        return 2;
+    }
+    QTemporaryDir folder;
+    if (qEnvironmentVariableIsEmpty("VEXONC_HOME"))
+        qputenv("VEXONC_HOME", folder.path().toLocal8Bit());
+    try {
+        return trace(*options);
+    } catch (const RunError &error) {
+        std::fprintf(stderr, "nctrace: %s\n", error.what());
+        return 1;
+    }
+}
