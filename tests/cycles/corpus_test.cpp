@@ -38,7 +38,7 @@ class ShopPrograms : public ::testing::TestWithParam<View> {};
 TEST_P(ShopPrograms, EveryCycleBlockIsDrawnToItsEnd)
 {
     const QStringList files = QDir(QStringLiteral(CYCLE_CORPUS)).entryList({QStringLiteral("*.nc")}, QDir::Files);
-    ASSERT_EQ(files.size(), 10);
+    ASSERT_EQ(files.size(), 11);
     CycleFixture f(GetParam().profile, GetParam().orient);
     for (const QString &name : files) {
         SCOPED_TRACE(name.toStdString());
