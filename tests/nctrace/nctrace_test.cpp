@@ -91,15 +91,15 @@ TEST_F(Nctrace, DrawsOnTheSimpleEditorsWindowOfTheGivenSizeAndSavesThePicture)
     EXPECT_EQ(image.size(), QSize(1333, 600));
 }
 
-TEST_F(Nctrace, PrintsLineEndsInsideTextsEscaped)
+TEST_F(Nctrace, ReadsLineFeedFilesAsTheEditViewShowsThemAndEscapesBackslashes)
 {
     const QString path = QDir(folder.path()).filePath(QStringLiteral("lf.nc"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("O4\nG0 X1\r\n");
+    file.write("O4\\A\nG0 X1\n");
     file.close();
     const Traced traced = trace({path});
-    EXPECT_TRUE(traced.lines.contains(QStringLiteral("print 2360 400 \"O4\\nG0 X1 倍率0.06 プログラム非表示 \"")));
+    EXPECT_TRUE(traced.lines.contains(QStringLiteral("print 2360 400 \"O4\\\\A 倍率0.06 プログラム非表示 \"")));
 }
 
 TEST_F(Nctrace, RunsWithoutAProgramFolderOfItsOwn)

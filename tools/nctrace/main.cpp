@@ -32,8 +32,8 @@ every drawing operation and box of the run, one line each, in the order they hap
 Positions are window twips, numbers plain decimals, colours decimal (red in the
 low byte). In texts a backslash, CR and LF print as \\, \r and \n.
 
-PROGRAM.nc is read as the editor reads program files: code page 932, a line ends
-at CR or CR LF (a lone LF stays inside the line).
+PROGRAM.nc is read as the edit view shows it: code page 932, a line ends at CR,
+CR LF or LF (the edit view shows a lone LF as a line break too).
 
 The answers file (UTF-8, one answer a line, LF or CR LF) answers the run's boxes
 in order. An input box takes the next line as typed (an empty line is an empty
@@ -100,17 +100,26 @@ std::optional<Options> parseOptions(const QCoreApplication &app)
     return options;
 }
 
-QStringList answerLines(const QString &path)
+QByteArray fileBytes(const QString &path)
 {
-    if (path.isEmpty())
-        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw RunError(RunError::FileNotFound, path);
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    return file.readAll();
+}
+
+// Lines ended by CR, CR LF or LF; a last line end adds no empty line.
+QStringList anyLines(const QString &text)
+{
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QStringList answerLines(const QString &path)
+{
+    return path.isEmpty() ? QStringList() : anyLines(QString::fromUtf8(fileBytes(path)));
 }
 
 QString escaped(QString line)
@@ -120,7 +129,7 @@ QString escaped(QString line)
 
 int trace(const Options &options)
 {
-    const QString text = readTextLines(options.program).join(QStringLiteral("\r\n"));
+    const QString text = anyLines(decodeCp932(fileBytes(options.program))).join(QStringLiteral("\r\n"));
     AnswerFilePrompts answers(answerLines(options.answers));
 
     HeadlessHost host(options.width, options.height);
