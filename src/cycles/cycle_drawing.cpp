@@ -12,8 +12,7 @@ CycleDrawing::CycleDrawing(CycleParts parts, CycleCall &call, const CycleText &t
 }
 
 // A cycle whose profile start cannot be found draws nothing and leaves the run at
-// its own block. Otherwise the run goes on after the profile. A G72 block has its
-// profile checked; its passes are not drawn here.
+// its own block. Otherwise the run goes on after the profile.
 void CycleDrawing::draw()
 {
     readParameters(text.at(line));
@@ -24,11 +23,9 @@ void CycleDrawing::draw()
     collectProfile(*start);
     call.curline = line;
     checkProfile();
-    if (kind != 1)
-        return;
-    if (!g71Roughing())
-        return;
-    finishingPass();
+    const bool roughed = kind == 1 ? g71Roughing() : g72Roughing();
+    if (roughed)
+        finishingPass();
 }
 
 // The value of a text wherever the cycle needs a number: the evaluator's result

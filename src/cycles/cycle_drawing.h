@@ -59,9 +59,12 @@ private:
     void negate(QString &amount);
 
     // What the roughing passes of both cycle kinds share (roughing.cpp).
+    void warnSameFirstRows(ProfileTable::Column column, const QString &axis);
     void startLine();
     bool roughSegments(bool (CycleDrawing::*levelReached)(), void (CycleDrawing::*pass)());
     bool depthLeadsToProfile();
+    void retract();
+    bool ahead(double a, double b) const;
 
     // The stop point after each segment of the roughing (stop_point.cpp).
     bool stopPoint();
@@ -71,10 +74,35 @@ private:
     bool g71Roughing();
     bool g71LevelReached();
     void g71Pass();
+    void g71Plunge();
     bool g71StraightCutEnd();
+    void g71CutAndReturn();
 
-    // Cut ends asked of the arc routine (point_queries.cpp).
+    // G71 cut ends at corner radii, and the passes drawn there (corner_step.cpp).
+    void cornerStep();
+    bool cornerAtEnd();
+    void cornerAtStart();
+    bool hasRadius(int row) const;
+    bool segmentAlongZ();
+    bool levelsReachCorner(double xt);
+    bool beyondCornerLimit(bool orAt) const;
+    bool cornerPass();
+
+    // G72: levels along Z, cuts across X (g72_passes.cpp).
+    bool g72Roughing();
+    bool g72LevelReached();
+    void g72Pass();
+    void g72StraightCutEnd();
+
+    // Cut ends asked of the arc and corner-radius routines (point_queries.cpp).
     void g71ArcCutEnd();
+    void g72ArcCutEnd();
+    void askArc();
+    void lowerCornerLimit();
+    double cornerCutEnd(int from, int corner, int to, double level);
+    void g72CornerCutEnd();
+    void askFillet(int from, int corner, int to);
+    double levelHeight(double x) const;
     ScreenPoint queryPoint(int row);
 
     // The finishing pass (finishing_pass.cpp).
@@ -129,4 +157,7 @@ private:
     double curz = 0;
     int first = 0;      // 1 from the first plunge on
     int passes = 0;     // roughing passes drawn so far
+    // G71: a level ahead of this X goes past the corner at the segment's end to the
+    // corner radius at its start; unset until a segment with radii at both ends.
+    std::optional<double> cornerlim;
 };

@@ -1,6 +1,5 @@
 #include "cycle_drawing.h"
 
-#include "nceval/engine_host.h"
 #include "platform/colour.h"
 
 // G71 roughs along Z: each level lies one depth of cut (a radius amount, twice it
@@ -8,10 +7,7 @@
 // meets the profile shifted by the allowances.
 bool CycleDrawing::g71Roughing()
 {
-    const QString firstZ = profile.cell(2, ProfileTable::Z);
-    if (firstZ == profile.cell(3, ProfileTable::Z))
-        st.host.prompts().msgBox(QStringLiteral("始点及び第一ブロック, 第二ブロックＺ:") + firstZ
-                                 + QStringLiteral("で値が同じではエラーになります修正してください"));
+    warnSameFirstRows(ProfileTable::Z, QStringLiteral("Ｚ"));
     startLine();
     if (!roughSegments(&CycleDrawing::g71LevelReached, &CycleDrawing::g71Pass))
         return false;
@@ -37,26 +33,41 @@ bool CycleDrawing::g71LevelReached()
 
 // One pass: the plunge to the next level, the cut to the profile, a diagonal
 // retract by the retract amounts, and the rapid return to the shifted start Z.
+// Where the cut ends on an arc or at a corner radius, the arc or corner routine
+// says; on the horizontal lathe an arc's answer stands even beside a radius.
 void CycleDrawing::g71Pass()
+{
+    g71Plunge();
+    prevz = curz;
+    set(curz, [&] { return Z(n) + W(); });
+    if (!g71StraightCutEnd()) {
+        const bool arc = !profile.cell(n, ProfileTable::Arc).isEmpty();
+        if (arc)
+            g71ArcCutEnd();
+        if (!arc || call.orient == -1)
+            cornerStep();
+    }
+    g71CutAndReturn();
+}
+
+// Along X from where the last return ended to the next level; the first plunge
+// starts at the shifted start point and has no retract to make up.
+void CycleDrawing::g71Plunge()
 {
     prevz = curz;
     prevx = curx;
     set(curx, [&] { return curx - 2 * R() * first - 2 * D(); });
     first = 1;
     drawLine(col.value_or(colours::black));
+}
 
-    prevz = curz;
-    set(curz, [&] { return Z(n) + W(); });
-    if (!g71StraightCutEnd() && !profile.cell(n, ProfileTable::Arc).isEmpty())
-        g71ArcCutEnd();
-
+// The cut along the level to the cut end, the diagonal retract and the rapid
+// return to the shifted start Z.
+void CycleDrawing::g71CutAndReturn()
+{
     prevx = curx;
     drawLine(colours::yellow);
-    prevz = curz;
-    set(curz, [&] { return curz + Rz(); });
-    prevx = curx;
-    set(curx, [&] { return curx + 2 * R(); });
-    drawLine(colours::yellow);
+    retract();
     prevz = curz;
     set(curz, [&] { return Z(1); });
     prevx = curx;
@@ -72,9 +83,8 @@ bool CycleDrawing::g71StraightCutEnd()
     bool straight = false;
     resumeNext([&] {
         const double end = X(n) + U();
-        const bool shortOfEnd = (curx < end && cutdir > 0) || (curx > end && cutdir < 0);
-        straight = Z(n - 1) - Z(n) != 0 && shortOfEnd && profile.cell(n, ProfileTable::Arc).isEmpty()
-            && profile.cell(n, ProfileTable::CornerR).isEmpty() && profile.cell(n - 1, ProfileTable::CornerR).isEmpty();
+        straight = Z(n - 1) - Z(n) != 0 && ahead(curx, end) && profile.cell(n, ProfileTable::Arc).isEmpty()
+            && !hasRadius(n) && !hasRadius(n - 1);
     });
     if (straight)
         set(curz, [&] { return curz + ((X(n) + U()) - curx) * divide(Z(n - 1) - Z(n), X(n) - X(n - 1)); });

@@ -1,6 +1,20 @@
 #include "cycle_drawing.h"
 
+#include "nceval/engine_host.h"
+#include "platform/colour.h"
 #include "runtime/number_text.h"
+
+// The profile's first two blocks written with the same value along the axis the
+// levels step on: the control rejects such a cycle, so the user is told, and the
+// drawing goes on.
+void CycleDrawing::warnSameFirstRows(ProfileTable::Column column, const QString &axis)
+{
+    const QString firstValue = profile.cell(2, column);
+    if (firstValue != profile.cell(3, column))
+        return;
+    st.host.prompts().msgBox(QStringLiteral("始点及び第一ブロック, 第二ブロック") + axis + QStringLiteral(":")
+                             + firstValue + QStringLiteral("で値が同じではエラーになります修正してください"));
+}
 
 // The move from the start point to the start point shifted by the allowances, in
 // the run's colour; row 1 keeps the shifted point for the returns of the passes.
@@ -47,4 +61,21 @@ bool CycleDrawing::depthLeadsToProfile()
         leads = (cutdir > 0 && depth > 0) || (cutdir < 0 && depth < 0);
     });
     return leads;
+}
+
+// The diagonal retract from a cut's end, by the retract amounts in Z and in X (a
+// radius amount, twice it in diameter), the same after both kinds of cut.
+void CycleDrawing::retract()
+{
+    prevz = curz;
+    set(curz, [&] { return curz + Rz(); });
+    prevx = curx;
+    set(curx, [&] { return curx + 2 * R(); });
+    drawLine(colours::yellow);
+}
+
+// A lies ahead of B when it lies further the way the levels move.
+bool CycleDrawing::ahead(double a, double b) const
+{
+    return (a < b && cutdir > 0) || (a > b && cutdir < 0);
 }

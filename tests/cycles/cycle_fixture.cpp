@@ -32,6 +32,12 @@ const QStringList stepShaft{
     QStringLiteral("N40Z-40."),  QStringLiteral("M30"),
 };
 
+const QStringList faceToShoulder{
+    QStringLiteral("O0002"),      QStringLiteral("G72W2.R.5"), QStringLiteral("G72P10Q40U.5W.25F.2"),
+    QStringLiteral("N10G0Z-20."), QStringLiteral("G1X60."),    QStringLiteral("X40.Z-10."),
+    QStringLiteral("N40Z0"),      QStringLiteral("M30"),
+};
+
 void addPass(QStringList &moves, double from, double level, double cutEnd, double retractX)
 {
     const double back = level + retractX;

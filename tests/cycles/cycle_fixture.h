@@ -113,6 +113,11 @@ void addPass(QStringList &moves, double from, double level, double cutEnd, doubl
 // first cycle block, line 2 the second, line 6 the block N=Q.
 extern const QStringList stepShaft;
 
+// A face from X100. Z5.: profile down to Z-20., across to X60., a taper to X40.
+// Z-10., then to Z0; depth W2., retract .5, allowances U.5 W.25. Line 1 is the
+// first cycle block, line 2 the second, line 6 the block N=Q.
+extern const QStringList faceToShoulder;
+
 // The two editor windows on the two lathe types.
 struct View {
     Profile profile;
