@@ -1,9 +1,9 @@
 #include "drawing_engine.h"
 
 #include "motion_text.h"
-#include "run_failures.h"
 
 #include "runtime/number_text.h"
+#include "runtime/resume_next.h"
 #include "runtime/whole_number.h"
 
 #include <cmath>

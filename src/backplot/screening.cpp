@@ -1,8 +1,7 @@
 #include "drawing_engine.h"
 
-#include "run_failures.h"
-
 #include "runtime/number_text.h"
+#include "runtime/resume_next.h"
 
 #include <array>
 
@@ -101,7 +100,8 @@ Flow DrawingEngine::motionColour(const QString &block)
     if (g.isEmpty())
         return Flow::next();
     const double n = Val(g);
-    const auto before = [&](const char16_t *code) {
+    // A nose-radius offset code written directly before a G word ("G41G01").
+    const auto afterOffsetCode = [&](const char16_t *code) {
         QString value;
         resumeNext([&] { value = words_.mynum(block, QString::fromUtf16(code), statics_.mynest); });
         return Val(value);
@@ -110,7 +110,7 @@ Flow DrawingEngine::motionColour(const QString &block)
         r.drawcolor = n == 1 ? colours::yellow : n == 2 ? colours::cyan : colours::green;
         return Flow::to(Stage::MotionWords);
     }
-    if (before(u"G40G") == 1 || before(u"G41G") == 1 || before(u"G42G") == 1) {
+    if (afterOffsetCode(u"G40G") == 1 || afterOffsetCode(u"G41G") == 1 || afterOffsetCode(u"G42G") == 1) {
         r.drawcolor = colours::yellow;
         return Flow::to(Stage::MotionWords);
     }

@@ -135,6 +135,22 @@ TEST(Corners, ACornerOnTheLastMoveIsNeverDrawn)
     EXPECT_TRUE(trace.filter(QStringLiteral(" 65535")).isEmpty());
 }
 
+TEST(Corners, ARestartCompletesAPendingCornerAgainstTheFirstMoveOfTheNewPass)
+{
+    // The chamfer of "G1 Z-20. ,C2." waits when the drawing restarts at X120.; the
+    // first block of the new pass completes it: its first segment ends at Z-18. X100.
+    HeadlessRun run(Profile::Main, QStringLiteral("m"));
+    run.engine.steer(Stage::KeyPoll, 3, [](RunLocals &) { return Flow::reenter(Entry::View); });
+    double pendingAtRestart = -1;
+    double pendingInNewPass = -1;
+    run.atBlock(3, [&](RunLocals &r) { pendingAtRestart = r.cpend.flag; });
+    run.atBlock(1, [&](RunLocals &r) { pendingInNewPass = r.cpend.flag; }, 2);
+    const QStringList trace = run.draw(shaft({QStringLiteral("G1 Z-20. ,C2."), QStringLiteral("X120.")}));
+    EXPECT_EQ(pendingAtRestart, 1);
+    EXPECT_EQ(pendingInNewPass, 0);
+    EXPECT_TRUE(trace.contains(line(7680, 4766, 7518, 4766, colours::yellow)));
+}
+
 TEST(Arcs, AnArcKeepsAPendingCornerForTheNextStraightBlock)
 {
     // ",R1." on Z0 X10.; the arc G02 to Z-10. X20. starts at the corner point; the
