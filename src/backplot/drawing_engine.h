@@ -100,6 +100,11 @@ private:
     // Block screening and modal codes (screening.cpp).
     Flow characterChecks();
     Flow screening();
+    // The tool-nose offset codes G40, G41 and G42; a block with another G4x code is
+    // passed over (EndOfMotion).
+    std::optional<Flow> noseRadiusOffset(const QString &block);
+    // Chooses the motion colour and sends the block on.
+    Flow motionColour(const QString &block);
 
     // Program panel and position readout (panel.cpp).
     Flow panelLine();
@@ -119,9 +124,36 @@ private:
     // Motion words and coordinates (motion.cpp).
     Flow motionWords();
     Flow endOfMotion();
+    void reportParentheses(const QString &block);
+    void absoluteWords(const QString &block);
+    void incrementalWords(const QString &block);
+    // The position text moved on by an increment, kept short (see `positionTextLimit`).
+    QString moved(const QString &position, const QString &increment);
+    void keepUnmovedAxes();
+    void straightMove();
+    // The end point of the block becomes the start point of the next one.
+    void handOverPosition();
+    // The number of a text: the evaluator's result read as a number, 0 when it has none
+    // or cannot be evaluated.
+    double numberOf(const QString &text);
 
-    // Arcs, corner rounding and chamfers (arcs.cpp).
+    // Arcs, corner rounding and chamfers (arcs.cpp, corners.cpp).
     Flow arcsAndMove();
+    Flow drawArc(const QString &block);
+    QString arcRadius(const QString &block);
+    void cornerWords(const QString &block);
+    QString cornerWord(const QString &block, const QString &word);
+    void completeRounding();
+    void completeChamfer();
+    bool storeCorner();
+    // A point of the drawing on the window, and back.
+    double windowX(double h) const;
+    double windowY(double v) const;
+    double drawingH(double x) const;
+    double drawingV(double y) const;
+    // The corner words ",R" and ",C" of the block in hand, read with its motion words.
+    QString cornerRadius_;
+    QString chamfer_;
 
     // Cycle blocks (cycle_blocks.cpp).
     Flow cycleBlocks();

@@ -11,5 +11,6 @@ Flow DrawingEngine::macroCallTests()
 // rows of the panel, before the position readout.
 Flow DrawingEngine::recallCheck()
 {
+    handOverPosition();
     return Flow::next();
 }

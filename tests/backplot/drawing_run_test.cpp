@@ -28,7 +28,8 @@ TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheQuitQuestion)
     const QStringList trace = run.draw(program({QStringLiteral("O1234"), QStringLiteral("G0 X10"), QStringLiteral("M30")}));
 
     // The window cleared, the status lines, the grid (its red origin circle), one help
-    // line per block, the quit question and the button face of the editor.
+    // line per block, the quit question and the button face of the editor; between
+    // the help lines each block draws its move.
     const QString help = QStringLiteral("print 150 10670 \"%1\"").arg(texts::helpLine);
     const QStringList expectedStart = {
         QStringLiteral("box 0 0 15360 11520 ") + darkBlue,
@@ -46,7 +47,8 @@ TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheQuitQuestion)
         QStringLiteral("msgbox \"%1\"").arg(texts::quitQuestion),
         QStringLiteral("box 0 0 15360 11520 ") + buttonFace,
     };
-    EXPECT_EQ(trace.mid(trace.size() - expectedEnd.size()), expectedEnd);
+    const QStringList frame = without(trace, QStringLiteral("line "));
+    EXPECT_EQ(frame.mid(frame.size() - expectedEnd.size()), expectedEnd);
 
     EXPECT_EQ(run.engine.state().programName, QStringLiteral("O1234"));
     EXPECT_TRUE(run.host.controlsShown());

@@ -1,0 +1,21 @@
+#include "traced_run.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+TracedRun traceProgram(const QString &program, const QStringList &options)
+{
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VEXONC_HOME"), home.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(NCTRACE_PATH), QStringList(options) << program);
+    process.waitForFinished(120000);
+    TracedRun run;
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return run;
+}
