@@ -82,9 +82,11 @@ std::vector<RecordingCanvas::Op> RecordingCanvas::opsOf(Op::Kind kind) const
     return out;
 }
 
-void RecordingCanvas::replayOn(Canvas &canvas) const
+void RecordingCanvas::replayOn(Canvas &canvas, std::size_t count) const
 {
     for (const Op &op : ops_) {
+        if (count-- == 0)
+            return;
         switch (op.kind) {
         case Op::Cls: canvas.cls(); break;
         case Op::PSet: canvas.pset(op.x1, op.y1, op.colour); break;

@@ -40,7 +40,8 @@ public:
     // Every operation of one kind, in order.
     std::vector<Op> opsOf(Op::Kind kind) const;
     // Draws every operation again, in order, on another canvas (an image to look at).
-    void replayOn(Canvas &canvas) const;
+    // Draws the first `count` recorded operations (all by default) on another canvas.
+    void replayOn(Canvas &canvas, std::size_t count = std::size_t(-1)) const;
 
 private:
     double width_;

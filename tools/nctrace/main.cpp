@@ -71,7 +71,7 @@ std::optional<Options> parseOptions(const QCoreApplication &app)
         {QStringLiteral("size"), QStringLiteral("Window size in twips (default 15360x11520); the screen is as large."),
          QStringLiteral("WxH")},
         {QStringLiteral("answers"), QStringLiteral("Answers to the run's boxes, one a line."), QStringLiteral("FILE")},
-        {QStringLiteral("png"), QStringLiteral("Saves the final drawing as a PNG."), QStringLiteral("OUT")},
+        {QStringLiteral("png"), QStringLiteral("Saves the drawing as it stood before the run cleared its window, as a PNG."), QStringLiteral("OUT")},
     });
     parser.addPositionalArgument(QStringLiteral("PROGRAM.nc"), QStringLiteral("The program to draw."));
     parser.process(app);
@@ -127,6 +127,16 @@ QString escaped(QString line)
     return line.replace(u'\\', QLatin1String("\\\\")).replace(u'\r', QLatin1String("\\r")).replace(u'\n', QLatin1String("\\n"));
 }
 
+// The drawing as the user last saw it: a run that returns clears its window to the
+// button face last, and a picture of that would show nothing.
+std::size_t opsBeforeLeaving(const RecordingCanvas &canvas)
+{
+    const auto &ops = canvas.ops();
+    const bool cleared = !ops.empty() && ops.back().kind == RecordingCanvas::Op::Box
+                         && ops.back().colour == colours::buttonFace;
+    return cleared ? ops.size() - 1 : ops.size();
+}
+
 int trace(const Options &options)
 {
     const QString text = anyLines(decodeCp932(fileBytes(options.program))).join(QStringLiteral("\r\n"));
@@ -145,7 +155,7 @@ int trace(const Options &options)
         std::printf("%s\n", escaped(line).toUtf8().constData());
     if (!options.png.isEmpty()) {
         ImageCanvas image(options.width, options.height);
-        host.recording().replayOn(image);
+        host.recording().replayOn(image, opsBeforeLeaving(host.recording()));
         if (!image.savePng(options.png)) {
             std::fprintf(stderr, "nctrace: cannot write %s\n", qPrintable(options.png));
             return 1;
