@@ -96,6 +96,8 @@ private:
     // Macro calls (macro_calls.cpp).
     Flow macroCallTests();
     Flow recallCheck();
+    // The end of a called program's text: back to the calling program.
+    Flow macroReturn();
 
     // Block screening and modal codes (screening.cpp).
     Flow characterChecks();

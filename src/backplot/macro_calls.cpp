@@ -14,3 +14,10 @@ Flow DrawingEngine::recallCheck()
     handOverPosition();
     return Flow::next();
 }
+
+// The place of the return from a called program, which the end of the text reaches
+// while `mynest` is above 0.
+Flow DrawingEngine::macroReturn()
+{
+    return Flow::next();
+}
