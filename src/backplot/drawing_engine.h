@@ -1,5 +1,6 @@
 #pragma once
 
+#include "macro_text.h"
 #include "run_flow.h"
 #include "run_locals.h"
 #include "run_statics.h"
@@ -13,9 +14,11 @@
 #include "plot/plotter.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <span>
 
 // The drawing engine of one editor window: the shared state, the word reader,
 // variable store and evaluator, the drawing primitives, and the drawing run
@@ -93,11 +96,17 @@ private:
     // Run-time key commands (keys.cpp).
     Flow keyPoll();
 
-    // Macro calls (macro_calls.cpp).
+    // Macro calls (macro_calls.cpp, called_program.cpp).
     Flow macroCallTests();
+    QString calledProgramName(const QString &block);
+    void argumentWords(const QString &calltext, std::int16_t level);
     Flow recallCheck();
+    void enterCalledProgram(const QString &name, bool recall);
     // The end of a called program's text: back to the calling program.
     Flow macroReturn();
+    QStringList callerText(std::int16_t level);
+    QStringList fetchCalledText(const QString &name);
+    void takeCalledText(const QStringList &lines);
 
     // Block screening and modal codes (screening.cpp).
     Flow characterChecks();
@@ -115,13 +124,34 @@ private:
 
     // Macro assignments (assignments.cpp).
     Flow assignments();
+    // Where a statement that is an assignment goes on; none for another statement.
+    std::optional<Flow> assignmentStatement(const QString &statement);
+    QString assignedValue(const QString &statement, int equals);
+    void letterAssignments(const QString &statement, int equals, QString value);
+    void numberedAssignment(const QString &statement, int equals, QString value);
+    QString indirectValue(const QString &statement, int equals);
+    void storeVariable(std::int16_t number, const QString &value);
 
     // IF and GOTO (conditions.cpp).
     Flow ifStatements();
+    Flow gotoForm(const QString &block, int leftStart, const Comparison &comparison, int jump);
+    Flow thenForm(const QString &block, int leftStart, const Comparison &comparison);
+    bool conditionTrue(const QString &cmpop, const QString &leftval, const QString &rightval) const;
     Flow gotoStatements();
+    int leftSideStart(const QString &block);
+    Comparison comparisonOf(const QString &block, int leftStart, std::span<const QStringView> words);
+    int jumpTarget(const QString &block, int keyword, const QString &notFound);
+    Flow jumpTo(int target);
+    QString evalside(int start, int end);
+    std::optional<int> findseq(const QString &jumpnum);
+    // Tells the user why, and ends the drawing run.
+    [[noreturn]] void endRun(const QString &message);
 
     // WHILE, DO and END (loops.cpp).
     Flow whileDoEnd();
+    void backToWhile(const QString &block);
+    Flow whileStatement();
+    int endBlock(const QString &digits);
 
     // Motion words and coordinates (motion.cpp).
     Flow motionWords();

@@ -19,3 +19,14 @@ QStringList takeHandOver()
         throw RunError(RunError::PermissionDenied, path);
     return lines;
 }
+
+QStringList handOverText(const QString &text)
+{
+    writeHandOver(text);
+    return takeHandOver();
+}
+
+void discardHandOver()
+{
+    QFile::remove(handOverFilePath());
+}

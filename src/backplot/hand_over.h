@@ -11,3 +11,9 @@ void writeHandOver(const QString &text);
 
 // Reads the file line by line (a line ends at CR or CR LF) and deletes it.
 QStringList takeHandOver();
+
+// Writes the text and reads it back as the run reads it.
+QStringList handOverText(const QString &text);
+
+// Removes a hand-over file left from before, so that only what is written next is read.
+void discardHandOver();

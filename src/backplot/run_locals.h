@@ -6,7 +6,9 @@
 #include "runtime/run_error.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -43,6 +45,14 @@ struct RunLocals {
         checkIndex(index, lineLimit + 1);
         return prgtext[std::size_t(index)];
     }
+    // Puts the lines into `prgtext` from index 0 on, as many as it holds; returns
+    // how many it took.
+    int takeText(const QStringList &lines)
+    {
+        const int count = int(std::min<qsizetype>(lines.size(), lineLimit + 1));
+        std::copy_n(lines.begin(), count, prgtext.begin());
+        return count;
+    }
 
     int curline = 0;   // the current block; the write index while the text is read
     int lastline = 0;  // the last block read
@@ -69,6 +79,7 @@ struct RunLocals {
     PendingChamfer cpend;
     std::array<std::array<NumberOrText, 2>, 6> callstack; // per level: caller's name, calling block
     std::array<std::array<QString, 4>, 6> g66tab;         // per level: "66", G66 block, last call point h, v
+    QString calledname; // the name the called program in hand was fetched by, to fetch it again
     std::array<std::int16_t, 7> whileline{};              // per DO number: its WHILE block
     std::array<std::int16_t, 7> endline{};                // per DO number: its END block
     int dispcnt = 0;   // the program panel's row last used

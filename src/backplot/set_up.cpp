@@ -60,15 +60,9 @@ bool DrawingEngine::readEditText()
 {
     RunLocals &r = *run_;
     try {
-        writeHandOver(st_.host.editText());
-        for (const QString &text : takeHandOver()) {
-            r.line(r.curline) = text;
-            ++r.curline;
-            if (r.curline > RunLocals::lineLimit) {
-                st_.host.prompts().msgBox(QStringLiteral("描画上限の3000行を超えました 3000行までを描画します"));
-                break;
-            }
-        }
+        r.curline = r.takeText(handOverText(st_.host.editText()));
+        if (r.curline > RunLocals::lineLimit)
+            st_.host.prompts().msgBox(QStringLiteral("描画上限の3000行を超えました 3000行までを描画します"));
         return true;
     } catch (const RunError &) {
         return false;

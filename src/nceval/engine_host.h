@@ -45,4 +45,12 @@ public:
     virtual void doEvents() = 0;
     // False once the window has been hidden, as closing it does.
     virtual bool windowVisible() const = 0;
+
+    // Fetches the program that a macro call names ("O" and four digits) into the
+    // hand-over file: the first file whose name begins with the name, from the
+    // folder of the loaded file (the simple editor: the current folder). When there
+    // is none, or no file is loaded, the user is told and the hand-over file gets
+    // the two lines "(nofileerr)" and "M99". The window's own file name and folder,
+    // which its save and send commands use, stay as they were.
+    virtual void fetchProgram(const QString &name) = 0;
 };

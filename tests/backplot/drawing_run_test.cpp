@@ -219,9 +219,10 @@ TEST(DrawingRun, ALeaveRequestEndsTheRunWithoutTheQuitQuestion)
 TEST(DrawingRun, ReportsASquareRootFailureWithItsLineAndLeaves)
 {
     HeadlessRun run;
-    run.atBlock(1, [&](RunLocals &) { run.engine.state().sqrerr = 3; });
     run.draw(program({QStringLiteral("O1"), QStringLiteral("#1=SQRT[-4]"), QStringLiteral("G0 X1")}));
-    EXPECT_EQ(run.host.messages(), QStringList{QStringLiteral("エラー行 1行目:   #1=SQRT[-4]")});
+    // The variable list shows the stored value, and its evaluation fails.
+    EXPECT_EQ(run.host.messages(), (QStringList{QStringLiteral("SQRT[-4]SQRTの中身が負です 計算不能です"),
+                                                QStringLiteral("エラー行 1行目:   #1=SQRT[-4]")}));
     EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
     EXPECT_TRUE(run.host.controlsShown());
 }

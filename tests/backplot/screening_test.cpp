@@ -18,6 +18,7 @@ struct CharacterCase {
     int line;          // where the block stands in the text
     const char *block;
     const char *message; // the message that ends the run, or none
+    int lastBlock = 5;   // without a message: the block the run ends at
 };
 
 // Fifth line unless stated.
@@ -29,8 +30,9 @@ const CharacterCase characterCases[] = {
     {4, "#1=COS[30]", nullptr},
     {4, "#1=#2 MOD 3", nullptr},
     {4, "#1=ROUND[#2]", nullptr},
-    {4, "WHILE [#1 LT 3] DO 1", nullptr},
-    {4, "IF [#1 EQ 0 OR #2 EQ 0] GOTO 5", nullptr},
+    // Passed, and then ended by the statement itself: no END1, no N5.
+    {4, "WHILE [#1 LT 3] DO 1", nullptr, 4},
+    {4, "IF [#1 EQ 0 OR #2 EQ 0] GOTO 5", nullptr, 4},
     {4, "(PROGRAM O100)", nullptr},
     {4, "G01 (T1) X10 O5", "O 文字エラーG01 (T1) X10 O5"},
     {4, "G01 X10 (TOOL) O5", nullptr},
@@ -57,7 +59,7 @@ TEST(Screening, AStrayLetterOOrABraceEndsTheDrawingAtItsBlock)
             EXPECT_TRUE(run.host.controlsShown());
         } else {
             EXPECT_TRUE(checks.isEmpty());
-            EXPECT_EQ(run.engine.blocks().back(), 5);
+            EXPECT_EQ(run.engine.blocks().back(), c.lastBlock);
         }
     }
 }

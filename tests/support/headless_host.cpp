@@ -84,6 +84,12 @@ void HeadlessHost::sendKeys(const QString &keystrokes)
         queuedKeys_.push_back(code);
 }
 
+void HeadlessHost::fetchProgram(const QString &name)
+{
+    fetched_.append(name);
+    fetchCalledProgram(prompts(), loadedFolder(), name, !engine_ || engine_->state().profile == Profile::Main);
+}
+
 bool HeadlessHost::takeQueuedEnter()
 {
     const std::vector<int> keys = std::exchange(queuedKeys_, {});

@@ -64,6 +64,8 @@ public:
     void focusEditView() override { focus_ = Focus::EditView; }
     void focusWindow() override { focus_ = Focus::Window; }
     bool windowVisible() const override { return visible_; }
+    // The simple editor's message names no folder.
+    void fetchProgram(const QString &name) override;
 
     int yields() const { return yields_; }
     bool controlsShown() const { return controlsShown_; }
@@ -73,6 +75,8 @@ public:
     // Every message box text, also of the boxes that a queued keystroke closed.
     const QStringList &messages() const { return messages_; }
     bool closedByBudget() const { return closedByBudget_; }
+    // The name of every program fetched, in order.
+    const QStringList &fetched() const { return fetched_; }
     // Everything drawn and asked, in the order it happened, in the trace format.
     QStringList trace() const;
 
@@ -117,6 +121,7 @@ private:
     Focus focus_ = Focus::None;
     QStringList sentKeys_;
     QStringList messages_;
+    QStringList fetched_;
     // Box trace lines, each with the number of canvas operations drawn before it.
     std::vector<std::pair<std::size_t, QString>> boxLines_;
 };

@@ -44,6 +44,10 @@ out: the step prompt (default "y") gets "a", drawing on to the end; the end
 prompt (default "Y") gets "N", leaving the drawing; other input boxes get their
 default; message boxes get their default button, Yes to the quit question.
 
+A macro call (G65, G66) fetches the called program from the folder of PROGRAM.nc:
+the first file, in name order, whose name begins with the program name (O and
+four digits).
+
 The program folder (for the hand-over file) is VEXONC_HOME when it is set, else a
 new temporary folder. A run still going after 200000 yields has its window
 closed; nctrace then says so and exits with 3.)";
@@ -147,6 +151,7 @@ int trace(const Options &options)
     host.attach(engine);
     host.answerWith(answers);
     host.setEditText(text);
+    host.setLoadedFile(options.program);
     host.setYieldBudget(yieldBudget);
     engine.state().lathemode = options.lathe;
     engine.byouga();
