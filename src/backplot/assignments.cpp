@@ -22,10 +22,10 @@ bool isLetterTarget(QChar c)
     return c >= u'A' && c <= u'Z';
 }
 
-// The character just before the "=" at a position.
+// The character just before the "=" at a position (from 2).
 QChar targetBefore(const QString &statement, int equals)
 {
-    return equals > 1 ? statement[equals - 2] : QChar();
+    return statement[equals - 2];
 }
 
 }
@@ -49,6 +49,9 @@ std::optional<Flow> DrawingEngine::assignmentStatement(const QString &statement)
     if (!isAssignment(statement, equals))
         return std::nullopt;
     const QString value = assignedValue(statement, equals);
+    // A statement that begins with its "=" names no variable.
+    if (equals == 1)
+        return Flow::to(Stage::EndOfMotion);
     if (isLetterTarget(targetBefore(statement, equals)))
         letterAssignments(statement, equals, value);
     else

@@ -44,6 +44,8 @@ public:
 protected:
     // Carries out one step of the current block and says where the block goes on.
     virtual Flow runStage(Stage stage);
+    // The end of a called program's text: back to the calling program (called_program.cpp).
+    Flow macroReturn();
 
 private:
     // The frame: set-up, restarts and the block loop (drawing_engine.cpp, set_up.cpp,
@@ -102,8 +104,6 @@ private:
     void argumentWords(const QString &calltext, std::int16_t level);
     Flow recallCheck();
     void enterCalledProgram(const QString &name, bool recall);
-    // The end of a called program's text: back to the calling program.
-    Flow macroReturn();
     QStringList callerText(std::int16_t level);
     QStringList fetchCalledText(const QString &name);
     void takeCalledText(const QStringList &lines);

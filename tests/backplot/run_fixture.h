@@ -3,6 +3,8 @@
 #include "backplot/drawing_engine.h"
 #include "headless_host.h"
 
+#include "runtime/text_file.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -10,7 +12,9 @@
 #include <vector>
 
 // An engine whose steps a test can take over for chosen blocks, to send a block to
-// any re-entry point of the run. It also notes every block taken up, in order.
+// any re-entry point of the run. It also notes every block taken up, in order. At
+// the last line of a called program it returns to the caller, as the end of the
+// text does.
 class SteeredEngine : public DrawingEngine {
 public:
     using DrawingEngine::DrawingEngine;
@@ -37,6 +41,10 @@ protected:
             ++s.seen;
             if (s.occurrence == 0 || s.seen == s.occurrence)
                 return s.decide(r);
+        }
+        if (stage == Stage::EndOfText && statics().mynest > 0 && r.curline == r.lastline) {
+            r.curline -= 1;
+            return macroReturn();
         }
         return DrawingEngine::runStage(stage);
     }
@@ -80,6 +88,30 @@ struct HeadlessRun {
     }
 
     QString handOverFile() const { return QDir(folder.path()).filePath(QStringLiteral("tenmp.$$$")); }
+
+    // A program file that macro calls fetch: it stands beside the loaded file, which
+    // is in the run's program folder.
+    void programFile(const QString &fileName, const QStringList &lines)
+    {
+        const QDir dir(folder.path());
+        host.setLoadedFile(dir.filePath(QStringLiteral("MAIN.NC")));
+        writeTextLines(dir.filePath(fileName), lines);
+    }
+
+    // The macro variables that hold a text: the locals of a level, then the commons,
+    // each as "#n=text".
+    QStringList variables(int level = 0)
+    {
+        const EngineState &st = engine.state();
+        QStringList held;
+        for (std::size_t n = 0; n < st.localvar.size(); ++n)
+            if (!st.localvar[n][std::size_t(level)].isEmpty())
+                held.append(QStringLiteral("#%1=%2").arg(n).arg(st.localvar[n][std::size_t(level)]));
+        for (const auto &row : st.commonvar)
+            if (!row[0].isEmpty() && !row[1].isEmpty())
+                held.append(QStringLiteral("#%1=%2").arg(row[0], row[1]));
+        return held;
+    }
 
     QTemporaryDir folder;
     HeadlessHost host;

@@ -1,0 +1,89 @@
+#include "platform/program_fetch.h"
+#include "platform/program_folder.h"
+#include "runtime/text_file.h"
+#include "scripted_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString notFound = QStringLiteral("  が見つかりません 実行せずに先に進みます");
+
+// A folder of program files and a program folder of its own for the hand-over file.
+class ProgramFetch : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv("VEXONC_HOME", home.path().toLocal8Bit()); }
+
+    QString file(const QString &name, const QByteArray &bytes = "O9001\r\nG0 X1\r\n")
+    {
+        QFile f(QDir(programs.path()).filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    QByteArray handedOver() const
+    {
+        QFile f(handOverFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir programs;
+    QTemporaryDir home;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(ProgramFetch, FindsTheFirstFileInNameOrderWhoseNameBeginsWithTheProgramName)
+{
+    file(QStringLiteral("O90010.NC"));
+    const QString o9001 = file(QStringLiteral("o9001.nc"));
+    file(QStringLiteral("O9002.NC"));
+    EXPECT_EQ(calledProgramFile(programs.path(), QStringLiteral("O9001")), o9001);
+    EXPECT_EQ(calledProgramFile(programs.path(), QStringLiteral("O9003")), QString());
+    EXPECT_EQ(calledProgramFile(QString(), QStringLiteral("O9001")), QString()); // no file loaded
+}
+
+TEST_F(ProgramFetch, NeverLooksOutsideTheFolder)
+{
+    QDir(programs.path()).mkdir(QStringLiteral("sub"));
+    file(QStringLiteral("sub/O9001.NC"));
+    file(QStringLiteral("O9001.NC"));
+    for (const char *name : {"sub/O9001", "..", "../", "O900*", "O900?", "O[9]001", "sub\\O9001", ""})
+        EXPECT_EQ(calledProgramFile(programs.path(), QString::fromLatin1(name)), QString()) << name;
+}
+
+TEST_F(ProgramFetch, CopiesTheFileByteForByteOverAnEarlierHandOver)
+{
+    writeTextLines(handOverFilePath(), {QStringLiteral("old")});
+    const QByteArray bytes("O9001 (\x83\x7D\x83\x4E\x83\x8D)\r\nG1 X2\nZ3\r\n");
+    file(QStringLiteral("O9001.NC"), bytes);
+    fetchCalledProgram(prompts, programs.path(), QStringLiteral("O9001"), true);
+    EXPECT_EQ(handedOver(), bytes);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(ProgramFetch, AMissingProgramIsToldAndHandsOverAProgramThatDoesNothing)
+{
+    const QString folder = QDir::toNativeSeparators(programs.path() + u'/');
+    const struct {
+        QString folder;
+        bool showFolder;
+        QString message;
+    } cases[] = {
+        {programs.path(), true, QStringLiteral("ファイル： ") + folder + QStringLiteral("O9001") + notFound},
+        {programs.path(), false, QStringLiteral("ファイル： O9001") + notFound},
+        {QString(), true, QStringLiteral("ファイル： O9001") + notFound},
+    };
+    for (const auto &c : cases) {
+        prompts.clear();
+        fetchCalledProgram(prompts, c.folder, QStringLiteral("O9001"), c.showFolder);
+        EXPECT_EQ(prompts.messages(), QStringList{c.message});
+        EXPECT_EQ(handedOver(), QByteArray("(nofileerr)\r\nM99\r\n"));
+    }
+}
+
+}
