@@ -1,22 +1,16 @@
-#include "run_fixture.h"
+#include "block_order.h"
 #include "run_texts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct JumpCase {
-    QStringList lines;       // the whole text
-    std::vector<int> blocks; // the blocks taken up, in order
-    QString lastMessage;     // the run's last box
-};
-
 const QString noTarget = QStringLiteral("文法エラー GOTOの飛び先がありません");
 const QString noTargetEnds = QStringLiteral("文法エラー GOTOの飛び先がありません 描画を終了します");
 
 TEST(Jumps, TakeUpTheLineThatBeginsWithTheSequenceNumberNext)
 {
-    const JumpCase cases[] = {
+    const BlockOrderCase cases[] = {
         // IF GOTO jumps forward while the condition holds, and not when it fails.
         {{"O1", "#1=1", "IF [#1 EQ 1] GOTO 10", "G0 X1", "N10 G0 X2", "M30"}, {0, 1, 2, 4, 5}, texts::quitQuestion},
         {{"O1", "#1=2", "IF [#1 EQ 1] GOTO 10", "G0 X1", "N10 G0 X2", "M30"}, {0, 1, 2, 3, 4, 5}, texts::quitQuestion},
@@ -45,13 +39,10 @@ TEST(Jumps, TakeUpTheLineThatBeginsWithTheSequenceNumberNext)
         {{"O1", "G0 X10 (A) (SHIFT)", "M30"}, {0, 1}, QStringLiteral("文法エラー 判定文字EQ,GT,LT,GE,LEがありません")},
         {{"O1", "G0 X10 (SHIFT)", "M30"}, {0, 1, 2}, texts::quitQuestion},
     };
-    for (const JumpCase &c : cases) {
+    for (const BlockOrderCase &c : cases) {
         SCOPED_TRACE(c.lines.join(QStringLiteral(" / ")).toStdString());
         HeadlessRun run;
-        run.draw(program(c.lines));
-        EXPECT_EQ(run.engine.blocks(), c.blocks);
-        ASSERT_FALSE(run.host.messages().isEmpty());
-        EXPECT_EQ(run.host.messages().constLast(), c.lastMessage);
+        expectBlockOrder(run, c);
         EXPECT_EQ(run.engine.state().flgif, 0);
         EXPECT_TRUE(run.host.messages().filter(QStringLiteral("は未定義です")).isEmpty());
     }

@@ -1,4 +1,4 @@
-#include "run_fixture.h"
+#include "block_order.h"
 #include "run_texts.h"
 
 #include "nceval/evaluator.h"
@@ -7,18 +7,12 @@
 
 namespace {
 
-struct LoopCase {
-    QStringList lines;       // the whole text
-    std::vector<int> blocks; // the blocks taken up, in order
-    QString lastMessage;     // the run's last box
-};
-
 const QString noWord = QStringLiteral("文法エラー 判定文字EQ,GT,LT,GE,LEがありません");
 const QString noNumber = QStringLiteral("ENDに番号付加されていません 文法エラー");
 
 TEST(Loops, RepeatTheBodyWhileTheConditionHolds)
 {
-    const LoopCase cases[] = {
+    const BlockOrderCase cases[] = {
         // Counting to 3: each END goes back to the WHILE block within its own pass.
         {{"O1", "#1=0", "WHILE [#1 LT 3] DO1", "#1=#1+1", "END1", "M30"}, {0, 1, 2, 3, 4, 3, 4, 3, 4, 5},
          texts::quitQuestion},
@@ -41,13 +35,10 @@ TEST(Loops, RepeatTheBodyWhileTheConditionHolds)
         // A block that only begins in lower case is no WHILE block.
         {{"O1", "while [#1 LT 3] DO1", "M30"}, {0, 1, 2}, texts::quitQuestion},
     };
-    for (const LoopCase &c : cases) {
+    for (const BlockOrderCase &c : cases) {
         SCOPED_TRACE(c.lines.join(QStringLiteral(" / ")).toStdString());
         HeadlessRun run;
-        run.draw(program(c.lines));
-        EXPECT_EQ(run.engine.blocks(), c.blocks);
-        ASSERT_FALSE(run.host.messages().isEmpty());
-        EXPECT_EQ(run.host.messages().constLast(), c.lastMessage);
+        expectBlockOrder(run, c);
     }
 }
 
