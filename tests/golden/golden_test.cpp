@@ -128,6 +128,46 @@ std::vector<GoldenCase> goldenCases()
         {"stray_o.nc", horizontal,
          {QStringLiteral("line 10380 2966 7680 4766 255")},
          {QStringLiteral("msgbox \"O 文字エラーG1 X80. O5\""), buttonFace}},
+        // A WHILE loop counting to 3 draws its step three times from Z0 X0: X10. Z-5.,
+        // X20. Z-10., X30. Z-15.; then the block after END1.
+        {"while_count.nc", horizontal,
+         {
+             QStringLiteral("line 10380 2966 7680 5216 255"),
+             QStringLiteral("line 7680 5216 7635 5171 65535"),
+             QStringLiteral("line 7635 5171 7590 5126 65535"),
+             QStringLiteral("line 7590 5126 7545 5081 65535"),
+             QStringLiteral("line 7545 5081 7545 4766 255"),
+         },
+         {quit, buttonFace}},
+        // Two rises of X10. inside each of two passes, each pass then a step of Z-10.
+        {"nested_loops.nc", horizontal,
+         {
+             QStringLiteral("line 7680 5216 7680 5171 65535"),
+             QStringLiteral("line 7680 5171 7680 5126 65535"),
+             QStringLiteral("line 7680 5126 7590 5126 65535"),
+             QStringLiteral("line 7590 5126 7590 5081 65535"),
+             QStringLiteral("line 7590 5081 7590 5036 65535"),
+             QStringLiteral("line 7590 5036 7500 5036 65535"),
+         },
+         {quit, buttonFace}},
+        // GOTO 10 goes back while #1 < 3 (X10., X20., X30.); GOTO 20 jumps over X99.
+        {"goto_loop.nc", horizontal,
+         {
+             QStringLiteral("line 7680 5216 7680 5171 65535"),
+             QStringLiteral("line 7680 5171 7680 5126 65535"),
+             QStringLiteral("line 7680 5126 7680 5081 65535"),
+             QStringLiteral("line 7680 5081 8130 5081 255"),
+         },
+         {quit, buttonFace}},
+        // Only the THEN whose condition holds sets #2: the rapid goes to X20. Z0.
+        {"if_then.nc", horizontal, {QStringLiteral("line 10380 2966 7680 5126 255")}, {quit, buttonFace}},
+        // A jump without its target and a loop without its END end the drawing.
+        {"goto_missing.nc", horizontal,
+         {QStringLiteral("line 10380 2966 7680 5216 255")},
+         {QStringLiteral("msgbox \"GOTO 99文法エラー GOTOの飛び先がありません\""), buttonFace}},
+        {"end_missing.nc", horizontal,
+         {QStringLiteral("line 10380 2966 7680 5216 255")},
+         {QStringLiteral("msgbox \"エラーです END1文がありません\""), buttonFace}},
         {"brace.nc", horizontal,
          {QStringLiteral("line 10380 2966 7680 4766 255")},
          {QStringLiteral("msgbox \"{} 文字エラーG1 X80. {Z-5.}\""), buttonFace}},
@@ -136,19 +176,6 @@ std::vector<GoldenCase> goldenCases()
          {QStringLiteral("msgbox \"G02 X80. Z-10. R[10.[]の数が合いません終了します\\r\\nG02 X80. Z-10. R[10.\""),
           buttonFace}},
     };
-}
-
-// The first expected line that does not follow the ones before it in the trace.
-std::optional<QString> firstMissing(const QStringList &lines, const QStringList &expected)
-{
-    qsizetype from = 0;
-    for (const QString &line : expected) {
-        const qsizetype at = lines.indexOf(line, from);
-        if (at < 0)
-            return line;
-        from = at + 1;
-    }
-    return std::nullopt;
 }
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {};

@@ -19,3 +19,15 @@ TracedRun traceProgram(const QString &program, const QStringList &options)
     run.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     return run;
 }
+
+std::optional<QString> firstMissing(const QStringList &lines, const QStringList &expected)
+{
+    qsizetype from = 0;
+    for (const QString &line : expected) {
+        const qsizetype at = lines.indexOf(line, from);
+        if (at < 0)
+            return line;
+        from = at + 1;
+    }
+    return std::nullopt;
+}

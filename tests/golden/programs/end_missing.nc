@@ -1,0 +1,4 @@
+O1
+G0 X0 Z0.
+WHILE [1 LT 3] DO1
+G1 X10.
