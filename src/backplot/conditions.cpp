@@ -12,17 +12,26 @@ namespace {
 
 constexpr std::array<QStringView, 6> ifWords{u"EQ", u"GT", u"LT", u"GE", u"LE", u"NE"};
 
-// While an indirect side "#[..]" is read, a variable that holds nothing reads as
-// nothing, without the undefined-variable message.
+// While an indirect side "#[..]" is read, the main editor's variable store reads a
+// variable that holds nothing as nothing, without the undefined-variable message.
+// The simple editor's store has no such flag and always tells.
 class IndirectRead {
 public:
-    explicit IndirectRead(std::int16_t &flgif) : flgif_(flgif) { flgif_ = 1; }
-    ~IndirectRead() { flgif_ = 0; }
+    explicit IndirectRead(EngineState &st) : flgif_(st.profile == Profile::Main ? &st.flgif : nullptr)
+    {
+        if (flgif_)
+            *flgif_ = 1;
+    }
+    ~IndirectRead()
+    {
+        if (flgif_)
+            *flgif_ = 0;
+    }
     IndirectRead(const IndirectRead &) = delete;
     IndirectRead &operator=(const IndirectRead &) = delete;
 
 private:
-    std::int16_t &flgif_;
+    std::int16_t *flgif_;
 };
 
 }
@@ -138,7 +147,7 @@ QString DrawingEngine::evalside(int start, int end)
     const std::int16_t nest = statics_.mynest;
     QString text;
     if (block.mid(start - 1, 2) == u"#[") {
-        const IndirectRead indirect(st_.flgif);
+        const IndirectRead indirect(st_);
         resumeNext([&] {
             const QString named = u'#' + QString(eval_.mykeisan(words_.myatai(block, start + 1, end, nest))).mid(1);
             text = words_.myatai(named, 1, int(named.size()), nest);

@@ -67,6 +67,17 @@ TEST(Jumps, AThenConsequenceIsCarriedOutOnlyWhenTheConditionHolds)
     }
 }
 
+TEST(Jumps, AnIndirectSideTellsOfAnUndefinedVariableOnlyInTheSimpleEditor)
+{
+    for (const Profile profile : {Profile::Main, Profile::Memo}) {
+        HeadlessRun run(profile);
+        run.draw(program({"O1", "#1=7", "IF [#[#1] EQ 0] GOTO 10", "N10 M30"}));
+        const QStringList told = run.host.messages().filter(QStringLiteral("は未定義です"));
+        EXPECT_EQ(told, profile == Profile::Main ? QStringList() : QStringList{QStringLiteral("変数# 7は未定義です")});
+        EXPECT_EQ(run.engine.state().flgif, 0);
+    }
+}
+
 // A program that jumps for ever still answers the user: each block yields to the
 // window, and closing the window ends the run.
 TEST(Jumps, AnEndlessJumpEndsWhenTheWindowIsClosed)
