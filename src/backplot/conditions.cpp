@@ -34,6 +34,14 @@ private:
     std::int16_t *flgif_;
 };
 
+// A side without a value (the evaluator has reported why) makes the condition hold,
+// as a condition that fails to be tested does.
+bool conditionTrue(const QString &cmpop, const QString &leftval, const QString &rightval)
+{
+    return leftval.isEmpty() || rightval.isEmpty()
+           || conditionHolds([&] { return comparisonHolds(cmpop, leftval, rightval); });
+}
+
 }
 
 // "IF [left OP right] GOTO n" jumps when the condition holds; "IF [..] THEN
@@ -83,14 +91,6 @@ Flow DrawingEngine::thenForm(const QString &block, int leftStart, const Comparis
     }
     const QString consequence = block.mid(findText(block, u"THEN") + 3);
     return assignmentStatement(consequence).value_or(Flow::next());
-}
-
-// A side without a value (the evaluator has reported why) makes the condition hold,
-// as a condition that fails to be tested does.
-bool DrawingEngine::conditionTrue(const QString &cmpop, const QString &leftval, const QString &rightval) const
-{
-    return leftval.isEmpty() || rightval.isEmpty()
-           || conditionHolds([&] { return comparisonHolds(cmpop, leftval, rightval); });
 }
 
 Flow DrawingEngine::gotoStatements()

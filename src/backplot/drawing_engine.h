@@ -136,7 +136,6 @@ private:
     Flow ifStatements();
     Flow gotoForm(const QString &block, int leftStart, const Comparison &comparison, int jump);
     Flow thenForm(const QString &block, int leftStart, const Comparison &comparison);
-    bool conditionTrue(const QString &cmpop, const QString &leftval, const QString &rightval) const;
     Flow gotoStatements();
     int leftSideStart(const QString &block);
     Comparison comparisonOf(const QString &block, int leftStart, std::span<const QStringView> words);
