@@ -60,13 +60,14 @@ QStringList DrawingEngine::fetchCalledText(const QString &name)
     return takeHandOver();
 }
 
-// A text longer than the run holds is cut at the same limit as the edit text. A run
-// going on to the end of the text goes on to the end of the new one.
+// A text longer than the run holds is cut at the same limit as the edit text. An
+// empty file is one empty block, whose end returns to the caller. A run going on to
+// the end of the text goes on to the end of the new one.
 void DrawingEngine::takeCalledText(const QStringList &lines)
 {
     RunLocals &r = *run_;
     const bool toEnd = r.runto == double(r.lastline);
-    r.lastline = r.takeText(lines) - 1;
+    r.lastline = r.takeText(lines.isEmpty() ? QStringList{QString()} : lines) - 1;
     if (toEnd)
         r.runto = double(r.lastline);
 }

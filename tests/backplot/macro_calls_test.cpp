@@ -139,6 +139,13 @@ TEST(MacroCalls, ACalledTextIsCutAtTheLineLimit)
     EXPECT_TRUE(run.host.messages().filter(QStringLiteral("描画上限")).isEmpty());
 }
 
+TEST(MacroCalls, AnEmptyProgramFileReturnsAtOnce)
+{
+    HeadlessRun run;
+    run.programFile(QStringLiteral("O9001.NC"), {});
+    expectBlockOrder(run, {{"O1", "G65P9001", "G0 X1", "M30"}, {0, 1, 0, 2, 3}, texts::quitQuestion});
+}
+
 struct ModalCase {
     QStringList called;  // the called program
     QStringList main;    // the main program
