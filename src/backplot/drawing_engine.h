@@ -18,7 +18,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 
 // The drawing engine of one editor window: the shared state, the word reader,
 // variable store and evaluator, the drawing primitives, and the drawing run

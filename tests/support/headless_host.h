@@ -64,7 +64,8 @@ public:
     void focusEditView() override { focus_ = Focus::EditView; }
     void focusWindow() override { focus_ = Focus::Window; }
     bool windowVisible() const override { return visible_; }
-    // The simple editor's message names no folder.
+    // Both editors' runs fetch from the folder of the loaded file here; the simple
+    // editor's message names no folder.
     void fetchProgram(const QString &name) override;
 
     int yields() const { return yields_; }
