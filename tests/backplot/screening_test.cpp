@@ -57,7 +57,7 @@ TEST(Screening, AStrayLetterOOrABraceEndsTheDrawingAtItsBlock)
             EXPECT_TRUE(run.host.controlsShown());
         } else {
             EXPECT_TRUE(checks.isEmpty());
-            EXPECT_EQ(run.engine.blocks().back(), 5);
+            EXPECT_EQ(run.engine.blocksBeforeEnd().back(), 5);
         }
     }
 }
