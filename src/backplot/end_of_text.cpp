@@ -1,6 +1,6 @@
 #include "drawing_engine.h"
 
-// The end-of-block checks (Part 3.108), in their order: the stop key, the run to the
+// The end-of-block checks, in their order: the stop key, the run to the
 // end, the leave request, the end of the text, then the step test (step_prompt.cpp).
 
 // Enter or Esc (or a click) during continuous drawing: the step prompt comes after

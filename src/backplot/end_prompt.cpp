@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-// The end prompt at the end of the main program's text (Part 3.108): draw again with
+// The end prompt at the end of the main program's text: draw again with
 // the other lathe type, the default view, the view moved, zoomed or magnified, a
 // picked region, step by step; or leave.
 

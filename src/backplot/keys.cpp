@@ -1,6 +1,6 @@
 #include "drawing_engine.h"
 
-// The run-time key commands (Part 3.106). The window's key handler only fills the
+// The run-time key commands. The window's key handler only fills the
 // mailbox `keycmd`; the run polls it here once per block, after the yield and the
 // abort test, before the macro-call tests. At most one command acts per block.
 

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-// The step test and the step prompt (Part 3.107): the last of the end-of-block
+// The step test and the step prompt: the last of the end-of-block
 // checks. While fewer blocks are counted than the step limit, the run goes on;
 // otherwise it stops and asks what to do next.
 
