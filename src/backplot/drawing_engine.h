@@ -96,6 +96,40 @@ private:
 
     // Run-time key commands (keys.cpp).
     Flow keyPoll();
+    void fakeKeys();
+    Flow regionZoomKey();
+    Flow resetViewKey();
+    Flow panelKey();
+    Flow zoomOutKey();
+    Flow zoomInKey();
+    Flow moveDownOrUpKey(bool down);
+    Flow moveSidewaysKey(double dh);
+
+    // The view changes that the keys and both prompts share (view_steps.cpp).
+    // One zoom step about the window's centre: `step` +10 zooms in, -10 out.
+    void zoomStep(double step);
+    // True when one zoom step out keeps the scale above 0.
+    bool canZoomOut() const;
+    // The magnification n: `myscale` n x 140, the origin moved so that the window's
+    // centre keeps its place horizontally and half of that vertically.
+    void magnify(double n);
+    // Moves the drawing by twips on the window: right and down are positive.
+    void moveView(double dh, double dv);
+    // The program panel switched off: its area erased and the grid drawn again.
+    void hidePanel();
+    // Erases the band of the help line at the bottom of the window.
+    void eraseHelpBand();
+    // Asks for the two corners of a region zoom; the region-zoom wait follows.
+    void askForRegion();
+    // The lathe type that matches the orientation in force.
+    void keepLatheType();
+    // True while a called macro program is drawn.
+    bool inCalledProgram() const;
+    // `steplimit` := `movecnt`, so that the redrawn run stops where this one stood.
+    void catchUp();
+    // The prompts' answers T and M: the window erased, the orientation changed, the
+    // default view due, the lathe type kept; then the restart by level.
+    Flow otherLatheType(int orient);
 
     // Macro calls (macro_calls.cpp, called_program.cpp).
     Flow macroCallTests();
@@ -194,9 +228,21 @@ private:
     Flow runToEnd();
     Flow leaveCheck();
     Flow endOfText();
+    // Waits for any key with "描画完了何かキーを押してください" on the window; false
+    // when the window was closed meanwhile.
+    bool waitForKey();
+
+    // The end prompt and its answers (end_prompt.cpp).
+    // The answer's flow, or nothing when it matched no command.
+    std::optional<Flow> endPrompt();
+    std::optional<Flow> endPromptAnswer(const QString &answer);
 
     // Step test and step prompt (step_prompt.cpp).
     Flow stepTest();
+    Flow stepPromptAnswer(const QString &answer);
+    std::optional<Flow> stepPromptCommand(const QString &answer);
+    std::optional<Flow> stepPromptNumber(const QString &answer);
+    Flow statusThenTail();
 
     EngineState st_;
     Evaluator eval_;

@@ -114,8 +114,9 @@ void DrawingEngine::clearWindow()
 
 // Scales the view so that the picked rectangle fills the window in its tighter
 // direction, with the rectangle's centre at the window's centre. Corners picked in
-// any order make the same rectangle; a rectangle without width or height leaves
-// the view as it was.
+// any order make the same rectangle; a rectangle without width or height, or one
+// that would leave no scale above 0 (from a scale below 1), leaves the view as it
+// was.
 void DrawingEngine::rescale()
 {
     RunStatics &s = statics_;
@@ -130,12 +131,16 @@ void DrawingEngine::rescale()
         const double w = st_.host.windowWidth();
         const double h = st_.host.windowHeight();
         const double old = s.myscale;
+        double scale = 0;
         resumeNext([&] {
             const bool byHeight = h / (y2 - y1) < w / (x2 - x1);
-            s.myscale = Int(checkedFinite(byHeight ? s.myscale * h / (y2 - y1) : s.myscale * w / (x2 - x1)));
+            scale = Int(checkedFinite(byHeight ? s.myscale * h / (y2 - y1) : s.myscale * w / (x2 - x1)));
         });
-        resumeNext([&] { s.orgv = Int(checkedFinite(h / 2 + divide(s.orgv - (y1 + y2) / 2, old) * s.myscale)); });
-        resumeNext([&] { s.orgh = Int(checkedFinite(w / 2 + divide(s.orgh - (x1 + x2) / 2, old) * s.myscale)); });
+        if (scale > 0) {
+            s.myscale = scale;
+            resumeNext([&] { s.orgv = Int(checkedFinite(h / 2 + divide(s.orgv - (y1 + y2) / 2, old) * s.myscale)); });
+            resumeNext([&] { s.orgh = Int(checkedFinite(w / 2 + divide(s.orgh - (x1 + x2) / 2, old) * s.myscale)); });
+        }
     }
     for (QString &corner : st_.zoomrect)
         corner.clear();

@@ -39,7 +39,7 @@ TEST(Assignments, StoreTheValueTextsOfTheirTargets)
         HeadlessRun run;
         run.draw(program(QStringList{QStringLiteral("O1")} + c.blocks));
         EXPECT_EQ(run.variables(), c.held);
-        EXPECT_EQ(run.host.messages().constLast(), texts::quitQuestion);
+        EXPECT_TRUE(run.engine.reachedEnd());
     }
 }
 

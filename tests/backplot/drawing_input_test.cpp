@@ -1,4 +1,5 @@
 #include "backplot/drawing_input.h"
+#include "qstring_printer.h"
 #include "run_texts.h"
 #include "test_host.h"
 

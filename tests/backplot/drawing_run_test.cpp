@@ -22,14 +22,16 @@ QStringList without(const QStringList &trace, const QString &prefix)
     return kept;
 }
 
-TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheQuitQuestion)
+TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheEndPrompt)
 {
     HeadlessRun run(Profile::Main, QStringLiteral("m"));
     const QStringList trace = run.draw(program({QStringLiteral("O1234"), QStringLiteral("G0 X10"), QStringLiteral("M30")}));
 
     // The window cleared, the status lines, the grid (its red origin circle), one help
-    // line per block, the quit question and the button face of the editor; between
-    // the help lines each block draws its move.
+    // line per block, the wait for a key, the end prompt; between the help lines each
+    // block draws its move. "N" takes up the last block once more; the run's own "U"
+    // draws again from the first block, and the run leaves after it with the button
+    // face of the editor.
     const QString help = QStringLiteral("print 150 10670 \"%1\"").arg(texts::helpLine);
     const QStringList expectedStart = {
         QStringLiteral("box 0 0 15360 11520 ") + darkBlue,
@@ -41,21 +43,32 @@ TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheQuitQuestion)
     };
     EXPECT_EQ(trace.mid(0, expectedStart.size()), expectedStart);
     EXPECT_TRUE(trace.contains(QStringLiteral("circle 7680 5216 100 255")));
-    const QStringList expectedEnd = {
+    const QStringList expectedEndOfText = {
         QStringLiteral("pset 150 10670 0"), help, QStringLiteral("pset 150 10670 0"), help,
         QStringLiteral("pset 150 10670 0"), help,
-        QStringLiteral("msgbox \"%1\"").arg(texts::quitQuestion),
+        QStringLiteral("box 50 10620 13950 11220 ") + darkBlue,
+        QStringLiteral("pset 2360 1100 16777215"),
+        QStringLiteral("print 2360 1100 \"%1\"").arg(texts::pressAnyKey),
+        QStringLiteral("box 2360 1100 5360 1400 ") + darkBlue,
+    };
+    const QStringList frame = without(untilEndPrompt(trace), QStringLiteral("line "));
+    EXPECT_EQ(frame.mid(frame.size() - expectedEndOfText.size()), expectedEndOfText);
+    const QStringList leaving = {
+        QStringLiteral("pset 150 10670 0"), help,
+        QStringLiteral("line 10380 2966 10380 2966 255"), // "O1234" moves to where it stands
         QStringLiteral("box 0 0 15360 11520 ") + buttonFace,
     };
-    const QStringList frame = without(trace, QStringLiteral("line "));
-    EXPECT_EQ(frame.mid(frame.size() - expectedEnd.size()), expectedEnd);
+    EXPECT_EQ(trace.mid(trace.size() - leaving.size()), leaving);
+    EXPECT_EQ(trace.filter(texts::endPrompt).size(), 1);
+    EXPECT_EQ(trace.filter(QStringLiteral("print 2360 400")).size(), 3);
 
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 0, 1, 2, 2, 0}));
     EXPECT_EQ(run.engine.state().programName, QStringLiteral("O1234"));
     EXPECT_TRUE(run.host.controlsShown());
     EXPECT_EQ(run.host.focus(), HeadlessHost::Focus::EditView);
-    EXPECT_EQ(run.host.sentKeys(), QStringList{QStringLiteral("{up}")});
-    // The Up arrow came back through the key handler at the first block.
-    EXPECT_EQ(run.engine.state().keycmd, QStringLiteral("U"));
+    EXPECT_EQ(run.host.sentKeys(), (QStringList{QStringLiteral("{up}"), QStringLiteral("{U}")}));
+    EXPECT_TRUE(run.host.messages().isEmpty());
+    EXPECT_EQ(run.engine.state().mybflg, QStringLiteral("end"));
     EXPECT_EQ(run.engine.run(), nullptr);
     EXPECT_FALSE(QFile::exists(run.handOverFile()));
 }
@@ -77,8 +90,17 @@ TEST(DrawingRun, SetsUpTheRunValues)
 {
     HeadlessRun run(Profile::Main, QStringLiteral("m"));
     RunLocals seen;
+    int skipup = 0;
+    QString key;
+    run.atBlock(0, [&](RunLocals &r) {
+        skipup = r.skipup;
+        key = run.engine.state().keycmd;
+    });
     run.atBlock(1, [&](RunLocals &r) { seen = r; });
     run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
+    // The Up arrow sent at the set-up comes back at the first yield, with `skipup` set.
+    EXPECT_EQ(skipup, 1);
+    EXPECT_EQ(key, QStringLiteral("U"));
     EXPECT_EQ(seen.orient, 1);
     EXPECT_EQ(seen.lastline, 2);
     EXPECT_EQ(seen.runto, NumberOrText(2));
@@ -88,7 +110,7 @@ TEST(DrawingRun, SetsUpTheRunValues)
     EXPECT_EQ(seen.textcolor, 0xFFFFFFu);
     EXPECT_DOUBLE_EQ(seen.promptx, 15360 * 1.85 / 5);
     EXPECT_EQ(seen.prompty, 11520 - 3000);
-    EXPECT_EQ(seen.skipup, 1);
+    EXPECT_EQ(seen.skipup, 0); // the "U" has redrawn without moving the view
     EXPECT_EQ(seen.dispcnt, 1);
     EXPECT_EQ(seen.startline, 0);
     const RunStatics &s = run.engine.statics();
@@ -141,7 +163,9 @@ TEST(DrawingRun, DrawsAtMost3001LinesAndSaysSoBeyond3000)
         run.draw(program(lines));
         EXPECT_EQ(run.host.messages().contains(texts::tooLong), c.message) << c.lines;
         EXPECT_EQ(lastline, c.lastline) << c.lines;
-        EXPECT_EQ(run.engine.blocks().size(), std::size_t(c.lastline + 1)) << c.lines;
+        const std::vector<int> blocks = run.engine.blocksBeforeEnd();
+        EXPECT_EQ(blocks.size(), std::size_t(c.lastline + 2)) << c.lines; // the first block twice
+        EXPECT_EQ(blocks.back(), c.lastline) << c.lines;
     }
 }
 
@@ -164,7 +188,7 @@ TEST(DrawingRun, ReadsTheTextAsTheHandOverFileCarriesIt)
             run.atBlock(i, [&](RunLocals &r) { blocks.append(r.line(r.curline)); });
         run.draw(c.text);
         EXPECT_EQ(blocks, c.blocks) << c.text.toStdString();
-        EXPECT_EQ(run.engine.blocks().size(), std::size_t(c.blocks.size()));
+        EXPECT_EQ(run.engine.blocksBeforeEnd().size(), std::size_t(c.blocks.size() + 1)); // the first block twice
     }
 }
 
@@ -183,28 +207,39 @@ TEST(DrawingRun, ATextThatCannotBeHandedOverShowsTheControlsAgainWithAMessage)
     EXPECT_EQ(without(trace, QStringLiteral("msgbox")), QStringList{QStringLiteral("box 0 0 15360 11520 ") + buttonFace});
 }
 
+// The end of the text keeps the block loop from passing its last block; a block that
+// leaves the end of the text behind (as a jump can) reaches the end of the loop.
 TEST(DrawingRun, TheQuitQuestionAnsweredNoIsAskedAgainAtTheEnd)
 {
     HeadlessRun run;
+    run.engine.passOverEndOfText(1);
     run.host.scripted().answerMsg(msg::No);
     run.host.scripted().answerMsg(msg::No);
     const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
     EXPECT_EQ(run.host.messages(), QStringList(3, texts::quitQuestion));
     EXPECT_EQ(trace.mid(trace.size() - 4, 3), QStringList(3, QStringLiteral("msgbox \"%1\"").arg(texts::quitQuestion)));
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 0, 1}));
 }
 
+// A stop inside a roughing cycle asks the quit question with the step limit 99999.
 TEST(DrawingRun, TheQuitQuestionAnsweredNoAfterAStopInACycleDrawsAgainFromTheStart)
 {
     HeadlessRun run;
-    run.atBlock(1, [](RunLocals &r) { r.steplimit = 99999; });
+    run.engine.steer(Stage::StopKey, 1, [](RunLocals &r) {
+        r.steplimit = 99999;
+        return Flow::quitQuestion();
+    });
     run.host.scripted().answerMsg(msg::No);
-    const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1, 0, 1}));
+    const QStringList trace =
+        untilEndPrompt(run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")})));
+    EXPECT_EQ(run.engine.blocksBeforeEnd(), (std::vector<int>{0, 0, 1, 0, 1, 2}));
     // The view restart prints the status lines again; the text is not read again.
-    EXPECT_EQ(trace.filter(QStringLiteral("print 2360 400")).size(), 2);
-    EXPECT_EQ(trace.filter(QStringLiteral("box 0 0 15360 11520 ") + darkBlue).size(), 1);
-    EXPECT_EQ(run.host.messages(), QStringList(2, texts::quitQuestion));
+    EXPECT_EQ(trace.filter(QStringLiteral("print 2360 400")).size(), 3);
+    EXPECT_EQ(run.host.sentKeys().constFirst(), QStringLiteral("{up}"));
+    EXPECT_EQ(run.host.sentKeys().count(QStringLiteral("{up}")), 1);
+    EXPECT_EQ(run.host.messages(), QStringList{texts::quitQuestion});
+    // Still running on to the end: no step prompt on the way.
+    EXPECT_TRUE(trace.filter(texts::stepPrompt).isEmpty());
 }
 
 TEST(DrawingRun, ALeaveRequestEndsTheRunWithoutTheQuitQuestion)
@@ -223,7 +258,7 @@ TEST(DrawingRun, ReportsASquareRootFailureWithItsLineAndLeaves)
     // The variable list shows the stored value, and its evaluation fails.
     EXPECT_EQ(run.host.messages(), (QStringList{QStringLiteral("SQRT[-4]SQRTの中身が負です 計算不能です"),
                                                 QStringLiteral("エラー行 1行目:   #1=SQRT[-4]")}));
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 0, 1}));
     EXPECT_TRUE(run.host.controlsShown());
 }
 
@@ -231,8 +266,9 @@ TEST(DrawingRun, ClearsTheSquareRootFailureOfTheRunBefore)
 {
     HeadlessRun run;
     run.engine.state().sqrerr = 1;
-    run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
-    EXPECT_EQ(run.host.messages(), QStringList{texts::quitQuestion});
+    const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+    EXPECT_TRUE(run.host.messages().isEmpty());
+    EXPECT_EQ(trace.filter(texts::endPrompt).size(), 1); // drawn to its end
 }
 
 TEST(DrawingRun, ClosingTheMainEditorEndsTheRunAtTheNextBlock)
@@ -240,7 +276,7 @@ TEST(DrawingRun, ClosingTheMainEditorEndsTheRunAtTheNextBlock)
     HeadlessRun run;
     run.atBlock(1, [&](RunLocals &) { run.host.closeWindow(); });
     const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(trace.constLast(), QStringLiteral("box 0 0 15360 11520 ") + buttonFace);
     EXPECT_TRUE(run.host.messages().isEmpty());
     EXPECT_FALSE(run.host.controlsShown()); // the closing window shows them
@@ -252,7 +288,7 @@ TEST(DrawingRun, HidingTheSimpleEditorEndsItsRunAtTheNextBlock)
     HeadlessRun run(Profile::Memo);
     run.atBlock(1, [&](RunLocals &) { run.host.closeWindow(); });
     const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 0, 0, 1}));
     EXPECT_TRUE(run.host.messages().isEmpty());
     EXPECT_FALSE(trace.constLast().endsWith(buttonFace)); // it returns without clearing
 }
@@ -271,8 +307,10 @@ TEST(DrawingRun, TheSimpleEditorsRunSendsNoKeysHidesNothingAndKeepsItsLeaveReque
     const QStringList trace = run.draw(program({QStringLiteral("O9"), QStringLiteral("G0 X1")}));
     EXPECT_FALSE(hiddenWhileDrawing);
     EXPECT_TRUE(run.host.sentKeys().isEmpty());
-    // No error-line report, and the leave request of an earlier run is forgotten.
-    EXPECT_EQ(run.host.messages(), QStringList{texts::quitQuestion});
+    // No error-line report, and the leave request of an earlier run is forgotten: the
+    // run is drawn to the end of its text.
+    EXPECT_TRUE(run.host.messages().isEmpty());
+    EXPECT_EQ(trace.filter(texts::endPrompt).size(), 1);
     EXPECT_EQ(run.engine.state().programName, QString());
     EXPECT_TRUE(trace.contains(QStringLiteral("print 150 10870 \"%1\"").arg(texts::helpLine)));
     EXPECT_EQ(run.host.focus(), HeadlessHost::Focus::EditView);
@@ -282,7 +320,7 @@ TEST(DrawingRun, ATimedOutRunHasItsWindowClosedAndEnds)
 {
     HeadlessRun run;
     run.host.setYieldBudget(10);
-    run.engine.steer(Stage::StepTest, 1, [](RunLocals &) { return Flow::reenter(Entry::Loop); }, 0);
+    run.engine.steer(Stage::EndOfText, 1, [](RunLocals &) { return Flow::reenter(Entry::Loop); }, 0);
     run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
     EXPECT_TRUE(run.host.closedByBudget());
     EXPECT_EQ(run.host.yields(), 10);
@@ -295,7 +333,7 @@ TEST(DrawingRun, RunningOutOfMacroVariablesEndsTheRunThroughItsExit)
     HeadlessRun run;
     run.engine.steer(Stage::Assignments, 1, [](RunLocals &) -> Flow { throw RunEnded(); });
     run.draw(program({QStringLiteral("O1"), QStringLiteral("#100=1"), QStringLiteral("G0 X1")}));
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 0, 1}));
     EXPECT_TRUE(run.host.messages().isEmpty());
     EXPECT_TRUE(run.host.controlsShown());
     EXPECT_EQ(run.engine.state().programName, QStringLiteral("O1"));
@@ -308,7 +346,7 @@ TEST(DrawingRun, AFailureInsideAStepAbandonsOnlyThatStep)
     double counted = 0;
     run.atBlock(2, [&](RunLocals &r) { counted = r.movecnt; });
     run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(run.engine.blocksBeforeEnd(), (std::vector<int>{0, 0, 1, 2}));
     EXPECT_EQ(counted, 2); // block 1 went on past the failing step to its counter
 }
 
@@ -316,31 +354,44 @@ TEST(DrawingRun, AStopMarkerSkipsTheBlockAndEndsContinuousDrawing)
 {
     HeadlessRun run;
     RunLocals seen;
-    run.atBlock(2, [&](RunLocals &r) { seen = r; });
-    const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("(STOP)"), QStringLiteral("G0 X1")}));
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(run.host.yields(), 2); // the marker block does not yield
+    int yields = 0;
+    run.atBlock(2, [&](RunLocals &r) {
+        seen = r;
+        yields = run.host.yields();
+    });
+    const QStringList trace =
+        untilEndPrompt(run.draw(program({QStringLiteral("O1"), QStringLiteral("(STOP)"), QStringLiteral("G0 X1")})));
+    EXPECT_EQ(run.engine.blocksBeforeEnd(), (std::vector<int>{0, 0, 1, 2}));
+    EXPECT_EQ(yields, 3); // the marker block does not yield
     EXPECT_EQ(seen.steplimit, 0);
     EXPECT_TRUE(seen.runto.isText());
     EXPECT_EQ(seen.movecnt, 1); // the marker is not counted
-    // From the block after the marker on, the help band is erased instead.
-    EXPECT_EQ(trace.filter(QStringLiteral("print 150 10670")).size(), 2);
-    EXPECT_TRUE(trace.contains(QStringLiteral("box 50 10620 13950 11420 ") + darkBlue));
+    // The step prompt comes right after the marker; from the block after it on, the
+    // help band is erased instead of printed.
+    const qsizetype prompt = indexStartingWith(trace, texts::stepPrompt);
+    ASSERT_GE(prompt, 0);
+    EXPECT_EQ(trace.mid(0, prompt).filter(QStringLiteral("print 150 10670")).size(), 3);
+    EXPECT_TRUE(trace.mid(prompt).filter(QStringLiteral("print 150 10670")).isEmpty());
+    EXPECT_TRUE(trace.mid(prompt).contains(QStringLiteral("box 50 10620 13950 11420 ") + darkBlue));
 }
 
 TEST(DrawingRun, ErasesTheHelpBandWhenTheRunIsNotContinuous)
 {
     for (const Profile profile : {Profile::Main, Profile::Memo}) {
         HeadlessRun run(profile);
-        run.atBlock(0, [](RunLocals &r) {
+        run.atBlock(1, [](RunLocals &r) {
             r.steplimit = 0;
             r.runto = QString();
         });
-        const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+        const QStringList trace =
+            untilEndPrompt(run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")})));
         const QString band = profile == Profile::Main ? QStringLiteral("box 50 10620 13950 11420 ")
                                                       : QStringLiteral("box 50 10420 13950 11420 ");
-        EXPECT_TRUE(trace.contains(band + darkBlue));
-        EXPECT_EQ(trace.filter(texts::helpLine).size(), 1);
+        // Printed for the first block (twice or three times) and block 1, erased for block 2.
+        const qsizetype erased = trace.indexOf(band + darkBlue);
+        ASSERT_GE(erased, 0);
+        EXPECT_EQ(trace.filter(texts::helpLine).size(), profile == Profile::Main ? 3 : 4);
+        EXPECT_TRUE(trace.mid(erased).filter(texts::helpLine).isEmpty());
     }
 }
 

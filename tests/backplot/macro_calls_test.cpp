@@ -20,8 +20,7 @@ TEST(MacroCalls, PassTheArgumentsToTheNextLevelAndGoOnAfterTheCall)
 {
     HeadlessRun run;
     run.programFile(QStringLiteral("O9010.NC"), {"O9010", "#30=#24", "M99"});
-    expectBlockOrder(run, {{"O1", "#1=5", "G65P9010A1.B2.X#1", "G0 X7.", "M30"}, {0, 1, 2, 0, 1, 2, 3, 4},
-                           texts::quitQuestion});
+    expectBlockOrder(run, {{"O1", "#1=5", "G65P9010A1.B2.X#1", "G0 X7.", "M30"}, {0, 0, 1, 2, 0, 1, 2, 3, 4}, {}});
     EXPECT_EQ(run.host.fetched(), QStringList{QStringLiteral("O9010")});
     EXPECT_EQ(run.variables(1), (QStringList{"#1=1.", "#2=2.", "#24= 5", "#30= 5"}));
     EXPECT_EQ(run.engine.statics().mynest, 0);
@@ -72,9 +71,9 @@ TEST(MacroCalls, AMissingProgramIsToldAndPassedOver)
         if (loaded)
             run.host.setLoadedFile(QDir(run.folder.path()).filePath(QStringLiteral("MAIN.NC")));
         run.atBlock(1, [&](RunLocals &) { writeTextLines(run.handOverFile(), {"O7777", "G0 X9.", "G0 X8.", "M99"}); });
-        expectBlockOrder(run, {{"O1", "G65P9999", "G0 X1", "M30"}, {0, 1, 0, 1, 2, 3}, texts::quitQuestion});
+        expectBlockOrder(run, {{"O1", "G65P9999", "G0 X1", "M30"}, {0, 0, 1, 0, 1, 2, 3}, {}});
         const QString message = loaded ? missing(run, QStringLiteral("O9999")) : QStringLiteral("ファイル： O9999") + notFound;
-        EXPECT_EQ(run.host.messages(), (QStringList{message, texts::quitQuestion}));
+        EXPECT_EQ(run.host.messages(), QStringList{message});
         EXPECT_FALSE(QFile::exists(run.handOverFile()));
     }
 }
@@ -86,8 +85,7 @@ TEST(MacroCalls, ANestedCallReturnsToTheProgramThatMadeIt)
     HeadlessRun run;
     run.programFile(QStringLiteral("O9001.NC"), {"%", "O9001", "G65P9002", "#31=1", "M99"});
     run.programFile(QStringLiteral("O9002.NC"), {"O9002", "#32=2", "M99"});
-    expectBlockOrder(run, {{"O1", "G65P9001", "#33=3", "M30"}, {0, 1, 0, 1, 2, 0, 1, 2, 3, 4, 2, 3},
-                           texts::quitQuestion});
+    expectBlockOrder(run, {{"O1", "G65P9001", "#33=3", "M30"}, {0, 0, 1, 0, 1, 2, 0, 1, 2, 3, 4, 2, 3}, {}});
     EXPECT_EQ(run.host.fetched(), (QStringList{"O9001", "O9002", "O9001"}));
     EXPECT_EQ(run.variables(0), QStringList{"#33=3"});
     EXPECT_EQ(run.variables(1), QStringList{"#31=1"});
@@ -121,7 +119,7 @@ TEST(MacroCalls, ACallAtTheDeepestLevelIsRefused)
     EXPECT_EQ(deepest, 4);
     EXPECT_EQ(run.host.fetched(), QStringList(7, QStringLiteral("O9001")));
     EXPECT_EQ(run.host.messages().filter(QStringLiteral("マクロ呼出しは4重までです")).size(), 1);
-    EXPECT_EQ(run.engine.blocks().back(), 2);
+    EXPECT_EQ(run.engine.blocksBeforeEnd().back(), 2);
     EXPECT_EQ(run.engine.statics().mynest, 0);
 }
 
@@ -132,7 +130,7 @@ TEST(MacroCalls, ACalledTextIsCutAtTheLineLimit)
     called[0] = QStringLiteral("O9001");
     run.programFile(QStringLiteral("O9001.NC"), called);
     int lastline = -1;
-    run.atBlock(0, [&](RunLocals &r) { lastline = r.lastline; }, 2);
+    run.atBlock(0, [&](RunLocals &r) { lastline = r.lastline; }, 3);
     run.host.setYieldBudget(5000);
     run.draw(program({"O1", "G65P9001", "M30"}));
     EXPECT_EQ(lastline, RunLocals::lineLimit);
@@ -143,7 +141,7 @@ TEST(MacroCalls, AnEmptyProgramFileReturnsAtOnce)
 {
     HeadlessRun run;
     run.programFile(QStringLiteral("O9001.NC"), {});
-    expectBlockOrder(run, {{"O1", "G65P9001", "G0 X1", "M30"}, {0, 1, 0, 2, 3}, texts::quitQuestion});
+    expectBlockOrder(run, {{"O1", "G65P9001", "G0 X1", "M30"}, {0, 0, 1, 0, 2, 3}, {}});
 }
 
 struct ModalCase {
@@ -169,7 +167,7 @@ TEST(MacroCalls, AModalCallCallsAgainAfterEveryBlockThatEndsElsewhere)
         run.programFile(QStringLiteral("O9020.NC"), c.called);
         run.draw(program(c.main));
         EXPECT_EQ(run.host.fetched(), QStringList(c.calls, QStringLiteral("O9020")));
-        EXPECT_EQ(run.host.messages().constLast(), texts::quitQuestion);
+        EXPECT_TRUE(run.engine.reachedEnd());
     }
 }
 
@@ -181,7 +179,7 @@ TEST(MacroCalls, TheSimpleEditorsFetchKeepsItsOwnFileName)
     run.engine.state().myfname = QStringLiteral("C:\\NC\\PART.rv4");
     run.programFile(QStringLiteral("O9020.NC"), {"(NAMED)", "M99"});
     QStringList names;
-    run.atBlock(0, [&](RunLocals &) { names.append(run.engine.state().programName); }, 3);
+    run.atBlock(0, [&](RunLocals &) { names.append(run.engine.state().programName); }, 5);
     run.draw(program({"O1", "G66P9020", "X10.", "G65P9999", "G67", "G65P9999", "M30"}));
     EXPECT_EQ(names, QStringList{"O9020"});
     EXPECT_EQ(run.host.messages().constFirst(), QStringLiteral("ファイル： O9999") + notFound);

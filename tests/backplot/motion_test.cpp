@@ -137,7 +137,7 @@ TEST(MotionWords, TwoHundredIncrementalMovesDrawRightAndKeepTheTextsShort)
         qsizetype longest = 0;
         for (int line = 3; line <= 202; ++line)
             run.atBlock(line, [&](RunLocals &r) { longest = std::max({longest, r.prevh.size(), r.prevv.size()}); });
-        const QStringList moves = run.draw(program(lines)).filter(QStringLiteral(" 65535"));
+        const QStringList moves = untilEndPrompt(run.draw(program(lines))).filter(QStringLiteral(" 65535"));
         EXPECT_LE(longest, positionTextLimit);
         ASSERT_EQ(moves.size(), 201);
         for (int i = 0; i < 200; ++i)

@@ -1,4 +1,5 @@
 #include "backplot/number_or_text.h"
+#include "qstring_printer.h"
 
 #include "runtime/run_error.h"
 

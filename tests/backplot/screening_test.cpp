@@ -59,7 +59,7 @@ TEST(Screening, AStrayLetterOOrABraceEndsTheDrawingAtItsBlock)
             EXPECT_TRUE(run.host.controlsShown());
         } else {
             EXPECT_TRUE(checks.isEmpty());
-            EXPECT_EQ(run.engine.blocks().back(), c.lastBlock);
+            EXPECT_EQ(run.engine.blocksBeforeEnd().back(), c.lastBlock);
         }
     }
 }

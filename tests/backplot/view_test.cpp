@@ -75,7 +75,7 @@ QStringList statusLinesAfter(const QString &lathe, const std::function<void(RunS
         return Flow::reenter(Entry::Status);
     });
     const QStringList prints = run.draw(QStringLiteral("O77")).filter(QStringLiteral("print 2360"));
-    return prints.mid(2);
+    return prints.mid(2, 2);
 }
 
 struct StatusCase {

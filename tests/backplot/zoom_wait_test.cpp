@@ -34,6 +34,8 @@ TEST(ZoomWait, ScalesTheViewToThePickedRegionAndCentresIt)
         {3000, 5000, 2000, 1000, 25, 22068, 11915}, // the same region picked from the other corner
         {7000, 5000, 8536, 6152, 90, 6800, 2160},
         {2000, 1000, 2000, 5000, 9, 7680, 5216},    // no width: the view stays
+        {2000, 1000, 6000, 1000, 9, 7680, 5216},    // no height
+        {2000, 1000, 2000, 1000, 9, 7680, 5216},    // one point twice
     };
     for (const RescaleCase &c : cases) {
         ZoomRun run;
@@ -44,6 +46,32 @@ TEST(ZoomWait, ScalesTheViewToThePickedRegionAndCentresIt)
         EXPECT_EQ(s.myscale, c.myscale) << c.x1 << "," << c.y1;
         EXPECT_EQ(s.orgh, c.orgh) << c.x1 << "," << c.y1;
         EXPECT_EQ(s.orgv, c.orgv) << c.x1 << "," << c.y1;
+    }
+}
+
+// A region that gives no scale leaves the view as it was, and the run draws again all
+// the same (mended: the rescale would divide by zero, or scale to 0).
+TEST(ZoomWait, ARegionWithoutAScaleKeepsTheViewAndStillDrawsAgain)
+{
+    struct Case {
+        double scale;
+        double x1, y1, x2, y2;
+    };
+    // 0.7 x 15360 / 12000 = 0.896, cut to 0.
+    for (const Case &c : {Case{9, 3000, 3000, 3000, 3000}, Case{0.7, 1000, 1000, 13000, 10000}}) {
+        ZoomRun run;
+        run.engine.statics().myscale = c.scale;
+        run.host.click(Yield::wait(1), c.x1, c.y1);
+        run.host.click(Yield::wait(2), c.x2, c.y2);
+        run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
+        const RunStatics &s = run.engine.statics();
+        EXPECT_EQ(s.myscale, c.scale);
+        EXPECT_EQ(s.orgh, 7680);
+        EXPECT_EQ(s.orgv, 5216);
+        EXPECT_EQ(run.host.messages(), (QStringList{texts::lowerRight, texts::backToDrawing}));
+        EXPECT_EQ(run.engine.blocksBeforeEnd(), (std::vector<int>{0, 1}));
+        for (const QString &corner : run.engine.state().zoomrect)
+            EXPECT_TRUE(corner.isEmpty());
     }
 }
 
@@ -60,15 +88,16 @@ TEST(ZoomWait, TheMainEditorsRunClosesItsReturnMessageWithItsOwnEnterAndDrawsAga
     });
     const QStringList trace = run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1")}));
 
-    EXPECT_EQ(run.host.messages(), (QStringList{texts::lowerRight, texts::backToDrawing, texts::quitQuestion}));
+    EXPECT_EQ(run.host.messages(), (QStringList{texts::lowerRight, texts::backToDrawing}));
     // The Enter went to the message box, not to the key handler.
-    EXPECT_EQ(run.host.scripted().messages(), (QStringList{texts::lowerRight, texts::quitQuestion}));
+    EXPECT_EQ(run.host.scripted().messages(), QStringList{texts::lowerRight});
     EXPECT_EQ(keyAfterYield, QString());
-    EXPECT_EQ(run.host.sentKeys(), QStringList{QStringLiteral("{ENTER}")});
+    // No Up arrow: the run began with the pick; the "{U}" is the end prompt's.
+    EXPECT_EQ(run.host.sentKeys(), (QStringList{QStringLiteral("{ENTER}"), QStringLiteral("{U}")}));
     EXPECT_EQ(run.engine.state().bflg, 0);
     for (const QString &corner : run.engine.state().zoomrect)
         EXPECT_TRUE(corner.isEmpty());
-    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.engine.blocksBeforeEnd(), (std::vector<int>{0, 1}));
     EXPECT_EQ(seen.runto, NumberOrText(1));
     EXPECT_EQ(seen.movecnt, 0);
     EXPECT_EQ(seen.steplimit, 99999999); // fastest drawing puts it back at the loop restart
@@ -116,7 +145,8 @@ TEST(ZoomWait, TheSimpleEditorsRunPicksWithoutMarksOrMessage)
     run.host.click(Yield::wait(1), 2000, 1000);
     run.host.click(Yield::wait(2), 6000, 4000);
     const QStringList trace = run.draw(QStringLiteral("O1"));
-    EXPECT_EQ(run.host.messages(), (QStringList{texts::lowerRight, texts::quitQuestion}));
+    EXPECT_EQ(run.host.messages(), QStringList{texts::lowerRight});
+    EXPECT_EQ(trace.filter(texts::endPrompt).size(), 1);
     EXPECT_TRUE(run.host.sentKeys().isEmpty());
     EXPECT_TRUE(trace.filter(QStringLiteral("circle 2000 1000")).isEmpty());
     EXPECT_TRUE(trace.contains(QStringLiteral("line 2000 1000 4000 1000 16711680")));
@@ -129,19 +159,22 @@ TEST(ZoomWait, ClosingTheWindowDuringThePickEndsTheRunAndForgetsThePick)
         ZoomRun run(profile);
         run.host.click(Yield::wait(1), 2000, 1000);
         run.host.setYieldBudget(5);
-        run.draw(QStringLiteral("O1"));
+        const QStringList trace = run.draw(QStringLiteral("O1"));
         EXPECT_TRUE(run.host.closedByBudget());
         EXPECT_EQ(run.host.yields(), 5);
         EXPECT_EQ(run.engine.state().bflg, 0);
         EXPECT_TRUE(run.engine.blocks().empty());
-        EXPECT_FALSE(run.host.messages().contains(texts::quitQuestion));
+        EXPECT_TRUE(trace.filter(texts::endPrompt).isEmpty());
 
         // The next run draws at once instead of waiting for corners.
-        run.host.setYieldBudget(0);
+        run.host.setYieldBudget(run.host.yields() + HeadlessRun::yieldBudget);
         run.host.reopenWindow();
         run.engine.state().qflg = 0;
+        const int messages = int(run.host.messages().size());
         run.draw(QStringLiteral("O1"));
-        EXPECT_EQ(run.engine.blocks().size(), 1u);
+        EXPECT_FALSE(run.engine.blocks().empty());
+        EXPECT_EQ(run.host.messages().size(), messages); // no corner asked for
+        EXPECT_EQ(run.host.trace().filter(texts::endPrompt).size(), 1);
     }
 }
 

@@ -28,7 +28,8 @@ protected:
 
 // G65 passes A and B as #1 and #2 of the called level; the called program draws a
 // groove of that depth and width from where the caller stands, Z0 X20. at (7680, 5126):
-// down to X16., along to Z-3., back up to X20.
+// down to X16., along to Z-3., back up to X20.; back in the caller, the rapid to X50.
+// goes on from the groove's end.
 TEST_F(CalledProgram, DrawsAPatternWithTheCallsArguments)
 {
     write(QStringLiteral("O9100.NC"), {"O9100", "G1 U[-#1]", "W[-#2]", "U#1", "M99"});
@@ -40,6 +41,7 @@ TEST_F(CalledProgram, DrawsAPatternWithTheCallsArguments)
         QStringLiteral("line 7680 5126 7680 5144 65535"),
         QStringLiteral("line 7680 5144 7653 5144 65535"),
         QStringLiteral("line 7653 5144 7653 5126 65535"),
+        QStringLiteral("line 7653 5126 7653 4991 255"),
     };
     EXPECT_EQ(firstMissing(run.lines, groove), std::nullopt);
 }

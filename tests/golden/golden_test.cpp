@@ -1,11 +1,17 @@
 // Small programs drawn whole through the trace tool. The expected lines are worked out
 // by hand from the view: on the horizontal lathe's default view of a 15360 x 11520
 // window, Z0 X0 lies at (7680, 5216) and a point at x = 7680 + 9 Z, y = 5216 - 4.5 X;
-// every drawing starts from Z300 X500, that is (10380, 2966).
+// every drawing starts from Z300 X500, that is (10380, 2966). The run waits for a key
+// at the end of the text (the trace tool presses Enter) and the end prompt, answered
+// "N" unless the case answers it, leaves the drawing. Some cases steer the run with
+// an answers file: keys at given blocks and answers to its prompts.
 
 #include "traced_run.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,9 +25,19 @@ struct GoldenCase {
     QStringList options; // of the trace tool
     QStringList expected; // these lines, in this order, among the others
     QStringList ending;   // the last lines of the trace
+    QStringList answers = {}; // the lines of the answers file, when there is one
+    const char *name = nullptr; // of the test, when not the program's
 };
 
-const QString quit = QStringLiteral("msgbox \"描画モードを終了しますか\"");
+// The end prompt at the end of a program whose first line is `first`, answered "N"
+// (the trace tool's answer once the answers file has run out) or `answer`.
+QString endPrompt(const char *first, const char *answer = "N")
+{
+    return QStringLiteral("input \"描画完了 描画を続けますか Y or N\\n%1\\n\\n\\n拡大範囲指定再描画はvを入力してください\\n\\n"
+                          "位置&倍率初期化する時はI 移動下D 上U 右R 左L\" \"Y\" -> \"%2\"")
+        .arg(QString::fromUtf8(first), QString::fromUtf8(answer));
+}
+
 const QString buttonFace = QStringLiteral("box 0 0 15360 11520 2147483663");
 const QStringList horizontal = {QStringLiteral("--lathe"), QStringLiteral("m")};
 
@@ -44,8 +60,9 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("circle 7455 4676 20 255"),
              QStringLiteral("line 7455 4676 7230 4676 65535"),
              QStringLiteral("line 7230 4676 8580 4316 255"),
+             endPrompt("O0001 (SHAFT WITH CHAMFER AND CORNER R)"),
          },
-         {quit, buttonFace}},
+         {buttonFace}},
         // The arcs run between their end points, marked blue at the start and red at
         // the end: G3 from Z0 X0 to Z-10. X20., G2 from Z-30. X20. to Z-40. X40.
         {"arc_profile.nc", horizontal,
@@ -58,8 +75,9 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("circle 7410 5126 10 16711680"),
              QStringLiteral("circle 7320 5036 10 255"),
              QStringLiteral("line 7320 5036 7320 4946 65535"),
+             endPrompt("O0002 (BALL END AND FILLET)"),
          },
-         {quit, buttonFace}},
+         {buttonFace}},
         // On a 30000 x 30000 window Z0 X0 lies at (15000, 20000). G28U0 goes to X2000
         // in light blue; "G28 U0 W0" also reaches Z1000 but, not written as one word,
         // keeps the red of its G code; G28W0 goes to Z1000.
@@ -70,8 +88,9 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("line 15090 11000 24000 11000 255"),
              QStringLiteral("line 24000 11000 15090 19775 255"),
              QStringLiteral("line 15090 19775 24000 19775 16744576"),
+             endPrompt("O0003 (REFERENCE RETURN)"),
          },
-         {quit, QStringLiteral("box 0 0 30000 30000 2147483663")}},
+         {QStringLiteral("box 0 0 30000 30000 2147483663")}},
         // U and W add to the position: X20. Z0., then X30. Z-5., X26., Z-3. and back to
         // X0. Z0.
         {"incremental.nc", horizontal,
@@ -81,8 +100,9 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("line 7635 5081 7635 5099 65535"),
              QStringLiteral("line 7635 5099 7653 5099 65535"),
              QStringLiteral("line 7653 5099 7680 5216 255"),
+             endPrompt("O0004 (INCREMENTAL CHAIN)"),
          },
-         {quit, buttonFace}},
+         {buttonFace}},
         // The vertical lathe's default view of a 14000 x 7000 window puts X0 Z0 at
         // (5000, 1800): x = 5000 + 4.5 X, y = 1800 - 9 Z; the start point X1600 Z400 is
         // (12200, -1800). The chamfer and the rounding of the shaft, turned upright; the
@@ -99,8 +119,9 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("circle 5540 2250 10 16711680"),
              QStringLiteral("circle 5720 2430 10 255"),
              QStringLiteral("line 5720 2430 14000 2430 16744576"),
+             endPrompt("O0005 (VERTICAL LATHE)"),
          },
-         {quit, QStringLiteral("box 0 0 14000 7000 2147483663")}},
+         {QStringLiteral("box 0 0 14000 7000 2147483663")}},
         // Every block with a fault is reported, and the drawing goes on: the block with
         // an open parenthesis is left out; the negative rounding is ignored and the move
         // drawn; the rounding before a block without movement rings the corner; the
@@ -121,8 +142,9 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("msgbox \"円弧補間 2点の距離が直径以上です\""),
              QStringLiteral("msgbox \"計算不能です\""),
              QStringLiteral("line 7230 4766 7230 4676 65535"),
+             endPrompt("O0006 (MESSAGES THAT LET THE DRAWING GO ON)"),
          },
-         {quit, buttonFace}},
+         {buttonFace}},
         // A stray "O", a brace and an open bracket in an arc's radius end the drawing
         // at their block, without the quit question.
         {"stray_o.nc", horizontal,
@@ -137,8 +159,9 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("line 7635 5171 7590 5126 65535"),
              QStringLiteral("line 7590 5126 7545 5081 65535"),
              QStringLiteral("line 7545 5081 7545 4766 255"),
+             endPrompt("O1"),
          },
-         {quit, buttonFace}},
+         {buttonFace}},
         // Two rises of X10. inside each of two passes, each pass then a step of Z-10.
         {"nested_loops.nc", horizontal,
          {
@@ -148,8 +171,9 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("line 7590 5126 7590 5081 65535"),
              QStringLiteral("line 7590 5081 7590 5036 65535"),
              QStringLiteral("line 7590 5036 7500 5036 65535"),
+             endPrompt("O1"),
          },
-         {quit, buttonFace}},
+         {buttonFace}},
         // GOTO 10 goes back while #1 < 3 (X10., X20., X30.); GOTO 20 jumps over X99.
         {"goto_loop.nc", horizontal,
          {
@@ -157,10 +181,11 @@ std::vector<GoldenCase> goldenCases()
              QStringLiteral("line 7680 5171 7680 5126 65535"),
              QStringLiteral("line 7680 5126 7680 5081 65535"),
              QStringLiteral("line 7680 5081 8130 5081 255"),
+             endPrompt("O1"),
          },
-         {quit, buttonFace}},
+         {buttonFace}},
         // Only the THEN whose condition holds sets #2: the rapid goes to X20. Z0.
-        {"if_then.nc", horizontal, {QStringLiteral("line 10380 2966 7680 5126 255")}, {quit, buttonFace}},
+        {"if_then.nc", horizontal, {QStringLiteral("line 10380 2966 7680 5126 255"), endPrompt("O1")}, {buttonFace}},
         // A jump without its target and a loop without its END end the drawing.
         {"goto_missing.nc", horizontal,
          {QStringLiteral("line 10380 2966 7680 5216 255")},
@@ -175,6 +200,40 @@ std::vector<GoldenCase> goldenCases()
          {QStringLiteral("line 10380 2966 7680 4766 255")},
          {QStringLiteral("msgbox \"G02 X80. Z-10. R[10.[]の数が合いません終了します\\r\\nG02 X80. Z-10. R[10.\""),
           buttonFace}},
+        // R at block 3 moves the drawing 500 twips to the right and draws it again from
+        // the first block: Z0 X0 at (8180, 5216).
+        {"incremental.nc", horizontal,
+         {
+             QStringLiteral("line 10380 2966 7680 5126 255"),
+             QStringLiteral("line 7680 5126 7635 5081 65535"),
+             QStringLiteral("line 10880 2966 8180 5126 255"),
+             QStringLiteral("line 8180 5126 8135 5081 65535"),
+             QStringLiteral("line 8135 5081 8135 5099 65535"),
+             QStringLiteral("line 8135 5099 8153 5099 65535"),
+             QStringLiteral("line 8153 5099 8180 5216 255"),
+             endPrompt("O0004 (INCREMENTAL CHAIN)"),
+         },
+         {buttonFace},
+         {QStringLiteral("@key 3 R")},
+         "incremental_key_R"},
+        // "b0.5" at the end prompt: magnification 0.5 (scale 70), the origin moved up by
+        // half of what keeps the window's centre: Z0 X0 at (7680, 5216 - 544 / 9 x 61 / 2),
+        // x = 7680 + 70 Z, y = 3372.444444 - 35 X. The drawing runs to the end again.
+        {"incremental.nc", horizontal,
+         {
+             QStringLiteral("line 7653 5099 7680 5216 255"),
+             endPrompt("O0004 (INCREMENTAL CHAIN)", "b0.5"),
+             QStringLiteral("print 2360 400 \"O0004 (INCREMENTAL CHAIN) 倍率0.5 プログラム非表示 \""),
+             QStringLiteral("line 28680 -14127.555556 7680 2672.444444 255"),
+             QStringLiteral("line 7680 2672.444444 7330 2322.444444 65535"),
+             QStringLiteral("line 7330 2322.444444 7330 2462.444444 65535"),
+             QStringLiteral("line 7330 2462.444444 7470 2462.444444 65535"),
+             QStringLiteral("line 7470 2462.444444 7680 3372.444444 255"),
+             endPrompt("O0004 (INCREMENTAL CHAIN)"),
+         },
+         {buttonFace},
+         {QStringLiteral("b0.5")},
+         "incremental_magnified"},
     };
 }
 
@@ -183,7 +242,15 @@ class Golden : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(Golden, DrawsTheWorkedOutMovesInOrder)
 {
     const GoldenCase &c = GetParam();
-    const TracedRun run = traceProgram(QStringLiteral(GOLDEN_PROGRAMS "/") + QString::fromLatin1(c.program), c.options);
+    QStringList options = c.options;
+    QTemporaryDir folder;
+    if (!c.answers.isEmpty()) {
+        QFile answers(QDir(folder.path()).filePath(QStringLiteral("answers.txt")));
+        ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+        answers.write((c.answers.join(u'\n') + u'\n').toUtf8());
+        options << QStringLiteral("--answers") << answers.fileName();
+    }
+    const TracedRun run = traceProgram(QStringLiteral(GOLDEN_PROGRAMS "/") + QString::fromLatin1(c.program), options);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(firstMissing(run.lines, c.expected), std::nullopt);
     ASSERT_GE(run.lines.size(), c.ending.size());
@@ -192,6 +259,8 @@ TEST_P(Golden, DrawsTheWorkedOutMovesInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Programs, Golden, ::testing::ValuesIn(goldenCases()),
                          [](const ::testing::TestParamInfo<GoldenCase> &info) {
+                             if (info.param.name)
+                                 return std::string(info.param.name);
                              std::string name = info.param.program;
                              return name.substr(0, name.find('.'));
                          });

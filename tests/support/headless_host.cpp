@@ -64,13 +64,18 @@ void HeadlessHost::doEvents()
     for (const int code : keys)
         drawingKeyDown(engine_->state(), code);
     // An action may script further steps, so the list can grow meanwhile.
+    bool acted = false;
     for (std::size_t i = 0; i < script_.size(); ++i) {
         if (script_[i].done || !reached(script_[i].at, waiting, line, occurrence))
             continue;
         script_[i].done = true;
+        acted = true;
         const std::function<void()> action = script_[i].action;
         action();
     }
+    // The run waits for any key at the end of the text.
+    if (waiting && !acted && endOfTextKey_ != 0 && engine_->state().keycmd == QLatin1String("zzz"))
+        drawingKeyDown(engine_->state(), endOfTextKey_);
     if (budget_ > 0 && yields_ >= budget_ && visible_) {
         closedByBudget_ = true;
         closeWindow();

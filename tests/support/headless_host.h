@@ -3,6 +3,7 @@
 #include "test_host.h"
 
 #include "backplot/drawing_engine.h"
+#include "platform/key_codes.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,11 @@ public:
     void act(Yield at, std::function<void()> action);
     // Closes the window at the yield that reaches this count.
     void setYieldBudget(int yields) { budget_ = yields; }
+    // The key that the user presses when the run waits for any key at the end of the
+    // text ("描画完了何かキーを押してください") and the script does nothing at that
+    // yield; Enter unless set, 0 for none (the wait then goes on until a scripted key
+    // or the window's closing).
+    void setKeyAtEndOfText(int keyCode) { endOfTextKey_ = keyCode; }
     // Closes the window as its close box does: the main editor asks the run to stop
     // (`qflg` 9999) and hides; the simple editor only hides.
     void closeWindow();
@@ -116,6 +122,7 @@ private:
     int waits_ = 0;
     int yields_ = 0;
     int budget_ = 0;
+    int endOfTextKey_ = keys::enter;
     bool visible_ = true;
     bool controlsShown_ = true;
     bool closedByBudget_ = false;

@@ -20,6 +20,8 @@ QString ScriptedPrompts::inputBox(const QString &prompt, const QString &, const 
     if (!inputAnswers_.empty()) {
         answer = inputAnswers_.front();
         inputAnswers_.pop_front();
+    } else if (const auto out = whenOut_.find(defaultText); out != whenOut_.end()) {
+        answer = out->second;
     }
     log_.append(inputBoxTraceLine(prompt, defaultText, answer));
     inputPositions_.push_back(pos);
@@ -30,6 +32,7 @@ void ScriptedPrompts::clear()
 {
     msgAnswers_.clear();
     inputAnswers_.clear();
+    whenOut_.clear();
     messages_.clear();
     log_.clear();
     inputPositions_.clear();

@@ -6,10 +6,12 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 
 // Prompts answered from a script, recording every text shown. Message boxes take
 // the next scripted answer, or OK (Yes for Yes/No boxes) when none is left; input
-// boxes take the next scripted text, or their default when none is left.
+// boxes take the next scripted text, or, when none is left, the answer chosen for
+// their default text (`answerWhenOut`), else their default.
 class ScriptedPrompts : public Prompts {
 public:
     msg::Answer msgBox(const QString &text, int style = msg::OkOnly, const QString &title = {}) override;
@@ -18,6 +20,9 @@ public:
 
     void answerMsg(msg::Answer answer) { msgAnswers_.push_back(answer); }
     void answerInput(const QString &text) { inputAnswers_.push_back(text); }
+    // Once the scripted texts have run out, an input box whose default is
+    // `defaultText` gets `answer` instead.
+    void answerWhenOut(const QString &defaultText, const QString &answer) { whenOut_[defaultText] = answer; }
 
     // Every message box text in order.
     const QStringList &messages() const { return messages_; }
@@ -30,6 +35,7 @@ public:
 private:
     std::deque<msg::Answer> msgAnswers_;
     std::deque<QString> inputAnswers_;
+    std::map<QString, QString> whenOut_;
     QStringList messages_;
     QStringList log_;
     std::vector<std::optional<ScreenPos>> inputPositions_;

@@ -2,6 +2,7 @@
 // printed as one line per drawing operation and box. A test tool: golden tests
 // compare its output, and a person can look at the PNG of the final drawing.
 
+#include "answer_file.h"
 #include "answer_file_prompts.h"
 
 #include "backplot/drawing_engine.h"
@@ -48,6 +49,26 @@ A macro call (G65, G66) fetches the called program from the folder of PROGRAM.nc
 the first file, in name order, whose name begins with the program name (O and
 four digits).
 
+Lines that begin with "@" are what the user does on the window while the run
+draws, wherever they stand in the file; they take no box:
+  @key PLACE KEY            presses KEY
+  @click PLACE X Y [BUTTON] clicks at X, Y (window twips), button 1 unless given
+PLACE is where the run yields: BLOCK (the head of that block, its index in the
+text in hand counted from 0, the first time it is taken up), BLOCK:N (the Nth
+time; the main editor's run takes up its first block twice, the simple editor's
+three times), or wait:N (the Nth yield inside the run's waits for the corners of
+a region zoom or for a key at the end of the text, counted over the whole run).
+KEY is a letter or digit, enter, esc, space, up, down, left, right, f1 to f12,
+or a key code of two or more digits; the window turns it into its drawing
+command (enter and esc "esc", v "v", i "i", space and p "P", up and u "U", ...).
+A line "@@..." is the answer "@...". At the end of the text the run waits for
+any key: when no @ line acts at that yield, Enter is pressed. For example
+  @key 5 esc        stop continuous drawing at block 5 (the step prompt follows)
+  s1                the step prompt's answer: slow speed
+  @key 8 v          at block 8 ask for a region zoom ...
+  @click wait:1 2000 1000
+  @click wait:2 6000 4000   ... and pick its corners
+
 The program folder (for the hand-over file) is VEXONC_HOME when it is set, else a
 new temporary folder. A run still going after 200000 yields has its window
 closed; nctrace then says so and exits with 3.)";
@@ -74,7 +95,7 @@ std::optional<Options> parseOptions(const QCoreApplication &app)
         {QStringLiteral("profile"), QStringLiteral("Editor window: main (default) or memo."), QStringLiteral("main|memo")},
         {QStringLiteral("size"), QStringLiteral("Window size in twips (default 15360x11520); the screen is as large."),
          QStringLiteral("WxH")},
-        {QStringLiteral("answers"), QStringLiteral("Answers to the run's boxes, one a line."), QStringLiteral("FILE")},
+        {QStringLiteral("answers"), QStringLiteral("Answers to the run's boxes, one a line; keys and clicks (@ lines)."), QStringLiteral("FILE")},
         {QStringLiteral("png"), QStringLiteral("Saves the drawing as it stood before the run cleared its window, as a PNG."), QStringLiteral("OUT")},
     });
     parser.addPositionalArgument(QStringLiteral("PROGRAM.nc"), QStringLiteral("The program to draw."));
@@ -126,6 +147,19 @@ QStringList answerLines(const QString &path)
     return path.isEmpty() ? QStringList() : anyLines(QString::fromUtf8(fileBytes(path)));
 }
 
+// The user's keys and clicks, played at their yields through the window's handlers.
+void schedule(HeadlessHost &host, const std::vector<UserInput> &inputs)
+{
+    for (const UserInput &input : inputs) {
+        const HeadlessHost::Yield at = input.atWait ? HeadlessHost::Yield::wait(input.number)
+                                                    : HeadlessHost::Yield::block(input.number, input.occurrence);
+        if (input.kind == UserInput::Key)
+            host.pressKey(at, input.keyCode);
+        else
+            host.click(at, input.x, input.y, input.button);
+    }
+}
+
 QString escaped(QString line)
 {
     return line.replace(u'\\', QLatin1String("\\\\")).replace(u'\r', QLatin1String("\\r")).replace(u'\n', QLatin1String("\\n"));
@@ -144,7 +178,14 @@ std::size_t opsBeforeLeaving(const RecordingCanvas &canvas)
 int trace(const Options &options)
 {
     const QString text = anyLines(decodeCp932(fileBytes(options.program))).join(QStringLiteral("\r\n"));
-    AnswerFilePrompts answers(answerLines(options.answers));
+    QString faulty;
+    const std::optional<AnswerFile> file = readAnswerFile(answerLines(options.answers), &faulty);
+    if (!file) {
+        std::fprintf(stderr, "nctrace: %s: not a key or click: %s\n", qPrintable(options.answers),
+                     faulty.toUtf8().constData());
+        return 2;
+    }
+    AnswerFilePrompts answers(file->answers);
 
     HeadlessHost host(options.width, options.height);
     DrawingEngine engine(options.profile, host);
@@ -153,6 +194,7 @@ int trace(const Options &options)
     host.setEditText(text);
     host.setLoadedFile(options.program);
     host.setYieldBudget(yieldBudget);
+    schedule(host, file->inputs);
     engine.state().lathemode = options.lathe;
     engine.byouga();
 

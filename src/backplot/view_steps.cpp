@@ -1,0 +1,95 @@
+#include "drawing_engine.h"
+
+#include "run_failures.h"
+
+#include "runtime/whole_number.h"
+
+// The view changes offered by the run-time keys, the step prompt and the end prompt
+// alike; each caller chooses its amounts and what follows (Parts 3.106 to 3.108).
+
+// The program point under the window's centre stays there, to the twip: both origin
+// coordinates are worked out with the scale before the step.
+void DrawingEngine::zoomStep(double step)
+{
+    RunStatics &s = statics_;
+    const double w = st_.host.windowWidth();
+    const double h = st_.host.windowHeight();
+    const double old = s.myscale;
+    const double scale = old + step;
+    resumeNext([&] { s.orgv = Int(checkedFinite(h / 2 + divide(s.orgv - h / 2, old) * scale)); });
+    resumeNext([&] { s.orgh = Int(checkedFinite(w / 2 + divide(s.orgh - w / 2, old) * scale)); });
+    s.myscale = scale;
+}
+
+bool DrawingEngine::canZoomOut() const
+{
+    return statics_.myscale - 10 > 0;
+}
+
+// The magnification shown in the status line is `myscale` / 140. Neither origin
+// coordinate is cut to a whole number.
+void DrawingEngine::magnify(double n)
+{
+    RunStatics &s = statics_;
+    const double w = st_.host.windowWidth();
+    const double h = st_.host.windowHeight();
+    const double old = s.myscale;
+    resumeNext([&] { s.myscale = checkedFinite(n * 140); });
+    resumeNext([&] { s.orgh = checkedFinite(s.orgh + divide(s.orgh - w / 2, old) * (s.myscale - old)); });
+    resumeNext([&] { s.orgv = checkedFinite(s.orgv + divide(s.orgv - h / 2, old) * (s.myscale - old) / 2); });
+}
+
+void DrawingEngine::moveView(double dh, double dv)
+{
+    RunStatics &s = statics_;
+    resumeNext([&] { s.orgh = checkedFinite(s.orgh + dh); });
+    resumeNext([&] { s.orgv = checkedFinite(s.orgv + dv); });
+}
+
+// The tool path erased with the panel's area is not drawn again.
+void DrawingEngine::hidePanel()
+{
+    statics_.flgprog = 0;
+    st_.host.canvas().box(0, 2000, st_.host.windowWidth() / 4 + 500, 9000, run_->bgcolor);
+    drawGrid();
+}
+
+void DrawingEngine::eraseHelpBand()
+{
+    const double h = st_.host.windowHeight();
+    const double top = st_.profile == Profile::Main ? h - 900 : h - 700;
+    st_.host.canvas().box(50, top, 13950, h - 300, run_->bgcolor);
+}
+
+// From here on the window's key handler ignores keys until both corners are picked.
+void DrawingEngine::askForRegion()
+{
+    st_.bflg = 1;
+    st_.host.prompts().msgBox(QStringLiteral("左上隅をポイントしてください"));
+}
+
+void DrawingEngine::keepLatheType()
+{
+    st_.lathemode = run_->orient == 1 ? QStringLiteral("m") : QStringLiteral("t");
+}
+
+bool DrawingEngine::inCalledProgram() const
+{
+    return statics_.mynest > 0;
+}
+
+void DrawingEngine::catchUp()
+{
+    run_->steplimit = run_->movecnt;
+}
+
+// The other lathe type, drawn again in its default view; later runs keep it.
+Flow DrawingEngine::otherLatheType(int orient)
+{
+    clearWindow();
+    run_->orient = orient;
+    statics_.flgview = 0;
+    catchUp();
+    keepLatheType();
+    return Flow::reenter(Entry::ByLevel);
+}
