@@ -27,10 +27,18 @@ TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheQuitQuestion)
     HeadlessRun run(Profile::Main, QStringLiteral("m"));
     const QStringList trace = run.draw(program({QStringLiteral("O1234"), QStringLiteral("G0 X10"), QStringLiteral("M30")}));
 
-    // The window cleared, the status lines, the grid (its red origin circle), one help
-    // line per block, the quit question and the button face of the editor; between
-    // the help lines each block draws its move.
+    // The window cleared, the status lines, the grid (its red origin circle), per block
+    // the help line, its move and the position readout, then the quit question and the
+    // button face of the editor.
     const QString help = QStringLiteral("print 150 10670 \"%1\"").arg(texts::helpLine);
+    const auto block = [&](const QString &x, const QString &z, const QString &text) {
+        return QStringList{QStringLiteral("pset 150 10670 0"), help,
+                           QStringLiteral("box 2360 800 13360 1000 ") + darkBlue,
+                           QStringLiteral("pset 2360 800 16777215"), QStringLiteral("print 2360 800 \"x %1 \"").arg(x),
+                           QStringLiteral("pset 3560 800 16777215"), QStringLiteral("print 3560 800 \"  z %1 \"").arg(z),
+                           QStringLiteral("pset 5260 800 16777215"), QStringLiteral("print 5260 800 \"%1\"").arg(text),
+                           QStringLiteral("pset 100 2400 16777215")};
+    };
     const QStringList expectedStart = {
         QStringLiteral("box 0 0 15360 11520 ") + darkBlue,
         QStringLiteral("box 2360 100 12360 800 ") + darkBlue,
@@ -41,12 +49,12 @@ TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheQuitQuestion)
     };
     EXPECT_EQ(trace.mid(0, expectedStart.size()), expectedStart);
     EXPECT_TRUE(trace.contains(QStringLiteral("circle 7680 5216 100 255")));
-    const QStringList expectedEnd = {
-        QStringLiteral("pset 150 10670 0"), help, QStringLiteral("pset 150 10670 0"), help,
-        QStringLiteral("pset 150 10670 0"), help,
-        QStringLiteral("msgbox \"%1\"").arg(texts::quitQuestion),
-        QStringLiteral("box 0 0 15360 11520 ") + buttonFace,
-    };
+    const QStringList expectedEnd =
+        block(QStringLiteral(" 500"), QStringLiteral(" 300"), QStringLiteral("O1234"))
+        + block(QStringLiteral(" 10"), QStringLiteral(" 300"), QStringLiteral("G0 X10"))
+        + block(QStringLiteral(" 10"), QStringLiteral(" 300"), QStringLiteral("M30"))
+        + QStringList{QStringLiteral("msgbox \"%1\"").arg(texts::quitQuestion),
+                      QStringLiteral("box 0 0 15360 11520 ") + buttonFace};
     const QStringList frame = without(trace, QStringLiteral("line "));
     EXPECT_EQ(frame.mid(frame.size() - expectedEnd.size()), expectedEnd);
 
