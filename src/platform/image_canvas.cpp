@@ -1,11 +1,16 @@
 #include "image_canvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Texts kept drawn at most; the drawing run's own lines are few.
+constexpr qsizetype maxKeptTexts = 256;
 
 int pixels(double twips)
 {
@@ -85,15 +90,30 @@ void ImageCanvas::circle(double x, double y, double radius, Colour colour)
 
 void ImageCanvas::print(const QString &text)
 {
-    QPainter painter(&image_);
+    const QPointF top = toPixel(currentX(), currentY());
+    QPainter(&image_).drawImage(top.toPoint(), textImage(text));
+    advanceLine();
+}
+
+const QImage &ImageCanvas::textImage(const QString &text)
+{
+    const QString key = QString::number(fontSize()) + u' ' + QString::number(foreColor()) + u' ' + text;
+    const auto kept = texts_.constFind(key);
+    if (kept != texts_.constEnd())
+        return *kept;
+    if (texts_.size() >= maxKeptTexts)
+        texts_.clear();
     QFont font;
     font.setPointSizeF(fontSize());
+    const int width = std::min(int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2, image_.width());
+    QImage image(std::max(1, width), std::max(1, int(std::ceil(textHeight() / twipsPerPixel))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(toQColor(foreColor()));
-    const QPointF top = toPixel(currentX(), currentY());
-    painter.drawText(QRectF(top, QSizeF(image_.width(), textHeight() / twipsPerPixel)),
-                     Qt::AlignLeft | Qt::AlignTop, text);
-    advanceLine();
+    painter.drawText(QRectF(0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop, text);
+    return *texts_.insert(key, image);
 }
 
 bool ImageCanvas::savePng(const QString &path) const
