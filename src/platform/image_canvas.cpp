@@ -1,8 +1,8 @@
 #include "image_canvas.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -105,14 +105,17 @@ const QImage &ImageCanvas::textImage(const QString &text)
         texts_.clear();
     QFont font;
     font.setPointSizeF(fontSize());
-    const int width = std::min(int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2, image_.width());
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font);
+    const int width = std::min(int(std::ceil(laidOut.size().width())) + 2, image_.width());
     QImage image(std::max(1, width), std::max(1, int(std::ceil(textHeight() / twipsPerPixel))),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(toQColor(foreColor()));
-    painter.drawText(QRectF(0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawStaticText(0, 0, laidOut);
     return *texts_.insert(key, image);
 }
 
