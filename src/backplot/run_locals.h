@@ -72,6 +72,7 @@ struct RunLocals {
     std::array<std::int16_t, 7> whileline{};              // per DO number: its WHILE block
     std::array<std::int16_t, 7> endline{};                // per DO number: its END block
     int dispcnt = 0;   // the program panel's row last used
+    int fakekey = 0;   // the simple editor's faked first keys
 
     // The finishing replay of a G70 block, kept across restarts, calls and returns.
     int g70line = 0;  // the G70 block while a replay is pending
@@ -79,7 +80,6 @@ struct RunLocals {
     QString g70q;
     QString g70saveh; // the tool position before the G70 block
     QString g70savev;
-    int fakekey = 0;   // the simple editor's faked first keys
 
     bool waiting = false; // true while the run yields inside one of its waits
 };

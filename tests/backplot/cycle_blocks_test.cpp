@@ -136,6 +136,18 @@ TEST(CycleBlocks, TheRunGoesOnAfterTheProfileInTheColourTheCycleLeaves)
     }
 }
 
+// A second cycle block whose P names no block after it draws nothing, and the run
+// goes on with the block after it.
+TEST(CycleBlocks, ARoughingCycleWithoutItsPBlockLetsTheRunGoOn)
+{
+    HeadlessRun run(Profile::Memo, QStringLiteral("m"));
+    run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X100. Z5."), QStringLiteral("G71 U2. R.5"),
+                      QStringLiteral("G71 P99 Q40 U.5 W.25"), QStringLiteral("N10 G0 X40."), QStringLiteral("M30")}));
+    EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(run.host.messages(), QStringList{texts::quitQuestion});
+    EXPECT_FALSE(QFile::exists(run.handOverFile()));
+}
+
 // Q pressed during the roughing passes stops the cycle and asks whether to leave the
 // drawing: Yes leaves, No draws again from the first block.
 TEST(CycleBlocks, QDuringTheRoughingPassesBringsTheQuitQuestion)
