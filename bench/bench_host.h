@@ -1,9 +1,9 @@
 #pragma once
 
 #include "answer_file_prompts.h"
+#include "test_host.h"
 
 #include "backplot/drawing_engine.h"
-#include "nceval/engine_host.h"
 #include "platform/image_canvas.h"
 
 #include <QString>
@@ -15,37 +15,23 @@
 // keystrokes come back through the key handler at the next yield, a wait at the end
 // of the text is ended by a key, and its boxes take their default answers (the end
 // prompt leaves the drawing, the quit question ends it).
-class BenchHost : public EngineHost {
+class BenchHost : public TestHost {
 public:
-    BenchHost(double width, double height) : canvas_(width, height), width_(width), height_(height) {}
+    BenchHost(double width, double height) : TestHost(width, height), canvas_(width, height) {}
 
     void attach(DrawingEngine &engine) { engine_ = &engine; }
-    void setEditText(const QString &text) { editText_ = text; }
     // Blocks taken up since the last call.
     long takeBlocks() { return std::exchange(blocks_, 0); }
 
-    QString editText() const override { return editText_; }
-    double screenWidth() const override { return width_; }
-    double screenHeight() const override { return height_; }
     void sendKeys(const QString &keystrokes) override;
-    void hideControls() override {}
-    void showControls() override {}
-    void focusEditView() override {}
-    void focusWindow() override {}
     Canvas &canvas() override { return canvas_; }
-    double windowWidth() const override { return width_; }
-    double windowHeight() const override { return height_; }
     Prompts &prompts() override { return prompts_; }
     void doEvents() override;
-    bool windowVisible() const override { return true; }
 
 private:
     DrawingEngine *engine_ = nullptr;
     ImageCanvas canvas_;
     AnswerFilePrompts prompts_{{}};
-    double width_;
-    double height_;
-    QString editText_;
     std::vector<int> queuedKeys_;
     long blocks_ = 0;
 };

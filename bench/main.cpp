@@ -58,7 +58,7 @@ void timeDrawing(const char *name, const QString &text)
 
 void timeEvaluator()
 {
-    BenchHost host(15360, 11520);
+    TestHost host;
     EngineState state(Profile::Main, host);
     Evaluator evaluator(state);
     const QStringList texts = expressions();
