@@ -24,8 +24,9 @@ struct GoldenCase {
 const QString quit = QStringLiteral("msgbox \"描画モードを終了しますか\"");
 const QString buttonFace = QStringLiteral("box 0 0 15360 11520 2147483663");
 const QStringList horizontal = {QStringLiteral("--lathe"), QStringLiteral("m")};
-// The simple editor's run sends itself no Up arrow, whose "U" would wait in the key
-// mailbox and end a roughing cycle at its first stop.
+// The roughing cycles are drawn in the simple editor's window, whose run starts
+// without sending itself the Up arrow: a key command still in the mailbox ends a
+// cycle at its first stop.
 const QStringList memoHorizontal = {QStringLiteral("--profile"), QStringLiteral("memo"), QStringLiteral("--lathe"),
                                     QStringLiteral("m")};
 const QStringList panelShown = {QStringLiteral("--panel")};
