@@ -114,6 +114,8 @@ private:
     Flow panelLine();
     Flow moveRows();
     Flow positionReadout();
+    void positionTextRows();
+    void programPositionRow();
     // The program's X and Z at the end of the block.
     std::pair<double, double> programPosition();
     // The panel's rows: the next row, its window y, the band they take.

@@ -24,32 +24,39 @@ Flow DrawingEngine::panelLine()
     return Flow::next();
 }
 
-// The end point of a block that has moved the tool, while the panel is shown: on the
-// horizontal lathe the position texts with their values, X and Z a row each; on the
-// vertical lathe the program's X and Z in one row.
+// The end point of a block that has moved the tool, while the panel is shown.
 Flow DrawingEngine::moveRows()
 {
     RunLocals &r = *run_;
     if (statics_.flgprog == 0 || (r.newv == r.prevv && r.newh == r.prevh))
         return Flow::next();
-    if (r.orient == 1) {
-        resumeNext([&] {
-            printPanelPieces(1500, QStringLiteral("X") + r.newv + u'=' + eval_.mykeisan(r.newv), 40);
-        });
-        resumeNext([&] {
-            printPanelPieces(2700, QStringLiteral("Z") + r.newh + u'=' + eval_.mykeisan(r.newh), 40,
-                             QStringLiteral("   "));
-        });
-        return Flow::next();
-    }
-    Canvas &canvas = st_.host.canvas();
+    if (r.orient == 1)
+        positionTextRows();
+    else
+        programPositionRow();
+    return Flow::next();
+}
+
+// The horizontal lathe's move rows: the position texts with their values, X and Z a
+// row each or more.
+void DrawingEngine::positionTextRows()
+{
+    RunLocals &r = *run_;
+    resumeNext([&] { printPanelPieces(1500, QStringLiteral("X") + r.newv + u'=' + eval_.mykeisan(r.newv), 40); });
+    resumeNext([&] {
+        printPanelPieces(2700, QStringLiteral("Z") + r.newh + u'=' + eval_.mykeisan(r.newh), 40, QStringLiteral("   "));
+    });
+}
+
+// The vertical lathe's move row: the program's X and Z in one row, in a narrower band.
+void DrawingEngine::programPositionRow()
+{
     nextPanelRow();
-    const double y = panelRowY(r.dispcnt);
-    canvas.box(0, y, st_.host.windowWidth() / 5, y + 1200, r.bgcolor);
+    const double y = panelRowY(run_->dispcnt);
+    st_.host.canvas().box(0, y, st_.host.windowWidth() / 5, y + 1200, run_->bgcolor);
     const auto [x, z] = programPosition();
     printAt(1500, y, QStringLiteral("x ") + printedNumber(x));
     printAt(2700, y, QStringLiteral("z ") + printedNumber(z));
-    return Flow::next();
 }
 
 // The tool position in program X and Z under the status lines, with the block's text;
