@@ -106,14 +106,8 @@ void DrawingEngine::completeChamfer()
     resumeNext([&] { p1v = bv - divide(bv - av, l1) * c; });
     resumeNext([&] { p2h = bh + divide(ch - bh, l2) * c; });
     resumeNext([&] { p2v = bv + divide(cv - bv, l2) * c; });
-    const double speed = statics_.curspeed;
-    const double offset = r.compoff;
-    const auto segment = [&](double h1, double v1, double h2, double v2, double colour) {
-        plot_.myline(h1, v1, h2, v2, statics_.orgh, statics_.orgv, statics_.myscale, colour, r.steplimit, r.movecnt,
-                     speed, offset);
-    };
-    segment(ah, av, p1h, p1v, colours::yellow);
-    segment(p1h, p1v, p2h, p2v, colours::black);
+    drawStraight(ah, av, p1h, p1v, colours::yellow);
+    drawStraight(p1h, p1v, p2h, p2v, colours::black);
     resumeNext([&] { r.prevh = positionText(p2h); });
     resumeNext([&] { r.prevv = positionText(p2v); });
 }

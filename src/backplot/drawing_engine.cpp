@@ -5,7 +5,7 @@
 #include <array>
 
 DrawingEngine::DrawingEngine(Profile profile, EngineHost &host)
-    : st_(profile, host), eval_(st_), vars_(st_, eval_), words_(st_, vars_), plot_(st_)
+    : st_(profile, host), eval_(st_), vars_(st_, eval_), words_(st_, vars_), plot_(st_), cycle_(st_, words_, eval_, plot_)
 {
 }
 

@@ -5,6 +5,7 @@
 #include "run_locals.h"
 #include "run_statics.h"
 
+#include "cycles/roughing_cycle.h"
 #include "nceval/engine_host.h"
 #include "nceval/engine_state.h"
 #include "nceval/evaluator.h"
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The drawing engine of one editor window: the shared state, the word reader,
 // variable store and evaluator, the drawing primitives, and the drawing run
@@ -154,6 +156,18 @@ private:
     Flow panelLine();
     Flow moveRows();
     Flow positionReadout();
+    void positionTextRows();
+    void programPositionRow();
+    // The program's X and Z at the end of the block.
+    std::pair<double, double> programPosition();
+    // The panel's rows: the next row, its window y, the band they take.
+    void nextPanelRow();
+    double panelRowY(int row) const;
+    double panelWidth() const;
+    // Prints a row on the next row of the panel, or a text in rows of `size`
+    // characters each, every row after `lead`.
+    void printPanelRow(double x, const QString &text);
+    void printPanelPieces(double x, const QString &text, int size, const QString &lead = {});
 
     // Macro assignments (assignments.cpp).
     Flow assignments();
@@ -195,6 +209,8 @@ private:
     QString moved(const QString &position, const QString &increment);
     void keepUnmovedAxes();
     void straightMove();
+    // A straight move between two points of the drawing axes, in a colour.
+    void drawStraight(double h1, double v1, double h2, double v2, double colour);
     // The end point of the block becomes the start point of the next one.
     void handOverPosition();
     // The number of a text: the evaluator's result read as a number, 0 when it has none
@@ -221,6 +237,9 @@ private:
 
     // Cycle blocks (cycle_blocks.cpp).
     Flow cycleBlocks();
+    Flow finishingReplay();
+    std::optional<int> replayStart();
+    Flow roughingCycle();
     Flow g70ReturnCheck();
 
     // End-of-block checks and the end of the text (end_of_text.cpp).
@@ -249,6 +268,7 @@ private:
     VariableStore vars_;
     WordReader words_;
     Plotter plot_;
+    RoughingCycle cycle_;
     RunStatics statics_;
     std::unique_ptr<RunLocals> run_;
 };

@@ -128,9 +128,15 @@ void DrawingEngine::straightMove()
     const double z = numberOf(r.newh);
     const double x1 = numberOf(r.prevv);
     const double x = numberOf(r.newv);
+    drawStraight(z1, x1, z, x, r.drawcolor);
+}
+
+void DrawingEngine::drawStraight(double h1, double v1, double h2, double v2, double colour)
+{
+    RunLocals &r = *run_;
     const double speed = statics_.curspeed;
     const double offset = r.compoff;
-    plot_.myline(z1, x1, z, x, statics_.orgh, statics_.orgv, statics_.myscale, r.drawcolor, r.steplimit, r.movecnt,
+    plot_.myline(h1, v1, h2, v2, statics_.orgh, statics_.orgv, statics_.myscale, colour, r.steplimit, r.movecnt,
                  speed, offset);
 }
 

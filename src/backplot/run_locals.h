@@ -85,5 +85,12 @@ struct RunLocals {
     int dispcnt = 0;   // the program panel's row last used
     int fakekey = 0;   // the simple editor's faked first keys
 
+    // The finishing replay of a G70 block, kept across restarts, calls and returns.
+    int g70line = 0;  // the G70 block while a replay is pending
+    QString g70p;     // its P and Q words; a replay is pending while `g70q` is not empty
+    QString g70q;
+    QString g70saveh; // the tool position before the G70 block
+    QString g70savev;
+
     bool waiting = false; // true while the run yields inside one of its waits
 };

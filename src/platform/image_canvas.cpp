@@ -2,10 +2,15 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QStaticText>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Texts kept drawn at most; the drawing run's own lines are few.
+constexpr qsizetype maxKeptTexts = 256;
 
 int pixels(double twips)
 {
@@ -85,15 +90,33 @@ void ImageCanvas::circle(double x, double y, double radius, Colour colour)
 
 void ImageCanvas::print(const QString &text)
 {
-    QPainter painter(&image_);
+    const QPointF top = toPixel(currentX(), currentY());
+    QPainter(&image_).drawImage(top.toPoint(), textImage(text));
+    advanceLine();
+}
+
+const QImage &ImageCanvas::textImage(const QString &text)
+{
+    const QString key = QString::number(fontSize()) + u' ' + QString::number(foreColor()) + u' ' + text;
+    const auto kept = texts_.constFind(key);
+    if (kept != texts_.constEnd())
+        return *kept;
+    if (texts_.size() >= maxKeptTexts)
+        texts_.clear();
     QFont font;
     font.setPointSizeF(fontSize());
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font);
+    const int width = std::min(int(std::ceil(laidOut.size().width())) + 2, image_.width());
+    QImage image(std::max(1, width), std::max(1, int(std::ceil(textHeight() / twipsPerPixel))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(toQColor(foreColor()));
-    const QPointF top = toPixel(currentX(), currentY());
-    painter.drawText(QRectF(top, QSizeF(image_.width(), textHeight() / twipsPerPixel)),
-                     Qt::AlignLeft | Qt::AlignTop, text);
-    advanceLine();
+    painter.drawStaticText(0, 0, laidOut);
+    return *texts_.insert(key, image);
 }
 
 bool ImageCanvas::savePng(const QString &path) const

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <QHash>
 #include <QImage>
 
 // A canvas on an image at 15 twips per pixel: what a window paints, and what a
@@ -28,7 +29,12 @@ public:
     bool savePng(const QString &path) const;
 
 private:
+    // A text as `print` puts it on the image, drawn once and kept: a drawing run
+    // prints the same lines over and over, its help line for every block.
+    const QImage &textImage(const QString &text);
+
     QImage image_;
+    QHash<QString, QImage> texts_;
 };
 
 QColor toQColor(Colour colour);

@@ -2,8 +2,9 @@
 
 #include "run_error.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -95,10 +96,12 @@ QString Str(double value)
         throw RunError(RunError::Overflow);
     if (value == 0.0)
         return QStringLiteral(" 0");
+    // d.dddddddddddddde[+-]xx, rounded to 15 significant digits as printf's "%.14e"
+    // rounds them, without its cost.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    // buf: d.dddddddddddddde[+-]xx
-    const std::string s(buf);
+    const std::to_chars_result end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string s(buf, end.ptr);
     const std::size_t e = s.find('e');
     const int exponent = std::stoi(s.substr(e + 1));
     const std::string mantissa = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits

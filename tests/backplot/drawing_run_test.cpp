@@ -27,12 +27,20 @@ TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheEndPrompt)
     HeadlessRun run(Profile::Main, QStringLiteral("m"));
     const QStringList trace = run.draw(program({QStringLiteral("O1234"), QStringLiteral("G0 X10"), QStringLiteral("M30")}));
 
-    // The window cleared, the status lines, the grid (its red origin circle), one help
-    // line per block, the wait for a key, the end prompt; between the help lines each
-    // block draws its move. "N" takes up the last block once more; the run's own "U"
-    // draws again from the first block, and the run leaves after it with the button
-    // face of the editor.
+    // The window cleared, the status lines, the grid (its red origin circle), per block
+    // the help line, its move and the position readout, the wait for a key, the end
+    // prompt. "N" takes up the last block once more; the run's own "U" draws again
+    // from the first block, and the run leaves after it with the button face of the
+    // editor.
     const QString help = QStringLiteral("print 150 10670 \"%1\"").arg(texts::helpLine);
+    const auto block = [&](const QString &x, const QString &z, const QString &text) {
+        return QStringList{QStringLiteral("pset 150 10670 0"), help,
+                           QStringLiteral("box 2360 800 13360 1000 ") + darkBlue,
+                           QStringLiteral("pset 2360 800 16777215"), QStringLiteral("print 2360 800 \"x %1 \"").arg(x),
+                           QStringLiteral("pset 3560 800 16777215"), QStringLiteral("print 3560 800 \"  z %1 \"").arg(z),
+                           QStringLiteral("pset 5260 800 16777215"), QStringLiteral("print 5260 800 \"%1\"").arg(text),
+                           QStringLiteral("pset 100 2400 16777215")};
+    };
     const QStringList expectedStart = {
         QStringLiteral("box 0 0 15360 11520 ") + darkBlue,
         QStringLiteral("box 2360 100 12360 800 ") + darkBlue,
@@ -43,21 +51,18 @@ TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheEndPrompt)
     };
     EXPECT_EQ(trace.mid(0, expectedStart.size()), expectedStart);
     EXPECT_TRUE(trace.contains(QStringLiteral("circle 7680 5216 100 255")));
-    const QStringList expectedEndOfText = {
-        QStringLiteral("pset 150 10670 0"), help, QStringLiteral("pset 150 10670 0"), help,
-        QStringLiteral("pset 150 10670 0"), help,
-        QStringLiteral("box 50 10620 13950 11220 ") + darkBlue,
-        QStringLiteral("pset 2360 1100 16777215"),
-        QStringLiteral("print 2360 1100 \"%1\"").arg(texts::pressAnyKey),
-        QStringLiteral("box 2360 1100 5360 1400 ") + darkBlue,
-    };
+    const QStringList expectedEndOfText =
+        block(QStringLiteral(" 500"), QStringLiteral(" 300"), QStringLiteral("O1234"))
+        + block(QStringLiteral(" 10"), QStringLiteral(" 300"), QStringLiteral("G0 X10"))
+        + block(QStringLiteral(" 10"), QStringLiteral(" 300"), QStringLiteral("M30"))
+        + QStringList{QStringLiteral("box 50 10620 13950 11220 ") + darkBlue, QStringLiteral("pset 2360 1100 16777215"),
+                      QStringLiteral("print 2360 1100 \"%1\"").arg(texts::pressAnyKey),
+                      QStringLiteral("box 2360 1100 5360 1400 ") + darkBlue};
     const QStringList frame = without(untilEndPrompt(trace), QStringLiteral("line "));
     EXPECT_EQ(frame.mid(frame.size() - expectedEndOfText.size()), expectedEndOfText);
-    const QStringList leaving = {
-        QStringLiteral("pset 150 10670 0"), help,
-        QStringLiteral("line 10380 2966 10380 2966 255"), // "O1234" moves to where it stands
-        QStringLiteral("box 0 0 15360 11520 ") + buttonFace,
-    };
+    QStringList leaving = block(QStringLiteral(" 500"), QStringLiteral(" 300"), QStringLiteral("O1234"));
+    leaving.insert(2, QStringLiteral("line 10380 2966 10380 2966 255")); // "O1234" moves to where it stands
+    leaving.append(QStringLiteral("box 0 0 15360 11520 ") + buttonFace);
     EXPECT_EQ(trace.mid(trace.size() - leaving.size()), leaving);
     EXPECT_EQ(trace.filter(texts::endPrompt).size(), 1);
     EXPECT_EQ(trace.filter(QStringLiteral("print 2360 400")).size(), 3);

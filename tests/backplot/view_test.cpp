@@ -1,6 +1,8 @@
 #include "run_fixture.h"
 #include "run_texts.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,7 +76,8 @@ QStringList statusLinesAfter(const QString &lathe, const std::function<void(RunS
         change(run.engine.statics());
         return Flow::reenter(Entry::Status);
     });
-    const QStringList prints = run.draw(QStringLiteral("O77")).filter(QStringLiteral("print 2360"));
+    const QStringList prints =
+        run.draw(QStringLiteral("O77")).filter(QRegularExpression(QStringLiteral("^print 2360 [14]00 ")));
     return prints.mid(2, 2);
 }
 

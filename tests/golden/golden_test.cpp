@@ -40,10 +40,108 @@ QString endPrompt(const char *first, const char *answer = "N")
 
 const QString buttonFace = QStringLiteral("box 0 0 15360 11520 2147483663");
 const QStringList horizontal = {QStringLiteral("--lathe"), QStringLiteral("m")};
+const QStringList memoHorizontal = {QStringLiteral("--profile"), QStringLiteral("memo"), QStringLiteral("--lathe"),
+                                    QStringLiteral("m")};
+const QStringList panelShown = {QStringLiteral("--panel")};
+
+// The program panel and the readout of the panel program's move block G01 X50. Z-20.
+// (row 3 at y 2800, the start point rows above it): on the horizontal lathe the
+// position texts with their values, X and Z a row each; on the vertical lathe one
+// row in the narrower band; the readout alike on both.
+QStringList panelRows(bool vertical)
+{
+    QStringList rows{QStringLiteral("box 0 2800 4340 4000 12582912"), QStringLiteral("pset 100 2800 16777215"),
+                     QStringLiteral("print 100 2800 \"G01 X50. Z-20.\"")};
+    if (vertical)
+        rows << QStringLiteral("box 0 3000 3072 4200 12582912") << QStringLiteral("pset 1500 3000 16777215")
+             << QStringLiteral("print 1500 3000 \"x  50 \"") << QStringLiteral("pset 2700 3000 16777215")
+             << QStringLiteral("print 2700 3000 \"z -20 \"");
+    else
+        rows << QStringLiteral("box 0 3000 4340 4200 12582912") << QStringLiteral("pset 1500 3000 16777215")
+             << QStringLiteral("print 1500 3000 \"X50.= 50\"") << QStringLiteral("box 0 3200 4340 4400 12582912")
+             << QStringLiteral("pset 2700 3200 16777215") << QStringLiteral("print 2700 3200 \"   Z-20.=-20\"");
+    rows << QStringLiteral("box 2360 800 13360 1000 12582912") << QStringLiteral("pset 2360 800 16777215")
+         << QStringLiteral("print 2360 800 \"x  50 \"") << QStringLiteral("pset 3560 800 16777215")
+         << QStringLiteral("print 3560 800 \"  z -20 \"") << QStringLiteral("pset 5260 800 16777215")
+         << QStringLiteral("print 5260 800 \"G01 X50. Z-20.\"")
+         << QStringLiteral("pset 100 %1 16777215").arg(vertical ? 3000 : 3200);
+    return rows;
+}
 
 std::vector<GoldenCase> goldenCases()
 {
     return {
+        // G72 W2. R.5 and G72 P10 Q40 U.5 W.25 from X100. Z5.: levels every 2 along Z
+        // from the start shifted by the allowances, Z5.25 (x 7727.25) and X100.5 (y
+        // 4763.75): 3.25, 1.25, ... The profile shifted by U.5 W.25 ends at X40.5
+        // (y 5033.75) along Z; the level 3.25 (x 7709.25) cuts down to it and
+        // retracts by 2 x .5 in X and .5 in Z. The taper from X60.5 Z-19.75 to X40.5
+        // Z-9.75 ends the level -14.75 (x 7547.25) at X50.5 (y 4988.75). The
+        // finishing pass ends along Z at X40.5 from Z-9.75 to Z.25 and returns to the
+        // start; the run goes on from there.
+        {"g72_facing.nc", horizontal,
+         {
+             QStringLiteral("line 10380 2966 7725 4766 255"),
+             QStringLiteral("line 7725 4766 7727.25 4763.75 255"),
+             QStringLiteral("line 7727.25 4763.75 7709.25 4763.75 255"),
+             QStringLiteral("line 7709.25 4763.75 7709.25 5033.75 65535"),
+             QStringLiteral("line 7709.25 5033.75 7713.75 5029.25 65535"),
+             QStringLiteral("line 7547.25 4763.75 7547.25 4988.75 65535"),
+             QStringLiteral("line 7592.25 5033.75 7682.25 5033.75 65535"),
+             QStringLiteral("line 7682.25 5033.75 7725 4766 255"),
+             QStringLiteral("print 5260 800 \"N40 Z0\""),
+             QStringLiteral("line 7725 4766 8130 4541 255"),
+             endPrompt("O0072"),
+         },
+         {buttonFace}},
+        // G71 U2. R.5 and G71 P10 Q40 U.5 W.25 from X83. Z5. over a shoulder from
+        // X40. up to X80. at Z-20. with ",R5." at its top. The level 67.5 (y 4912.25)
+        // cuts from Z5.25 to the shifted shoulder at Z-19.75 (x 7502.25). The
+        // finishing pass climbs the shoulder to the first tangent point X70.5 Z-19.75,
+        // marks both tangent points (the second X80.5 Z-24.75), goes on along Z to
+        // Z-39.75 and returns to the start.
+        {"g71_corner.nc", horizontal,
+         {
+             QStringLiteral("line 7727.25 4912.25 7502.25 4912.25 65535"),
+             QStringLiteral("line 7502.25 4912.25 7506.75 4907.75 65535"),
+             QStringLiteral("line 7502.25 5033.75 7502.25 4898.75 65535"),
+             QStringLiteral("circle 7502.25 4898.75 20 16711680"),
+             QStringLiteral("circle 7457.25 4853.75 20 255"),
+             QStringLiteral("line 7457.25 4853.75 7322.25 4853.75 65535"),
+             QStringLiteral("line 7322.25 4853.75 7725 4842.5 255"),
+             QStringLiteral("line 7725 4842.5 8130 4541 255"),
+             endPrompt("O0071"),
+         },
+         {buttonFace}},
+        // G70 P10 Q40 after the G71 of the same profile from X100. Z5.: the readout
+        // stands on the line before N10, the profile blocks are drawn in their own
+        // colours (N10 G0 X40. red, the cuts yellow), the Q block returns by a red
+        // rapid to X100. Z5., and the run goes on after the G70 block.
+        {"g70_after_g71.nc", horizontal,
+         {
+             QStringLiteral("line 7412.25 4943.75 7322.25 4943.75 65535"),
+             QStringLiteral("line 7322.25 4943.75 7725 4766 255"),
+             QStringLiteral("print 5260 800 \"G71 P10 Q40 U.5 W.25 F.2\""),
+             QStringLiteral("line 7725 4766 7725 5036 255"),
+             QStringLiteral("line 7725 5036 7500 5036 65535"),
+             QStringLiteral("line 7500 5036 7410 4946 65535"),
+             QStringLiteral("line 7410 4946 7320 4946 65535"),
+             QStringLiteral("line 7320 4946 7725 4766 255"),
+             QStringLiteral("print 5260 800 \"G70 P10 Q40\""),
+             QStringLiteral("line 7725 4766 8130 4541 255"),
+             endPrompt("O0070"),
+         },
+         {buttonFace}},
+        // No N15 anywhere: the run ends at the G70 block, without the end prompt.
+        {"g70_missing_p.nc", horizontal,
+         {QStringLiteral("line 10380 2966 7725 4766 255")},
+         {QStringLiteral("msgbox \"シーケンス番号エラーです 見つかりません P15\""), buttonFace}},
+        {"panel.nc", horizontal + panelShown, panelRows(false) << endPrompt("O0001"), {buttonFace}},
+        {"panel.nc", QStringList{QStringLiteral("--lathe"), QStringLiteral("t")} + panelShown, panelRows(true) << endPrompt("O0001"),
+         {buttonFace}},
+        {"panel.nc", memoHorizontal + panelShown, panelRows(false) << endPrompt("O0001"), {buttonFace}},
+        {"panel.nc", QStringList{QStringLiteral("--profile"), QStringLiteral("memo")} + panelShown, panelRows(true) << endPrompt("O0001"),
+         {buttonFace}},
         // G0 X100. Z2. is a red rapid from the start point. ",C2." on Z-20. waits for
         // X120.: the first segment ends 2 before the corner (Z-18), the chamfer runs
         // to X104. Z-20. in thick black. ",R5." on X120. waits for Z-50.: the straight
@@ -146,7 +244,7 @@ std::vector<GoldenCase> goldenCases()
          },
          {buttonFace}},
         // A stray "O", a brace and an open bracket in an arc's radius end the drawing
-        // at their block, without the quit question.
+        // at their block, without the end prompt.
         {"stray_o.nc", horizontal,
          {QStringLiteral("line 10380 2966 7680 4766 255")},
          {QStringLiteral("msgbox \"O 文字エラーG1 X80. O5\""), buttonFace}},
@@ -261,8 +359,14 @@ INSTANTIATE_TEST_SUITE_P(Programs, Golden, ::testing::ValuesIn(goldenCases()),
                          [](const ::testing::TestParamInfo<GoldenCase> &info) {
                              if (info.param.name)
                                  return std::string(info.param.name);
+                             const QStringList &options = info.param.options;
                              std::string name = info.param.program;
-                             return name.substr(0, name.find('.'));
+                             name = name.substr(0, name.find('.'));
+                             if (options.contains(QStringLiteral("memo")))
+                                 name += "_memo";
+                             if (!options.contains(QStringLiteral("m")))
+                                 name += "_t";
+                             return name;
                          });
 
 }

@@ -71,6 +71,37 @@ TEST(ImageCanvas, DrawsAtFifteenTwipsPerPixelInTheColourEncoding)
     QFile::remove(path);
 }
 
+// A text printed again looks as it did the first time; in another colour it is
+// drawn in that colour. Each print moves the text position to the next line.
+TEST(ImageCanvas, PrintsATextAlikeEveryTimeInTheForegroundColour)
+{
+    ImageCanvas canvas(9000, 3000);
+    canvas.box(0, 0, 9000, 3000, colours::black);
+    canvas.setFontSize(10);
+    const auto printAt = [&](double x, double y, Colour colour) {
+        canvas.setCurrentX(x);
+        canvas.setCurrentY(y);
+        canvas.setForeColor(colour);
+        canvas.print(QStringLiteral("x  50 描画"));
+        EXPECT_EQ(canvas.currentY(), y + canvas.textHeight());
+        return canvas.image().copy(int(x / 15), int(y / 15), 150, 16);
+    };
+    const QImage first = printAt(0, 0, colours::white);
+    const QImage again = printAt(0, 1500, colours::white);
+    const QImage red = printAt(4500, 0, colours::red);
+    EXPECT_EQ(first, again);
+    bool written = false;
+    bool onlyRed = true;
+    for (int y = 0; y < red.height(); ++y)
+        for (int x = 0; x < red.width(); ++x) {
+            const QColor c = red.pixelColor(x, y);
+            written = written || c.red() > 0;
+            onlyRed = onlyRed && c.green() == 0 && c.blue() == 0;
+        }
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(onlyRed);
+}
+
 }
 
 int main(int argc, char **argv)

@@ -80,6 +80,7 @@ struct Options {
     Profile profile = Profile::Main;
     double width = 15360;
     double height = 11520;
+    bool panel = false;
     QString answers;
     QString png;
     QString program;
@@ -95,6 +96,7 @@ std::optional<Options> parseOptions(const QCoreApplication &app)
         {QStringLiteral("profile"), QStringLiteral("Editor window: main (default) or memo."), QStringLiteral("main|memo")},
         {QStringLiteral("size"), QStringLiteral("Window size in twips (default 15360x11520); the screen is as large."),
          QStringLiteral("WxH")},
+        {QStringLiteral("panel"), QStringLiteral("Starts with the program panel shown, as an earlier run can leave it.")},
         {QStringLiteral("answers"), QStringLiteral("Answers to the run's boxes, one a line; keys and clicks (@ lines)."), QStringLiteral("FILE")},
         {QStringLiteral("png"), QStringLiteral("Saves the drawing as it stood before the run cleared its window, as a PNG."), QStringLiteral("OUT")},
     });
@@ -119,6 +121,7 @@ std::optional<Options> parseOptions(const QCoreApplication &app)
         options.width = m.captured(1).toDouble();
         options.height = m.captured(2).toDouble();
     }
+    options.panel = parser.isSet(QStringLiteral("panel"));
     options.answers = parser.value(QStringLiteral("answers"));
     options.png = parser.value(QStringLiteral("png"));
     options.program = parser.positionalArguments().constFirst();
@@ -196,6 +199,8 @@ int trace(const Options &options)
     host.setYieldBudget(yieldBudget);
     schedule(host, file->inputs);
     engine.state().lathemode = options.lathe;
+    if (options.panel)
+        engine.statics().flgprog = 1;
     engine.byouga();
 
     for (const QString &line : host.trace())
@@ -230,8 +235,8 @@ int main(int argc, char **argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     const std::optional<Options> options = parseOptions(*app);
     if (!options) {
-        std::fprintf(stderr, "usage: nctrace [--lathe m|t] [--profile main|memo] [--size WxH] [--answers FILE] "
-                             "[--png OUT] PROGRAM.nc\n(nctrace --help tells more)\n");
+        std::fprintf(stderr, "usage: nctrace [--lathe m|t] [--profile main|memo] [--size WxH] [--panel] "
+                             "[--answers FILE] [--png OUT] PROGRAM.nc\n(nctrace --help tells more)\n");
         return 2;
     }
     QTemporaryDir folder;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The programs the benchmark draws, as the edit view holds them.
+
+// 3001 lines: a shaft profile of straight moves and G2/G3 arcs along Z, repeated;
+// the text is as long as a drawing takes, so the run says so once.
+QString movesAndArcs();
+
+// 1000 lines: a WHILE loop of 20,000 turns over two assignments, then straight moves
+// whose words are bracket expressions.
+QString whileLoop();
+
+// Expressions of the kinds macro programs hold, for the evaluator alone.
+QStringList expressions();
