@@ -48,15 +48,27 @@ std::optional<Flow> DrawingEngine::assignmentStatement(const QString &statement)
     const int equals = findText(statement, u"=");
     if (!isAssignment(statement, equals))
         return std::nullopt;
-    const QString value = assignedValue(statement, equals);
+    QString shown = assignedValue(statement, equals);
     // A statement that begins with its "=" names no variable.
-    if (equals == 1)
-        return Flow::to(Stage::EndOfMotion);
-    if (isLetterTarget(targetBefore(statement, equals)))
-        letterAssignments(statement, equals, value);
-    else
-        numberedAssignment(statement, equals, value);
+    if (equals > 1) {
+        if (isLetterTarget(targetBefore(statement, equals)))
+            shown = letterAssignments(statement, equals, shown);
+        else
+            shown = numberedAssignment(statement, equals, shown);
+    }
+    assignmentRow(statement, shown);
     return Flow::to(Stage::EndOfMotion);
+}
+
+// With the panel on, the statement up to its "=" (sought from the third character),
+// the value text it holds and what that value comes to.
+void DrawingEngine::assignmentRow(const QString &statement, const QString &shown)
+{
+    if (statics_.flgprog == 0)
+        return;
+    const int equals = findText(statement, u"=", 3);
+    const QString target = equals == 0 ? QString() : statement.left(equals);
+    resumeNext([&] { printPanelPieces(600, target + shown + u':' + eval_.mykeisan(shown), 40); });
 }
 
 // The value after the "=" at a position. A "[" left open ends the drawing, after the
@@ -71,14 +83,14 @@ QString DrawingEngine::assignedValue(const QString &statement, int equals)
 }
 
 // "A=1B=2C=3": each letter names its local variable (A #1 to Z #26), up to the first
-// "=" that does not follow a capital letter.
-void DrawingEngine::letterAssignments(const QString &statement, int equals, QString value)
+// "=" that does not follow a capital letter. Gives the last value stored.
+QString DrawingEngine::letterAssignments(const QString &statement, int equals, QString value)
 {
     for (;;) {
         storeVariable(std::int16_t(targetBefore(statement, equals).unicode() - u'A' + 1), value);
         const int next = findText(statement, u"=", equals + 1);
         if (next <= equals + 1 || !isLetterTarget(targetBefore(statement, next)))
-            return;
+            return value;
         equals = next;
         value = assignedValue(statement, equals);
     }
@@ -86,31 +98,42 @@ void DrawingEngine::letterAssignments(const QString &statement, int equals, QStr
 
 // "#n=value", or "#n=#[index]" which stores the value of the variable the index
 // names. The number is what stands between the first "#" and the "="; without a "#"
-// the text before the "=" (a lower-case letter reads as #0).
-void DrawingEngine::numberedAssignment(const QString &statement, int equals, QString value)
+// the text before the "=" (a lower-case letter reads as #0). Gives the value text,
+// or for an indirect value the number of the variable it was taken from.
+QString DrawingEngine::numberedAssignment(const QString &statement, int equals, QString value)
 {
-    if (statement.contains(QStringLiteral("#[")))
-        value = indirectValue(statement, equals);
+    QString shown = value;
+    if (statement.contains(QStringLiteral("#["))) {
+        shown = indirectIndex(statement, equals);
+        value = referencedValue(shown);
+    }
     const int hash = findText(statement, u"#");
     if (hash > equals)
-        return;
+        return shown;
     const QString number = hash == 0 ? statement.left(equals - 1) : statement.mid(hash, equals - hash - 1);
     resumeNext([&] { storeVariable(toInteger(Val(number)), value); });
+    return shown;
 }
 
-// The index is read from the first "#[" after the "=" to the end of the statement,
-// whatever stands before it.
-QString DrawingEngine::indirectValue(const QString &statement, int equals)
+// The number of the variable an indirect value names: the index is read from the
+// first "#[" after the "=" to the end of the statement, whatever stands before it.
+QString DrawingEngine::indirectIndex(const QString &statement, int equals)
 {
-    const std::int16_t nest = statics_.mynest;
     const int reference = findText(statement, u"#[", equals);
     QString index;
     resumeNext([&] {
-        index = eval_.mykeisan(words_.myatai(statement, reference == 0 ? 1 : reference + 1, int(statement.size()), nest));
+        index = eval_.mykeisan(
+            words_.myatai(statement, reference == 0 ? 1 : reference + 1, int(statement.size()), statics_.mynest));
     });
-    const QString named = u'#' + index.mid(1);
+    return index.mid(1);
+}
+
+// The value of the variable with a number given as text.
+QString DrawingEngine::referencedValue(const QString &number)
+{
+    const QString named = u'#' + number;
     QString value;
-    resumeNext([&] { value = words_.myatai(named, 1, int(named.size()), nest); });
+    resumeNext([&] { value = words_.myatai(named, 1, int(named.size()), statics_.mynest); });
     return value;
 }
 

@@ -174,9 +174,11 @@ private:
     // Where a statement that is an assignment goes on; none for another statement.
     std::optional<Flow> assignmentStatement(const QString &statement);
     QString assignedValue(const QString &statement, int equals);
-    void letterAssignments(const QString &statement, int equals, QString value);
-    void numberedAssignment(const QString &statement, int equals, QString value);
-    QString indirectValue(const QString &statement, int equals);
+    QString letterAssignments(const QString &statement, int equals, QString value);
+    QString numberedAssignment(const QString &statement, int equals, QString value);
+    QString indirectIndex(const QString &statement, int equals);
+    QString referencedValue(const QString &number);
+    void assignmentRow(const QString &statement, const QString &shown);
     void storeVariable(std::int16_t number, const QString &value);
 
     // IF and GOTO (conditions.cpp).

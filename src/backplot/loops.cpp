@@ -56,6 +56,12 @@ Flow DrawingEngine::whileStatement()
     const QString block = currentBlock();
     if (!block.startsWith(QStringLiteral("WHILE")) && !block.startsWith(QStringLiteral("/WHILE")))
         return Flow::next();
+    // Shown before anything is tested, so that a loop that then ends is shown too;
+    // an empty row follows it.
+    if (statics_.flgprog != 0) {
+        printPanelPieces(100, block, 50);
+        nextPanelRow();
+    }
     const int leftStart = leftSideStart(block);
     const Comparison comparison = comparisonOf(block, leftStart, whileWords);
     // Without a closing "]" the right side runs to the end of the block.

@@ -120,4 +120,38 @@ TEST(Panel, TheReadoutShowsTheProgramPositionAndTheBlock)
     }
 }
 
+// An assignment adds a row at x = 600 after its block's line: the statement up to
+// its "=", the value text it holds (the last one of a row of letters, the variable's
+// number for an indirect value) and what that comes to.
+TEST(Panel, AnAssignmentIsShownWithItsValue)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"#1=#2+3", "#1= 5+3: 8"},
+        {"A=1B=2", "A=1B=2: 2"},
+        {"#3=#[#2]", "#3=5: 5"},
+    };
+    for (const auto &[statement, shown] : cases) {
+        SCOPED_TRACE(statement);
+        const QStringList trace =
+            withPanel({QStringLiteral("O1"), QStringLiteral("#2=5"), QString::fromLatin1(statement), QStringLiteral("M30")});
+        EXPECT_TRUE(holdsInOrder(trace, row(3200, 100, QString::fromLatin1(statement))));
+        EXPECT_TRUE(holdsInOrder(trace, row(3400, 600, QString::fromUtf8(shown))));
+    }
+}
+
+// A WHILE block is shown twice, as its block line and in rows of 50 characters, and
+// an empty row follows; the END block's jump back shows the WHILE rows once more
+// (the assignment in the loop takes a row of its own).
+TEST(Panel, AWhileBlockIsShownAgainInRowsOfFifty)
+{
+    const QString loop = QStringLiteral("WHILE [#1 LT 1] DO1 (") + QString(40, u'W') + u')';
+    const QStringList trace = withPanel({QStringLiteral("O1"), QStringLiteral("#1=0"), loop,
+                                         QStringLiteral("#1=#1+1"), QStringLiteral("END1"), QStringLiteral("M30")});
+    EXPECT_TRUE(holdsInOrder(trace, row(3200, 100, loop.left(40)) + row(3400, 100, loop.mid(40))
+                                        + row(3600, 100, loop.left(50)) + row(3800, 100, loop.mid(50))));
+    EXPECT_TRUE(holdsInOrder(trace, row(4200, 100, QStringLiteral("#1=#1+1"))));
+    EXPECT_TRUE(holdsInOrder(trace, row(4600, 100, QStringLiteral("END1")) + row(4800, 100, loop.left(50))
+                                        + row(5000, 100, loop.mid(50))));
+}
+
 }
