@@ -81,8 +81,13 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     qputenv("VEXONC_HOME", folder.path().toLocal8Bit());
 
-    timeDrawing("3001 lines, moves and arcs", movesAndArcs());
-    timeDrawing("1000 lines, WHILE loop", whileLoop());
-    timeEvaluator();
+    // One figure alone when named (moves, while, eval), so that a profiler sees only it.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty() || only == u"moves")
+        timeDrawing("3001 lines, moves and arcs", movesAndArcs());
+    if (only.isEmpty() || only == u"while")
+        timeDrawing("1000 lines, WHILE loop", whileLoop());
+    if (only.isEmpty() || only == u"eval")
+        timeEvaluator();
     return 0;
 }
