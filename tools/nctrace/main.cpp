@@ -98,7 +98,7 @@ std::optional<Options> parseOptions(const QCoreApplication &app)
          QStringLiteral("WxH")},
         {QStringLiteral("panel"), QStringLiteral("Starts with the program panel shown, as an earlier run can leave it.")},
         {QStringLiteral("answers"), QStringLiteral("Answers to the run's boxes, one a line; keys and clicks (@ lines)."), QStringLiteral("FILE")},
-        {QStringLiteral("png"), QStringLiteral("Saves the drawing as it stood before the run cleared its window, as a PNG."), QStringLiteral("OUT")},
+        {QStringLiteral("png"), QStringLiteral("Saves the drawing as a PNG: as it stood at the last end prompt, else before the run cleared its window."), QStringLiteral("OUT")},
     });
     parser.addPositionalArgument(QStringLiteral("PROGRAM.nc"), QStringLiteral("The program to draw."));
     parser.process(app);
@@ -170,6 +170,31 @@ QString escaped(QString line)
 
 // The drawing as the user last saw it: a run that returns clears its window to the
 // button face last, and a picture of that would show nothing.
+// Answers from the answers file, and notes how much had been drawn when the end
+// prompt (default "Y") was last shown: the finished drawing as the user saw it.
+class EndPromptPicture : public Prompts {
+public:
+    EndPromptPicture(Prompts &answers, const RecordingCanvas &canvas) : answers_(answers), canvas_(canvas) {}
+
+    msg::Answer msgBox(const QString &text, int style, const QString &title) override
+    {
+        return answers_.msgBox(text, style, title);
+    }
+    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
+                     std::optional<ScreenPos> pos) override
+    {
+        if (defaultText == u"Y")
+            drawn_ = canvas_.ops().size();
+        return answers_.inputBox(prompt, title, defaultText, pos);
+    }
+    std::optional<std::size_t> drawn() const { return drawn_; }
+
+private:
+    Prompts &answers_;
+    const RecordingCanvas &canvas_;
+    std::optional<std::size_t> drawn_;
+};
+
 std::size_t opsBeforeLeaving(const RecordingCanvas &canvas)
 {
     const auto &ops = canvas.ops();
@@ -193,7 +218,8 @@ int trace(const Options &options)
     HeadlessHost host(options.width, options.height);
     DrawingEngine engine(options.profile, host);
     host.attach(engine);
-    host.answerWith(answers);
+    EndPromptPicture picture(answers, host.recording());
+    host.answerWith(picture);
     host.setEditText(text);
     host.setLoadedFile(options.program);
     host.setYieldBudget(yieldBudget);
@@ -207,7 +233,7 @@ int trace(const Options &options)
         std::printf("%s\n", escaped(line).toUtf8().constData());
     if (!options.png.isEmpty()) {
         ImageCanvas image(options.width, options.height);
-        host.recording().replayOn(image, opsBeforeLeaving(host.recording()));
+        host.recording().replayOn(image, picture.drawn().value_or(opsBeforeLeaving(host.recording())));
         if (!image.savePng(options.png)) {
             std::fprintf(stderr, "nctrace: cannot write %s\n", qPrintable(options.png));
             return 1;
