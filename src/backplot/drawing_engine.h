@@ -114,7 +114,7 @@ private:
     bool canZoomOut() const;
     // The magnification n: `myscale` n x 140, the origin moved so that the window's
     // centre keeps its place horizontally and half of that vertically.
-    void magnify(double n);
+    void magnify(double n, bool productFirst);
     // Moves the drawing by twips on the window: right and down are positive.
     void moveView(double dh, double dv);
     // The program panel switched off: its area erased and the grid drawn again.

@@ -116,7 +116,7 @@ std::optional<Flow> DrawingEngine::endPromptAnswer(const QString &answer)
     // answer matches nothing.
     if (const std::optional<double> n = letterAndNumber(answer, 'b'); n && *n > 0) {
         clearWindow();
-        magnify(*n);
+        magnify(*n, true);
         catchUp();
         return restart;
     }

@@ -177,7 +177,7 @@ std::optional<Flow> DrawingEngine::stepPromptNumber(const QString &answer)
     // answer matches nothing.
     if (const std::optional<double> n = letterAndNumber(answer, 'b'); n && *n > 0) {
         clearWindow();
-        magnify(*n);
+        magnify(*n, false);
         clearWindow();
         catchUp();
         return restart;

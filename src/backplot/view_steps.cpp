@@ -27,16 +27,21 @@ bool DrawingEngine::canZoomOut() const
 }
 
 // The magnification shown in the status line is `myscale` / 140. Neither origin
-// coordinate is cut to a whole number.
-void DrawingEngine::magnify(double n)
+// coordinate is cut to a whole number. The step prompt divides the origin's distance
+// from the centre by the old scale before it multiplies; the end prompt multiplies
+// first (`productFirst`), which can end in another last digit.
+void DrawingEngine::magnify(double n, bool productFirst)
 {
     RunStatics &s = statics_;
     const double w = st_.host.windowWidth();
     const double h = st_.host.windowHeight();
     const double old = s.myscale;
+    const auto shift = [&](double distance) {
+        return productFirst ? divide(distance * (s.myscale - old), old) : divide(distance, old) * (s.myscale - old);
+    };
     resumeNext([&] { s.myscale = checkedFinite(n * 140); });
-    resumeNext([&] { s.orgh = checkedFinite(s.orgh + divide(s.orgh - w / 2, old) * (s.myscale - old)); });
-    resumeNext([&] { s.orgv = checkedFinite(s.orgv + divide(s.orgv - h / 2, old) * (s.myscale - old) / 2); });
+    resumeNext([&] { s.orgh = checkedFinite(s.orgh + shift(s.orgh - w / 2)); });
+    resumeNext([&] { s.orgv = checkedFinite(s.orgv + shift(s.orgv - h / 2) / 2); });
 }
 
 void DrawingEngine::moveView(double dh, double dv)

@@ -127,8 +127,9 @@ std::vector<EndCase> endCases()
     };
     const double outH = std::floor(w2 + (7000 - w2) / 29 * 19), outV = std::floor(h2 + (5216 - h2) / 29 * 19);
     const double inH = std::floor(w2 + (7000 - w2) / 29 * 39), inV = std::floor(h2 + (5216 - h2) / 29 * 39);
-    const auto magH = [&](double n) { return 7000 + (7000 - w2) / 29 * (n * 140 - 29); };
-    const auto magV = [&](double n) { return 5216 + (5216 - h2) / 29 * (n * 140 - 29) / 2; };
+    // The magnification multiplies before it divides by the old scale.
+    const auto magH = [&](double n) { return 7000 + (7000 - w2) * (n * 140 - 29) / 29; };
+    const auto magV = [&](double n) { return 5216 + (5216 - h2) * (n * 140 - 29) / 29 / 2; };
     const Flow::Kind tail = Flow::Tail, out = Flow::Leave;
     const Entry none = Entry::Left, level = Entry::ByLevel;
     const double fast = 99999999;
@@ -186,9 +187,9 @@ TEST_P(EndPromptAnswer, DoesWhatItsRowSays)
     if (c.kind == Flow::Leave) {
         EXPECT_EQ(a.flow.entry, c.entry);
     }
-    EXPECT_DOUBLE_EQ(a.s.orgh, c.orgh);
-    EXPECT_DOUBLE_EQ(a.s.orgv, c.orgv);
-    EXPECT_DOUBLE_EQ(a.s.myscale, c.myscale);
+    EXPECT_EQ(a.s.orgh, c.orgh);
+    EXPECT_EQ(a.s.orgv, c.orgv);
+    EXPECT_EQ(a.s.myscale, c.myscale);
     EXPECT_EQ(a.r.steplimit, c.steplimit);
     // The last block comes back through the loop's advance.
     EXPECT_EQ(a.r.curline, 4);

@@ -133,6 +133,7 @@ std::vector<AnswerCase> answerCases()
     const Check skipOff = both(status, [](const AfterAnswer &a) { EXPECT_EQ(a.s.flgskip, NumberOrText(0)); });
     const double outH = std::floor(w2 + (7000 - w2) / 29 * 19), outV = std::floor(h2 + (5216 - h2) / 29 * 19);
     const double inH = std::floor(w2 + (7000 - w2) / 29 * 39), inV = std::floor(h2 + (5216 - h2) / 29 * 39);
+    // The magnification divides by the old scale before it multiplies.
     const auto magH = [&](double n) { return 7000 + (7000 - w2) / 29 * (n * 140 - 29); };
     const auto magV = [&](double n) { return 5216 + (5216 - h2) / 29 * (n * 140 - 29) / 2; };
     return {
@@ -212,9 +213,9 @@ TEST_P(StepPromptAnswer, DoesWhatItsRowSays)
     if (c.kind == Flow::Leave) {
         EXPECT_EQ(a.flow.entry, c.entry);
     }
-    EXPECT_DOUBLE_EQ(a.s.orgh, c.orgh);
-    EXPECT_DOUBLE_EQ(a.s.orgv, c.orgv);
-    EXPECT_DOUBLE_EQ(a.s.myscale, c.myscale);
+    EXPECT_EQ(a.s.orgh, c.orgh);
+    EXPECT_EQ(a.s.orgv, c.orgv);
+    EXPECT_EQ(a.s.myscale, c.myscale);
     EXPECT_EQ(a.r.steplimit, c.steplimit);
     EXPECT_EQ(a.r.myans, NumberOrText(QString::fromUtf8(c.answer)));
     if (c.more)
