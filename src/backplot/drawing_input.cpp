@@ -32,11 +32,13 @@ void drawingKeyDown(EngineState &state, int keyCode)
 namespace {
 
 // A corner as the window stores it: the shortest decimal text of the coordinate
-// taken as a single-precision number ("5290", "5290.5").
+// taken as a single-precision number ("5290", "5290.5", "100000"), never with an
+// exponent.
 QString cornerText(double coordinate)
 {
-    std::array<char, 32> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), float(coordinate)).ptr;
+    std::array<char, 64> digits{};
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), float(coordinate), std::chars_format::fixed).ptr;
     return QString::fromLatin1(digits.data(), end - digits.data());
 }
 

@@ -47,10 +47,11 @@ TEST(DrawingInput, TwoClicksPickTheCornersOfARegion)
         EXPECT_EQ(state.zoomrect[0], QStringLiteral("5290"));
         EXPECT_EQ(state.zoomrect[1], QStringLiteral("1234.5679"));
         EXPECT_EQ(host.scripted().messages(), QStringList{texts::lowerRight});
-        drawingMouseDown(state, 1, 9000.5, 6000);
+        // A tall window: the text holds no exponent.
+        drawingMouseDown(state, 1, 9000.5, 100000);
         EXPECT_EQ(state.bflg, 3);
         EXPECT_EQ(state.zoomrect[2], QStringLiteral("9000.5"));
-        EXPECT_EQ(state.zoomrect[3], QStringLiteral("6000"));
+        EXPECT_EQ(state.zoomrect[3], QStringLiteral("100000"));
         EXPECT_EQ(host.scripted().messages().size(), 1);
         EXPECT_EQ(state.keycmd, QString());
 
@@ -60,12 +61,12 @@ TEST(DrawingInput, TwoClicksPickTheCornersOfARegion)
         QStringList expected = {
             QStringLiteral("line 5290 1234.56789 7290 1234.56789 16711680"),
             QStringLiteral("line 5290 1234.56789 5290 2234.56789 16711680"),
-            QStringLiteral("line 9000.5 6000 9000.5 5000 16711680"),
-            QStringLiteral("line 9000.5 6000 7000.5 6000 16711680"),
+            QStringLiteral("line 9000.5 100000 9000.5 99000 16711680"),
+            QStringLiteral("line 9000.5 100000 7000.5 100000 16711680"),
         };
         if (profile == Profile::Main) {
             expected.insert(0, QStringLiteral("circle 5290 1234.56789 100 255"));
-            expected.insert(3, QStringLiteral("circle 9000.5 6000 100 255"));
+            expected.insert(3, QStringLiteral("circle 9000.5 100000 100 255"));
         }
         EXPECT_EQ(ops, expected);
     }
