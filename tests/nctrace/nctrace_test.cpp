@@ -160,6 +160,17 @@ TEST_F(Nctrace, PicksAZoomRegionWithClicksDuringItsWait)
     EXPECT_EQ(traced.lines.constLast(), buttonFace);
 }
 
+// A "(STOP)" first line answered "a" (the default once the answers run out) draws the
+// whole window again at every pass and never ends: the tool closes the window once
+// the drawing grows past its limit, and says so, instead of filling the memory.
+TEST_F(Nctrace, ClosesTheWindowOfARunThatRedrawsForEver)
+{
+    const QString program = write(QStringLiteral("stop.nc"), {"(STOP)", "G0 X10. Z10.", "M30"});
+    const Traced run = trace({QStringLiteral("--lathe"), QStringLiteral("m"), program});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_GE(run.lines.size(), 5000000);
+}
+
 TEST_F(Nctrace, RefusesAnAnswersFileWithAWrongKeyLine)
 {
     const QString program = write(QStringLiteral("o9.nc"), {QStringLiteral("O9")});

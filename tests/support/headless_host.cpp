@@ -76,7 +76,9 @@ void HeadlessHost::doEvents()
     // The run waits for any key at the end of the text.
     if (waiting && !acted && endOfTextKey_ != 0 && engine_->state().keycmd == QLatin1String("zzz"))
         drawingKeyDown(engine_->state(), endOfTextKey_);
-    if (budget_ > 0 && yields_ >= budget_ && visible_) {
+    const bool overYields = budget_ > 0 && yields_ >= budget_;
+    const bool overOps = opsBudget_ > 0 && recording().ops().size() >= opsBudget_;
+    if ((overYields || overOps) && visible_) {
         closedByBudget_ = true;
         closeWindow();
     }

@@ -47,8 +47,14 @@ public:
     void pressKey(Yield at, int keyCode);
     void click(Yield at, double x, double y, int button = 1);
     void act(Yield at, std::function<void()> action);
-    // Closes the window at the yield that reaches this count.
-    void setYieldBudget(int yields) { budget_ = yields; }
+    // Closes the window at the yield that reaches this count, or at the first yield
+    // once the window holds this many drawing operations (0: no limit), so that a run
+    // that never ends cannot fill the memory with its drawing either.
+    void setYieldBudget(int yields, std::size_t drawingOps = 0)
+    {
+        budget_ = yields;
+        opsBudget_ = drawingOps;
+    }
     // The key that the user presses when the run waits for any key at the end of the
     // text ("描画完了何かキーを押してください") and the script does nothing at that
     // yield; Enter unless set, 0 for none (the wait then goes on until a scripted key
@@ -122,6 +128,7 @@ private:
     int waits_ = 0;
     int yields_ = 0;
     int budget_ = 0;
+    std::size_t opsBudget_ = 0;
     int endOfTextKey_ = keys::enter;
     bool visible_ = true;
     bool controlsShown_ = true;

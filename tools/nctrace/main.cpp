@@ -70,10 +70,13 @@ any key: when no @ line acts at that yield, Enter is pressed. For example
   @click wait:2 6000 4000   ... and pick its corners
 
 The program folder (for the hand-over file) is VEXONC_HOME when it is set, else a
-new temporary folder. A run still going after 200000 yields has its window
-closed; nctrace then says so and exits with 3.)";
+new temporary folder. A run still going after 200000 yields, or once it has drawn
+5000000 operations, has its window closed; nctrace then says so and exits with 3.)";
 
 const int yieldBudget = 200000;
+// About a thousand times what a long program draws: a run that redraws for ever is
+// closed before its trace fills the memory.
+const std::size_t drawingBudget = 5000000;
 
 struct Options {
     QString lathe = QStringLiteral("t");
@@ -222,7 +225,7 @@ int trace(const Options &options)
     host.answerWith(picture);
     host.setEditText(text);
     host.setLoadedFile(options.program);
-    host.setYieldBudget(yieldBudget);
+    host.setYieldBudget(yieldBudget, drawingBudget);
     schedule(host, file->inputs);
     engine.state().lathemode = options.lathe;
     if (options.panel)
@@ -240,7 +243,8 @@ int trace(const Options &options)
         }
     }
     if (host.closedByBudget()) {
-        std::fprintf(stderr, "nctrace: the run did not end; its window was closed after %d yields\n", yieldBudget);
+        std::fprintf(stderr, "nctrace: the run did not end; its window was closed after %d yields or %zu drawing operations\n",
+                     yieldBudget, drawingBudget);
         return 3;
     }
     return 0;
