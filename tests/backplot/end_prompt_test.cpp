@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -203,10 +201,7 @@ TEST_P(EndPromptAnswer, DoesWhatItsRowSays)
 
 INSTANTIATE_TEST_SUITE_P(EveryAnswer, EndPromptAnswer, ::testing::ValuesIn(endCases()),
                          [](const ::testing::TestParamInfo<EndCase> &info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.answer))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "_";
-                             return std::to_string(info.index) + "_" + name;
+                             return answerTestName(info.index, info.param.answer);
                          });
 
 TEST(EndPrompt, WaitsForAKeyAndAsksWithItsSevenLinesTheDefaultYAtThePromptPosition)

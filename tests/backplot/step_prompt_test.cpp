@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -224,10 +222,7 @@ TEST_P(StepPromptAnswer, DoesWhatItsRowSays)
 
 INSTANTIATE_TEST_SUITE_P(EveryAnswer, StepPromptAnswer, ::testing::ValuesIn(answerCases()),
                          [](const ::testing::TestParamInfo<AnswerCase> &info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.answer))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "_";
-                             return std::to_string(info.index) + "_" + name;
+                             return answerTestName(info.index, info.param.answer);
                          });
 
 TEST(StepPrompt, AsksWithItsSevenLinesTheDefaultYAtThePromptPosition)

@@ -2,6 +2,10 @@
 
 #include "run_fixture.h"
 
+#include <cctype>
+#include <cstddef>
+#include <string>
+
 // Six blocks on the horizontal lathe, drawn from a view of scale 29 whose origin
 // (7000, 5216) lies left of and above the window's centre (7680, 5760).
 struct ViewRun : HeadlessRun {
@@ -20,3 +24,13 @@ struct ViewRun : HeadlessRun {
                                           QStringLiteral("X20."), QStringLiteral("Z-20."), QStringLiteral("X30.")}));
     }
 };
+
+// The name of a test that gives a prompt one answer of its table: its row number and
+// the answer, with every character that a test name cannot hold as "_".
+inline std::string answerTestName(std::size_t row, const char *answer)
+{
+    std::string name;
+    for (const char c : std::string(answer))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "_";
+    return std::to_string(row) + "_" + name;
+}
