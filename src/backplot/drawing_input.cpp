@@ -42,14 +42,13 @@ QString cornerText(double coordinate)
     return QString::fromLatin1(digits.data(), end - digits.data());
 }
 
-// The mark of a picked corner: a red circle on the main editor's window, and two
+// The mark of a picked corner, the same in both editor windows: a red circle and two
 // blue lines that point into the region, the horizontal one first for the upper
 // left corner and the vertical one first for the lower right.
 void markCorner(EngineState &state, double x, double y, bool upperLeft)
 {
     Canvas &canvas = state.host.canvas();
-    if (state.profile == Profile::Main)
-        canvas.circle(x, y, 100, colours::red);
+    canvas.circle(x, y, 100, colours::red);
     if (upperLeft) {
         canvas.line(x, y, x + 2000, y, colours::blue);
         canvas.line(x, y, x, y + 1000, colours::blue);

@@ -58,16 +58,14 @@ TEST(DrawingInput, TwoClicksPickTheCornersOfARegion)
         QStringList ops;
         for (const auto &op : host.recording().ops())
             ops.append(op.toString());
-        QStringList expected = {
+        const QStringList expected = {
+            QStringLiteral("circle 5290 1234.56789 100 255"),
             QStringLiteral("line 5290 1234.56789 7290 1234.56789 16711680"),
             QStringLiteral("line 5290 1234.56789 5290 2234.56789 16711680"),
+            QStringLiteral("circle 9000.5 100000 100 255"),
             QStringLiteral("line 9000.5 100000 9000.5 99000 16711680"),
             QStringLiteral("line 9000.5 100000 7000.5 100000 16711680"),
         };
-        if (profile == Profile::Main) {
-            expected.insert(0, QStringLiteral("circle 5290 1234.56789 100 255"));
-            expected.insert(3, QStringLiteral("circle 9000.5 100000 100 255"));
-        }
         EXPECT_EQ(ops, expected);
     }
 }

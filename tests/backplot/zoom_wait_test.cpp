@@ -139,7 +139,9 @@ TEST(ZoomWait, KeysAreIgnoredWhileTheCornersAreAwaited)
     EXPECT_EQ(run.engine.statics().myscale, 34);
 }
 
-TEST(ZoomWait, TheSimpleEditorsRunPicksWithoutMarksOrMessage)
+// The simple editor's window marks the corners as the main editor's does and sends
+// itself no keystroke.
+TEST(ZoomWait, TheSimpleEditorsRunPicksTheRegionWithoutKeystrokes)
 {
     ZoomRun run(Profile::Memo);
     run.host.click(Yield::wait(1), 2000, 1000);
@@ -148,7 +150,7 @@ TEST(ZoomWait, TheSimpleEditorsRunPicksWithoutMarksOrMessage)
     EXPECT_EQ(run.host.messages(), QStringList{texts::lowerRight});
     EXPECT_EQ(trace.filter(texts::endPrompt).size(), 1);
     EXPECT_TRUE(run.host.sentKeys().isEmpty());
-    EXPECT_TRUE(trace.filter(QStringLiteral("circle 2000 1000")).isEmpty());
+    EXPECT_TRUE(trace.contains(QStringLiteral("circle 2000 1000 100 255")));
     EXPECT_TRUE(trace.contains(QStringLiteral("line 2000 1000 4000 1000 16711680")));
     EXPECT_EQ(run.engine.statics().myscale, 34);
 }
