@@ -257,11 +257,14 @@ private:
     // The answer's flow, or nothing when it matched no command.
     std::optional<Flow> endPrompt();
     std::optional<Flow> endPromptAnswer(const QString &answer);
+    std::optional<Flow> endPromptView(const QString &answer);
 
     // Step test and step prompt (step_prompt.cpp).
     Flow stepTest();
     Flow stepPromptAnswer(const QString &answer);
     std::optional<Flow> stepPromptCommand(const QString &answer);
+    std::optional<Flow> stepPromptView(const QString &answer);
+    std::optional<Flow> stepPromptSetting(const QString &answer);
     std::optional<Flow> stepPromptNumber(const QString &answer);
     Flow statusThenTail();
 

@@ -47,15 +47,43 @@ std::optional<Flow> DrawingEngine::endPrompt()
 std::optional<Flow> DrawingEngine::endPromptAnswer(const QString &answer)
 {
     RunLocals &r = *run_;
-    RunStatics &s = statics_;
+    if (answerIs(answer, {"N", "n", "Q", "q", ""})) {
+        // The leave check of the next pass through the loop ends the run.
+        r.runto = QString();
+        r.movecnt = 0;
+        st_.mybflg = QStringLiteral("end");
+        return Flow::blockTail();
+    }
+    if (answerIs(answer, {"V", "v"})) {
+        askForRegion();
+        keepLatheType();
+        return Flow::reenter(Entry::ZoomWait);
+    }
+    if (answerIs(answer, {"Y", "y"})) {
+        // Step by step from the first block, at the speed chosen last.
+        clearWindow();
+        r.runto = QString();
+        r.steplimit = 0;
+        if (st_.mybspeed != 0)
+            statics_.curspeed = st_.mybspeed;
+        statics_.flgfast = 0;
+        return Flow::reenter(Entry::Status);
+    }
+    return endPromptView(answer);
+}
+
+// The answers that draw again with another view: the other lathe type, the default
+// view, a pan, a zoom step or a magnification.
+std::optional<Flow> DrawingEngine::endPromptView(const QString &answer)
+{
     const Flow restart = Flow::reenter(Entry::ByLevel);
-    if (answerIs(answer, {"T", "t"}) && r.orient == 1)
+    if (answerIs(answer, {"T", "t"}) && run_->orient == 1)
         return otherLatheType(-1);
-    if (answerIs(answer, {"M", "m"}) && r.orient == -1)
+    if (answerIs(answer, {"M", "m"}) && run_->orient == -1)
         return otherLatheType(1);
     if (answerIs(answer, {"I", "i"})) {
         clearWindow();
-        s.flgview = 0;
+        statics_.flgview = 0;
         catchUp();
         return restart;
     }
@@ -77,28 +105,6 @@ std::optional<Flow> DrawingEngine::endPromptAnswer(const QString &answer)
             catchUp();
             return restart;
         }
-    }
-    if (answerIs(answer, {"N", "n", "Q", "q", ""})) {
-        // The leave check of the next pass through the loop ends the run.
-        r.runto = QString();
-        r.movecnt = 0;
-        st_.mybflg = QStringLiteral("end");
-        return Flow::blockTail();
-    }
-    if (answerIs(answer, {"V", "v"})) {
-        askForRegion();
-        keepLatheType();
-        return Flow::reenter(Entry::ZoomWait);
-    }
-    if (answerIs(answer, {"Y", "y"})) {
-        // Step by step from the first block, at the speed chosen last.
-        clearWindow();
-        r.runto = QString();
-        r.steplimit = 0;
-        if (st_.mybspeed != 0)
-            s.curspeed = st_.mybspeed;
-        s.flgfast = 0;
-        return Flow::reenter(Entry::Status);
     }
     if (answerIs(answer, {"S", "s"}) && canZoomOut()) {
         clearWindow();

@@ -55,9 +55,16 @@ Flow DrawingEngine::stepPromptAnswer(const QString &answer)
 
 std::optional<Flow> DrawingEngine::stepPromptCommand(const QString &answer)
 {
+    if (const std::optional<Flow> flow = stepPromptView(answer))
+        return flow;
+    return stepPromptSetting(answer);
+}
+
+// The answers that change the view and draw again: region, lathe type, clear, pans,
+// default view and the zoom steps.
+std::optional<Flow> DrawingEngine::stepPromptView(const QString &answer)
+{
     RunLocals &r = *run_;
-    RunStatics &s = statics_;
-    const bool main = st_.profile == Profile::Main;
     const Flow restart = Flow::reenter(Entry::ByLevel);
     if (answerIs(answer, {"v", "V"})) {
         r.runto = QString();
@@ -73,32 +80,56 @@ std::optional<Flow> DrawingEngine::stepPromptCommand(const QString &answer)
         clearWindow();
         return Flow::blockTail();
     }
-    if (answerIs(answer, {"d", "D"})) {
+    // The main editor's run keeps its step limit inside a called program after "u".
+    const struct {
+        const char *lower;
+        const char *upper;
+        double dh;
+        double dv;
+        bool keepsLimitInCall;
+    } moves[] = {
+        {"d", "D", 0, stepPan, false},
+        {"u", "U", 0, -stepPan, true},
+        {"r", "R", stepPan, 0, false},
+        {"l", "L", -stepPan, 0, false},
+    };
+    for (const auto &move : moves) {
+        if (answerIs(answer, {move.lower, move.upper})) {
+            clearWindow();
+            moveView(move.dh, move.dv);
+            if (!move.keepsLimitInCall || st_.profile != Profile::Main || !inCalledProgram())
+                catchUp();
+            return restart;
+        }
+    }
+    if (answerIs(answer, {"i", "I"})) {
         clearWindow();
-        moveView(0, stepPan);
+        statics_.flgview = 0;
         catchUp();
         return restart;
     }
-    if (answerIs(answer, {"u", "U"})) {
-        // The main editor's run keeps its step limit inside a called program.
+    if (answerIs(answer, {"s", "S"}) && canZoomOut()) {
         clearWindow();
-        moveView(0, -stepPan);
-        if (!main || !inCalledProgram())
-            catchUp();
-        return restart;
-    }
-    if (answerIs(answer, {"r", "R"})) {
-        clearWindow();
-        moveView(stepPan, 0);
+        zoomStep(-10);
         catchUp();
         return restart;
     }
-    if (answerIs(answer, {"l", "L"})) {
+    if (answerIs(answer, {"b", "B"})) {
+        zoomStep(10);
         clearWindow();
-        moveView(-stepPan, 0);
         catchUp();
         return restart;
     }
+    return std::nullopt;
+}
+
+// The answers that change how the run goes on: the program panel, the speeds, quit,
+// fastest drawing, on to the end and the optional block skip.
+std::optional<Flow> DrawingEngine::stepPromptSetting(const QString &answer)
+{
+    RunLocals &r = *run_;
+    RunStatics &s = statics_;
+    const bool main = st_.profile == Profile::Main;
     if (answerIs(answer, {"p", "P", " "})) {
         // The panel's rows appear from the next block on.
         if (s.flgprog != 0)
@@ -122,12 +153,6 @@ std::optional<Flow> DrawingEngine::stepPromptCommand(const QString &answer)
     }
     if (answerIs(answer, {"q", "Q", ""}))
         return Flow::quitQuestion();
-    if (answerIs(answer, {"i", "I"})) {
-        clearWindow();
-        s.flgview = 0;
-        catchUp();
-        return restart;
-    }
     if (answerIs(answer, {"k", "K"})) {
         // Fastest drawing without stops. The main editor's keystroke comes back as
         // "U" at the first block and redraws once more without moving the view.
@@ -138,7 +163,7 @@ std::optional<Flow> DrawingEngine::stepPromptCommand(const QString &answer)
         }
         r.steplimit = continuous;
         s.flgfast = 1;
-        return restart;
+        return Flow::reenter(Entry::ByLevel);
     }
     if (answerIs(answer, {"a", "A"})) {
         // On to the last line without step stops; in the main editor from the first
@@ -149,18 +174,6 @@ std::optional<Flow> DrawingEngine::stepPromptCommand(const QString &answer)
         }
         r.runto = double(r.lastline);
         return Flow::blockTail();
-    }
-    if (answerIs(answer, {"s", "S"}) && canZoomOut()) {
-        clearWindow();
-        zoomStep(-10);
-        catchUp();
-        return restart;
-    }
-    if (answerIs(answer, {"b", "B"})) {
-        zoomStep(10);
-        clearWindow();
-        catchUp();
-        return restart;
     }
     if (answerIs(answer, {"/"})) {
         s.flgskip = s.flgskip == 0 ? 1.0 : 0.0;
