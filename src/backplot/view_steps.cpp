@@ -5,7 +5,7 @@
 #include "runtime/whole_number.h"
 
 // The view changes offered by the run-time keys, the step prompt and the end prompt
-// alike; each caller chooses its amounts and what follows (Parts 3.106 to 3.108).
+// alike; each caller chooses its amounts and what follows.
 
 // The program point under the window's centre stays there, to the twip: both origin
 // coordinates are worked out with the scale before the step.
