@@ -129,6 +129,10 @@ private:
     bool inCalledProgram() const;
     // `steplimit` := `movecnt`, so that the redrawn run stops where this one stood.
     void catchUp();
+    // The prompts' answers D, U, R and L (either case): the window erased, the view
+    // moved by `pan` twips, the restart by level; nothing for another answer. With
+    // `upKeepsLimitInCall` an up move inside a called program keeps the step limit.
+    std::optional<Flow> panAnswer(const QString &answer, double pan, bool upKeepsLimitInCall);
     // The prompts' answers T and M: the window erased, the orientation changed, the
     // default view due, the lathe type kept; then the restart by level.
     Flow otherLatheType(int orient);

@@ -87,25 +87,8 @@ std::optional<Flow> DrawingEngine::endPromptView(const QString &answer)
         catchUp();
         return restart;
     }
-    const struct {
-        const char *upper;
-        const char *lower;
-        double dh;
-        double dv;
-    } moves[] = {
-        {"D", "d", 0, endPromptPan},
-        {"U", "u", 0, -endPromptPan},
-        {"R", "r", endPromptPan, 0},
-        {"L", "l", -endPromptPan, 0},
-    };
-    for (const auto &move : moves) {
-        if (answerIs(answer, {move.upper, move.lower})) {
-            clearWindow();
-            moveView(move.dh, move.dv);
-            catchUp();
-            return restart;
-        }
-    }
+    if (const std::optional<Flow> flow = panAnswer(answer, endPromptPan, false))
+        return flow;
     if (answerIs(answer, {"S", "s"}) && canZoomOut()) {
         clearWindow();
         zoomStep(-10);

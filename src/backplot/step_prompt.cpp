@@ -81,27 +81,8 @@ std::optional<Flow> DrawingEngine::stepPromptView(const QString &answer)
         return Flow::blockTail();
     }
     // The main editor's run keeps its step limit inside a called program after "u".
-    const struct {
-        const char *lower;
-        const char *upper;
-        double dh;
-        double dv;
-        bool keepsLimitInCall;
-    } moves[] = {
-        {"d", "D", 0, stepPan, false},
-        {"u", "U", 0, -stepPan, true},
-        {"r", "R", stepPan, 0, false},
-        {"l", "L", -stepPan, 0, false},
-    };
-    for (const auto &move : moves) {
-        if (answerIs(answer, {move.lower, move.upper})) {
-            clearWindow();
-            moveView(move.dh, move.dv);
-            if (!move.keepsLimitInCall || st_.profile != Profile::Main || !inCalledProgram())
-                catchUp();
-            return restart;
-        }
-    }
+    if (const std::optional<Flow> flow = panAnswer(answer, stepPan, st_.profile == Profile::Main))
+        return flow;
     if (answerIs(answer, {"i", "I"})) {
         clearWindow();
         statics_.flgview = 0;

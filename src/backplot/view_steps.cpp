@@ -1,5 +1,6 @@
 #include "drawing_engine.h"
 
+#include "prompt_answers.h"
 #include "run_failures.h"
 
 #include "runtime/whole_number.h"
@@ -86,6 +87,26 @@ bool DrawingEngine::inCalledProgram() const
 void DrawingEngine::catchUp()
 {
     run_->steplimit = run_->movecnt;
+}
+
+std::optional<Flow> DrawingEngine::panAnswer(const QString &answer, double pan, bool upKeepsLimitInCall)
+{
+    const struct {
+        const char *upper;
+        const char *lower;
+        double dh;
+        double dv;
+    } pans[] = {{"D", "d", 0, 1}, {"U", "u", 0, -1}, {"R", "r", 1, 0}, {"L", "l", -1, 0}};
+    for (const auto &p : pans) {
+        if (!answerIs(answer, {p.upper, p.lower}))
+            continue;
+        clearWindow();
+        moveView(p.dh * pan, p.dv * pan);
+        if (!(upKeepsLimitInCall && p.dv < 0 && inCalledProgram()))
+            catchUp();
+        return Flow::reenter(Entry::ByLevel);
+    }
+    return std::nullopt;
 }
 
 // The other lathe type, drawn again in its default view; later runs keep it.
