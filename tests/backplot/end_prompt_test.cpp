@@ -84,23 +84,15 @@ const Check cleared = [](const AfterEnd &a) {
     EXPECT_EQ(a.prompts, 1);
 };
 
-Check both(Check first, Check second)
-{
-    return [first, second](const AfterEnd &a) {
-        first(a);
-        second(a);
-    };
-}
-
 std::vector<EndCase> endCases()
 {
     const double w2 = 7680, h2 = 5760;
-    const Check vertical = both(cleared, [](const AfterEnd &a) {
+    const Check vertical = both<AfterEnd>(cleared, [](const AfterEnd &a) {
         EXPECT_EQ(a.r.orient, -1);
         EXPECT_EQ(a.s.flgview, NumberOrText(0));
         EXPECT_EQ(a.lathemode, QStringLiteral("t"));
     });
-    const Check reset = both(cleared, [](const AfterEnd &a) { EXPECT_EQ(a.s.flgview, NumberOrText(0)); });
+    const Check reset = both<AfterEnd>(cleared, [](const AfterEnd &a) { EXPECT_EQ(a.s.flgview, NumberOrText(0)); });
     const Check leave = [](const AfterEnd &a) {
         EXPECT_TRUE(a.r.runto.isText());
         EXPECT_EQ(a.r.movecnt, 0);
@@ -113,7 +105,7 @@ std::vector<EndCase> endCases()
         EXPECT_EQ(a.afterPrompt, QStringList{QStringLiteral("msgbox \"%1\"").arg(texts::upperLeft)});
         EXPECT_EQ(a.lathemode, QStringLiteral("m"));
     };
-    const Check stepping = both(cleared, [](const AfterEnd &a) {
+    const Check stepping = both<AfterEnd>(cleared, [](const AfterEnd &a) {
         EXPECT_TRUE(a.r.runto.isText());
         EXPECT_EQ(a.s.curspeed, 150);
         EXPECT_EQ(a.s.flgfast, NumberOrText(0));
@@ -181,14 +173,7 @@ TEST_P(EndPromptAnswer, DoesWhatItsRowSays)
 {
     const EndCase &c = GetParam();
     const AfterEnd a = answerAtTheEnd(QString::fromUtf8(c.answer));
-    EXPECT_EQ(a.flow.kind, c.kind);
-    if (c.kind == Flow::Leave) {
-        EXPECT_EQ(a.flow.entry, c.entry);
-    }
-    EXPECT_EQ(a.s.orgh, c.orgh);
-    EXPECT_EQ(a.s.orgv, c.orgv);
-    EXPECT_EQ(a.s.myscale, c.myscale);
-    EXPECT_EQ(a.r.steplimit, c.steplimit);
+    expectFlowAndView(c, a);
     // The last block comes back through the loop's advance.
     EXPECT_EQ(a.r.curline, 4);
     // The main editor's "U" keystroke, sent for every answer before it is acted on.

@@ -84,14 +84,6 @@ const Check status = [](const AfterAnswer &a) {
 // A restart: the window cleared, and `movecnt` copied into the step limit.
 const Check cleared = [](const AfterAnswer &a) { EXPECT_EQ(a.afterPrompt.count(eraseWindow), 1); };
 
-Check both(Check first, Check second)
-{
-    return [first, second](const AfterAnswer &a) {
-        first(a);
-        second(a);
-    };
-}
-
 std::vector<AnswerCase> answerCases()
 {
     const double w2 = 7680, h2 = 5760;
@@ -102,22 +94,22 @@ std::vector<AnswerCase> answerCases()
         EXPECT_EQ(a.afterPrompt, QStringList{QStringLiteral("msgbox \"%1\"").arg(texts::upperLeft)});
         EXPECT_EQ(a.lathemode, QStringLiteral("m"));
     };
-    const Check vertical = both(cleared, [](const AfterAnswer &a) {
+    const Check vertical = both<AfterAnswer>(cleared, [](const AfterAnswer &a) {
         EXPECT_EQ(a.r.orient, -1);
         EXPECT_EQ(a.s.flgview, NumberOrText(0));
         EXPECT_EQ(a.lathemode, QStringLiteral("t"));
     });
-    const Check panel = both(status, [](const AfterAnswer &a) { EXPECT_EQ(a.s.flgprog, NumberOrText(1)); });
+    const Check panel = both<AfterAnswer>(status, [](const AfterAnswer &a) { EXPECT_EQ(a.s.flgprog, NumberOrText(1)); });
     const auto speed = [](std::int16_t level) -> Check {
-        return both(status, [level](const AfterAnswer &a) {
+        return both<AfterAnswer>(status, [level](const AfterAnswer &a) {
             EXPECT_EQ(a.s.curspeed, level);
             EXPECT_EQ(a.mybspeed, level);
             EXPECT_EQ(a.s.flgfast, NumberOrText(0));
         });
     };
     const Check quit = [](const AfterAnswer &a) { EXPECT_TRUE(a.afterPrompt.isEmpty()); };
-    const Check reset = both(cleared, [](const AfterAnswer &a) { EXPECT_EQ(a.s.flgview, NumberOrText(0)); });
-    const Check fastest = both(cleared, [](const AfterAnswer &a) {
+    const Check reset = both<AfterAnswer>(cleared, [](const AfterAnswer &a) { EXPECT_EQ(a.s.flgview, NumberOrText(0)); });
+    const Check fastest = both<AfterAnswer>(cleared, [](const AfterAnswer &a) {
         EXPECT_EQ(a.s.flgfast, NumberOrText(1));
         EXPECT_EQ(a.r.skipup, 1);
         EXPECT_EQ(a.sentKeys.constLast(), QStringLiteral("{u}"));
@@ -128,7 +120,7 @@ std::vector<AnswerCase> answerCases()
         EXPECT_EQ(a.sentKeys.constLast(), QStringLiteral("{up}"));
         EXPECT_EQ(a.r.runto, NumberOrText(5));
     };
-    const Check skipOff = both(status, [](const AfterAnswer &a) { EXPECT_EQ(a.s.flgskip, NumberOrText(0)); });
+    const Check skipOff = both<AfterAnswer>(status, [](const AfterAnswer &a) { EXPECT_EQ(a.s.flgskip, NumberOrText(0)); });
     const double outH = std::floor(w2 + (7000 - w2) / 29 * 19), outV = std::floor(h2 + (5216 - h2) / 29 * 19);
     const double inH = std::floor(w2 + (7000 - w2) / 29 * 39), inV = std::floor(h2 + (5216 - h2) / 29 * 39);
     // The magnification divides by the old scale before it multiplies.
@@ -207,14 +199,7 @@ TEST_P(StepPromptAnswer, DoesWhatItsRowSays)
 {
     const AnswerCase &c = GetParam();
     const AfterAnswer a = answerAfterBlock2(QString::fromUtf8(c.answer));
-    EXPECT_EQ(a.flow.kind, c.kind);
-    if (c.kind == Flow::Leave) {
-        EXPECT_EQ(a.flow.entry, c.entry);
-    }
-    EXPECT_EQ(a.s.orgh, c.orgh);
-    EXPECT_EQ(a.s.orgv, c.orgv);
-    EXPECT_EQ(a.s.myscale, c.myscale);
-    EXPECT_EQ(a.r.steplimit, c.steplimit);
+    expectFlowAndView(c, a);
     EXPECT_EQ(a.r.myans, NumberOrText(QString::fromUtf8(c.answer)));
     if (c.more)
         c.more(a);
