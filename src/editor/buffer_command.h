@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+// The pure part of fileload(MYP)'s dispatch (Part 5.102, Interfaces): what a
+// command value asks for, given whether the buffer is loaded on entry. The window
+// runs the steps themselves; this only decides them, in the Part's order:
+//   1. unless `offersSave` is false, call `mysave` when `richtext2henkou` = 3;
+//   2. return at once when `fname` is "" (no further step, not even the end steps);
+//   3. when `clearsArrays`, ProgramBuffer::clearArrays();
+//   4. when `restoresP`, `savedp` = `p`;
+//   5. `p` = `pEntry`; when `unloads`, `fileloaded` = 0;
+//   then `marks`, then `operation` (with `marktoggle` for a toggle request), then,
+//   when `endSteps`, the end steps (`p` = `savedp` when `restoresP`; `lastp` = `p`;
+//   close file numbers 1 and 2).
+struct BufferCommand {
+    enum class Operation {
+        JoinIndicator, // 9999: p = lastp; set the join indicator (Part 5.103)
+        JoinSave,      // 9998: write the marked programs to file number 2 (Part 5.103)
+        ReadViewCheck, // 9994: the read-view check, then p = lastp (Part 5.113)
+        MacroFetch,    // 7265: fetch a macro program into tenmp.$$$ (Part 5.104)
+        ReadFile,      // read the file named by fname
+        Empty,         // empty the buffer
+        ShowPage,      // show page `argument` in the read view (Part 5.113)
+        Select,        // select program `argument` (Part 5.103)
+    };
+    enum class Marks {
+        Keep,
+        ClearAll, // 9996: every join mark 0
+        MarkAll,  // 9997: every join mark -1
+    };
+
+    Operation operation = Operation::ReadFile;
+    int argument = 0;
+    Marks marks = Marks::Keep;
+    bool marktoggle = false;
+    bool offersSave = true;
+    bool clearsArrays = false;
+    bool restoresP = false;
+    bool unloads = false;
+    bool endSteps = true;
+    // The value of `p` after the common first steps (and after 9996 and 9997, which
+    // set it to 1 before the general rule).
+    std::int16_t pEntry = 0;
+};
+
+// `loaded`: `fileloaded` = 1 on entry.
+BufferCommand classifyCommand(std::int16_t myp, bool loaded);

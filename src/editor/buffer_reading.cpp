@@ -1,0 +1,193 @@
+#include "buffer_reading.h"
+
+#include "runtime/number_text.h"
+#include "runtime/run_error.h"
+#include "runtime/text_file.h"
+
+#include <QStringView>
+
+#include <algorithm>
+
+namespace {
+
+bool isProgramLetter(QChar ch)
+{
+    return ch == u'O' || ch == u'$';
+}
+
+// Step 5: a line ends the header when its first character is "O" or "$", its first
+// two characters are " O" or " $", or its second character is "$". A line whose
+// second character is "O" stays in the header.
+bool endsHeader(QStringView line)
+{
+    if (line.isEmpty())
+        return false;
+    if (isProgramLetter(line[0]))
+        return true;
+    return line.size() >= 2 && ((line[0] == u' ' && isProgramLetter(line[1])) || line[1] == u'$');
+}
+
+// Steps 7.1 to 7.3: the part [begin, end) of a body line that ends up in
+// `filelines`. Each pass removes one trailing blank, stores the line, and removes a
+// leading LF or the blank of a leading " O" or " $"; when that removal leaves
+// nothing, the line stored in the last pass stays.
+struct StoredPart {
+    qsizetype begin;
+    qsizetype end;
+};
+
+StoredPart storedPart(QStringView line)
+{
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    for (;;) {
+        if (end > begin && line[end - 1] == u' ')
+            --end;
+        const StoredPart stored{begin, end};
+        const bool leadingLf = end > begin && line[begin] == u'\n';
+        const bool blankBeforeStart = end - begin >= 2 && line[begin] == u' ' && isProgramLetter(line[begin + 1]);
+        if (!leadingLf && !blankBeforeStart)
+            return stored;
+        ++begin;
+        if (begin == end)
+            return stored;
+    }
+}
+
+// Step 7.4: the first character is "O" or "$", or the second is and the first two
+// are neither "GO" nor "(O". All comparisons are exact.
+bool startsProgram(QStringView line)
+{
+    if (line.isEmpty())
+        return false;
+    if (isProgramLetter(line[0]))
+        return true;
+    if (line.size() < 2 || !isProgramLetter(line[1]))
+        return false;
+    return !(line[1] == u'O' && (line[0] == u'G' || line[0] == u'('));
+}
+
+// Step 1, as far as it touches the buffer and the buttons.
+void beginReading(ProgramBuffer &buffer, PageButtonSink &buttons)
+{
+    buffer.fileloaded = 1;
+    buffer.rtb1len = -1;
+    buttons.setCaption(0, QStringLiteral(" 1"));
+}
+
+} // namespace
+
+QString bufferText::cannotRead(const QString &path)
+{
+    return QStringLiteral("ファイルを読み込めません") + u'\r' + path;
+}
+
+BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, const QStringList &lines)
+{
+    beginReading(buffer, buttons);
+    BufferReading result;
+
+    // Header and program lines count together toward the line limit (mend 4); the
+    // message comes only when a line is really left unread (mend 3).
+    const qsizetype readable = std::min<qsizetype>(lines.size(), ProgramBuffer::maxLinesRead);
+    const bool linesLeftUnread = lines.size() > readable;
+
+    // Step 5: the header, joined once (mend 4).
+    qsizetype first = 0;
+    qsizetype headLength = 0;
+    while (first < readable && !endsHeader(lines[first])) {
+        headLength += lines[first].size() + 2;
+        ++first;
+    }
+    QString head;
+    head.reserve(headLength);
+    for (qsizetype i = 0; i < first; ++i) {
+        head += lines[i];
+        head += u"\r\n";
+    }
+    buffer.headtext = head;
+    result.readView = head;
+
+    if (first == readable) {
+        // A file without a program line: pend = 1, only the free entry (mend 8).
+        if (linesLeftUnread)
+            result.messages.append(bufferText::tooManyLines);
+        result.messages.append(bufferText::noProgramLine);
+        result.outcome = BufferReading::Outcome::NoProgramLine;
+        result.pend = 1;
+        result.p = 1;
+        return result;
+    }
+
+    // Steps 6 and 7. `page` is the Part's `p` while it counts pages.
+    int n = 1;
+    int c = 1;
+    int page = 1;
+    bool programsLeftUnread = false;
+    for (qsizetype i = first; i < readable; ++i) {
+        const QString &line = lines[i];
+        const StoredPart part = storedPart(line);
+        const QStringView stored = QStringView(line).sliced(part.begin, part.end - part.begin);
+        const bool start = startsProgram(stored);
+        if (start && c > ProgramBuffer::maxPrograms) {
+            // Mend 2: the reading stops before the 200th program start.
+            programsLeftUnread = true;
+            break;
+        }
+        if (stored.size() == line.size())
+            buffer.filelines[n] = line;
+        else
+            buffer.filelines[n] = stored.toString();
+        if (start) {
+            buffer.progstart[c] = static_cast<std::int16_t>(n);
+            ++c;
+        }
+        ++n;
+        if (n % ProgramBuffer::pageLines == 0) {
+            // The program in progress at the boundary becomes the caption of the
+            // page that begins here, unless the previous page shows it already.
+            const QString current = Str(c - 1);
+            if (page > 0 && buttons.caption(page - 1) != current)
+                buttons.setCaption(page, current);
+            if (page + 1 >= ProgramBuffer::pageCount)
+                break; // only at n = 26,000, after the last readable line
+            ++page;
+        }
+    }
+    if (programsLeftUnread)
+        result.messages.append(bufferText::tooManyPrograms);
+    else if (linesLeftUnread)
+        result.messages.append(bufferText::tooManyLines);
+
+    // Step 8.
+    result.outcome = BufferReading::Outcome::Complete;
+    result.pend = static_cast<std::int16_t>(c);
+    buffer.progstart[c] = static_cast<std::int16_t>(n);
+    result.p = 0;
+
+    // Step 9: buttons are hidden here, never shown.
+    for (int i = 0; i < PageButtonSink::count; ++i) {
+        if (Val(buttons.caption(i)) < 1)
+            buttons.setVisible(i, false);
+    }
+    return result;
+}
+
+BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &path)
+{
+    QStringList lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const RunError &) {
+        // Mend 5: a message instead of empty views under the file's name.
+        beginReading(buffer, buttons);
+        buffer.headtext.clear();
+        BufferReading result;
+        result.outcome = BufferReading::Outcome::Unreadable;
+        result.messages.append(bufferText::cannotRead(path));
+        result.pend = 1;
+        result.p = 1;
+        return result;
+    }
+    return readProgramLines(buffer, buttons, lines);
+}

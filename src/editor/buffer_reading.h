@@ -1,0 +1,70 @@
+#pragma once
+
+#include "page_buttons.h"
+#include "program_buffer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// Reading a file into the program buffer (Part 5.102, "Reading a file" steps 1 to 9
+// and "A file without a program line", with the mends of issue 14).
+//
+// The reading fills the buffer (`filelines`, `progstart`, `headtext`, `fileloaded`,
+// `rtb1len`) and the page-button captions and visibility; what else it does to the
+// window comes back as data that the window applies, in this order:
+//   - `読出し画面保存`.`Enabled` = false (every reading);
+//   - the program-list area cleared (every reading);
+//   - `RichTextBox1`.`SelColor` = 255 (red), `RichTextBox1`.`Text` = `readView`,
+//     and after a complete reading `RichTextBox1`.`SelColor` = 0 (black);
+//   - each of `messages` in a message box (default title, OK);
+//   - `pend` and `p` set from the result;
+//   - after a complete reading only, the page texts built (Part 5.113);
+//   - the end steps of fileload.
+
+namespace bufferText {
+// No line of the file ended the header (an empty file included).
+inline const QString noProgramLine = QStringLiteral("Oを頭にしたファイル名がありませんでした");
+// A line was left unread because header and program lines together reached 25,999.
+inline const QString tooManyLines =
+    QStringLiteral("26000行を超えるファイルは編集できません 前半の25999行までを読み込みます");
+// The reading stopped before the 200th program start.
+inline const QString tooManyPrograms =
+    QStringLiteral("199を超えるプログラムは編集できません 前半の199プログラムまでを読み込みます");
+// The file could not be read: this, CR, and its path.
+QString cannotRead(const QString &path);
+}
+
+struct BufferReading {
+    enum class Outcome {
+        Complete,      // a line ended the header: the programs are in the buffer
+        NoProgramLine, // the file ended within its header (or was empty)
+        Unreadable,    // the file could not be read; the buffer holds no line of it
+    };
+
+    Outcome outcome = Outcome::Complete;
+    // The read view's text after the reading: the header lines, each with CR LF
+    // (the same text as the buffer's `headtext`). Written once per reading.
+    QString readView;
+    // The messages to show, in order.
+    QStringList messages;
+    // The number of list entries: the programs found plus the free-writing entry
+    // (1 when no program was found).
+    std::int16_t pend = 1;
+    // The window's `p` after the reading: 0 after a complete reading, else 1.
+    std::int16_t p = 1;
+
+    bool programFound() const { return outcome == Outcome::Complete; }
+};
+
+// Reads the lines of a file (as readTextLines gives them) into the buffer. Lines
+// past the limits are left unread with their message: at most 25,999 header and
+// program lines together, at most 199 programs.
+BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, const QStringList &lines);
+
+// Reads the file at `path` into the buffer. A file that cannot be read gives the
+// outcome Unreadable with the message bufferText::cannotRead(path); the buffer is
+// then left as after reading an empty file (`headtext` empty, the page buttons
+// untouched but for button 0's caption " 1"), without the no-program message.
+BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &path);
