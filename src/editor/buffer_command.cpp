@@ -4,7 +4,7 @@ BufferCommand classifyCommand(std::int16_t myp, bool loaded)
 {
     using Op = BufferCommand::Operation;
     BufferCommand command;
-    // Mend 9: value 9998 does not call mysave either; the save command has offered
+    // Value 9998 does not call mysave either: the save command has offered
     // to save before it opened the join file.
     command.offersSave = myp != 9999 && myp != 9998;
     command.clearsArrays = myp == -1;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The pure part of fileload(MYP)'s dispatch (Part 5.102, Interfaces): what a
+// The pure part of fileload(MYP)'s dispatch: what a
 // command value asks for, given whether the buffer is loaded on entry. The window
-// runs the steps themselves; this only decides them, in the Part's order:
+// runs the steps themselves; this only decides them, in this order:
 //   1. unless `offersSave` is false, call `mysave` when `richtext2henkou` = 3;
 //   2. return at once when `fname` is "" (no further step, not even the end steps);
 //   3. when `clearsArrays`, ProgramBuffer::clearArrays();
@@ -15,14 +15,14 @@
 //   close file numbers 1 and 2).
 struct BufferCommand {
     enum class Operation {
-        JoinIndicator, // 9999: p = lastp; set the join indicator (Part 5.103)
-        JoinSave,      // 9998: write the marked programs to file number 2 (Part 5.103)
-        ReadViewCheck, // 9994: the read-view check, then p = lastp (Part 5.113)
-        MacroFetch,    // 7265: fetch a macro program into tenmp.$$$ (Part 5.104)
+        JoinIndicator, // 9999: p = lastp; set the join indicator 
+        JoinSave,      // 9998: write the marked programs to file number 2 
+        ReadViewCheck, // 9994: the read-view check, then p = lastp
+        MacroFetch,    // 7265: fetch a macro program into tenmp.$$$
         ReadFile,      // read the file named by fname
         Empty,         // empty the buffer
-        ShowPage,      // show page `argument` in the read view (Part 5.113)
-        Select,        // select program `argument` (Part 5.103)
+        ShowPage,      // show page `argument` in the read view
+        Select,        // select program `argument` 
     };
     enum class Marks {
         Keep,

@@ -15,7 +15,7 @@ bool isProgramLetter(QChar ch)
     return ch == u'O' || ch == u'$';
 }
 
-// Step 5: a line ends the header when its first character is "O" or "$", its first
+// A line ends the header when its first character is "O" or "$", its first
 // two characters are " O" or " $", or its second character is "$". A line whose
 // second character is "O" stays in the header.
 bool endsHeader(QStringView line)
@@ -27,7 +27,7 @@ bool endsHeader(QStringView line)
     return line.size() >= 2 && ((line[0] == u' ' && isProgramLetter(line[1])) || line[1] == u'$');
 }
 
-// Steps 7.1 to 7.3: the part [begin, end) of a body line that ends up in
+// The part [begin, end) of a body line that ends up in
 // `filelines`. Each pass removes one trailing blank, stores the line, and removes a
 // leading LF or the blank of a leading " O" or " $"; when that removal leaves
 // nothing, the line stored in the last pass stays.
@@ -54,7 +54,7 @@ StoredPart storedPart(QStringView line)
     }
 }
 
-// Step 7.4: the first character is "O" or "$", or the second is and the first two
+// A program starts where the first character is "O" or "$", or the second is and the first two
 // are neither "GO" nor "(O". All comparisons are exact.
 bool startsProgram(QStringView line)
 {
@@ -67,7 +67,7 @@ bool startsProgram(QStringView line)
     return !(line[1] == u'O' && (line[0] == u'G' || line[0] == u'('));
 }
 
-// Step 1, as far as it touches the buffer and the buttons.
+// The start of a reading, as far as it touches the buffer and the buttons.
 void beginReading(ProgramBuffer &buffer, PageButtonSink &buttons)
 {
     buffer.fileloaded = 1;
@@ -87,12 +87,12 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
     beginReading(buffer, buttons);
     BufferReading result;
 
-    // Header and program lines count together toward the line limit (mend 4); the
-    // message comes only when a line is really left unread (mend 3).
+    // Header and program lines count together toward the line limit ; the
+    // message comes only when a line is really left unread.
     const qsizetype readable = std::min<qsizetype>(lines.size(), ProgramBuffer::maxLinesRead);
     const bool linesLeftUnread = lines.size() > readable;
 
-    // Step 5: the header, joined once (mend 4).
+    // The header, joined once.
     qsizetype first = 0;
     qsizetype headLength = 0;
     while (first < readable && !endsHeader(lines[first])) {
@@ -109,7 +109,7 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
     result.readView = head;
 
     if (first == readable) {
-        // A file without a program line: pend = 1, only the free entry (mend 8).
+        // A file without a program line: pend = 1, only the free entry.
         if (linesLeftUnread)
             result.messages.append(bufferText::tooManyLines);
         result.messages.append(bufferText::noProgramLine);
@@ -119,7 +119,7 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
         return result;
     }
 
-    // Steps 6 and 7. `page` is the Part's `p` while it counts pages.
+    // The body lines. `page` is the window's `p` while it counts pages.
     int n = 1;
     int c = 1;
     int page = 1;
@@ -130,7 +130,7 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
         const QStringView stored = QStringView(line).sliced(part.begin, part.end - part.begin);
         const bool start = startsProgram(stored);
         if (start && c > ProgramBuffer::maxPrograms) {
-            // Mend 2: the reading stops before the 200th program start.
+            // The reading stops before the 200th program start.
             programsLeftUnread = true;
             break;
         }
@@ -159,13 +159,13 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
     else if (linesLeftUnread)
         result.messages.append(bufferText::tooManyLines);
 
-    // Step 8.
+    // The end of the body.
     result.outcome = BufferReading::Outcome::Complete;
     result.pend = static_cast<std::int16_t>(c);
     buffer.progstart[c] = static_cast<std::int16_t>(n);
     result.p = 0;
 
-    // Step 9: buttons are hidden here, never shown.
+    // Buttons are hidden here, never shown.
     for (int i = 0; i < PageButtonSink::count; ++i) {
         if (Val(buttons.caption(i)) < 1)
             buttons.setVisible(i, false);
@@ -179,7 +179,7 @@ BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, co
     try {
         lines = readTextLines(path);
     } catch (const RunError &) {
-        // Mend 5: a message instead of empty views under the file's name.
+        // A message instead of empty views under the file's name.
         beginReading(buffer, buttons);
         buffer.headtext.clear();
         BufferReading result;

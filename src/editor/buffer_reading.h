@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-// Reading a file into the program buffer (Part 5.102, "Reading a file" steps 1 to 9
-// and "A file without a program line", with the mends of issue 14).
+// Reading a file into the program buffer, also a file without a program line.
 //
 // The reading fills the buffer (`filelines`, `progstart`, `headtext`, `fileloaded`,
 // `rtb1len`) and the page-button captions and visibility; what else it does to the
@@ -20,7 +19,7 @@
 //     and after a complete reading `RichTextBox1`.`SelColor` = 0 (black);
 //   - each of `messages` in a message box (default title, OK);
 //   - `pend` and `p` set from the result;
-//   - after a complete reading only, the page texts built (Part 5.113);
+//   - after a complete reading only, the page texts built;
 //   - the end steps of fileload.
 
 namespace bufferText {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-// The 27 page buttons Command1(0 to 26) of the main editor (Part 5.102): each has a
+// The 27 page buttons Command1(0 to 26) of the main editor: each has a
 // caption (the number text of the first program of its page, or empty) and a
 // visibility. The window owns the real buttons and implements this interface over
 // them, so that a caption lives in one place only; the program buffer reads and

@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <vector>
 
-// The main editor's program buffer (Part 5.102): one NC program file held as lines,
+// The main editor's program buffer: one NC program file held as lines,
 // indexed by program and cut into pages of 1,000 line indices. The window
 // `Frm編集` owns one ProgramBuffer for as long as it lives; its fields are the
-// window-level state that the Part names, and nothing of it is stored on disk.
+// window-level state of the editor, and nothing of it is stored on disk.
 //
 // The buffer is large (30,001 lines), so it is never copied: the window holds it
 // and every function takes it by reference.
 struct ProgramBuffer {
-    // Limits, as the Part and the mends of issue 14 have them.
+    // Limits.
     static constexpr int lastLineIndex = 30000; // filelines(0 to 30,000)
     static constexpr int maxLinesRead = 25999;  // header and program lines of a file together
     static constexpr int lastListIndex = 200;   // progstart and progmark (0 to 200)
@@ -34,9 +34,9 @@ struct ProgramBuffer {
     // progstart(k): the line index at which program k starts, for k = 1 to pend - 1;
     // progstart(pend): one past the last line read.
     std::array<std::int16_t, lastListIndex + 1> progstart{};
-    // Join marks, -1 = marked (Part 5.103).
+    // Join marks, -1 = marked.
     std::array<std::int16_t, lastListIndex + 1> progmark{};
-    // The read-view text of each page (Part 5.113).
+    // The read-view text of each page.
     std::array<QString, pageCount> pagetext;
     // The header lines, each followed by CR LF.
     QString headtext;
@@ -44,13 +44,13 @@ struct ProgramBuffer {
     std::int16_t fileloaded = 0;
     // The window's `p` at the end of the previous fileload call.
     std::int16_t lastp = 0;
-    // The text of the free-writing entry (Part 5.103); its lines end with LF.
+    // The text of the free-writing entry; its lines end with LF.
     QString freetext = QStringLiteral("O0999\n(自由書き込み領域)\nM30\n");
     // The read view's text length when page 0 was last shown; -1 = not recorded
-    // since the last reading (Part 5.113).
+    // since the last reading.
     double rtb1len = -1;
 
-    // Value -1's clearing (common first step 3 of fileload): every line and page text
+    // Value -1's clearing (among the first steps of fileload): every line and page text
     // empty, every program start and join mark 0. Nothing else changes.
     void clearArrays();
 };

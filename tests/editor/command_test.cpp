@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The dispatch of fileload's command values (Part 5.102, Interfaces).
+// The dispatch of fileload's command values.
 
 namespace {
 
@@ -57,7 +57,7 @@ const CommandCase commandCases[] = {
     {"ClearMarksNotLoaded",    9996,   no,  Op::ReadFile,      0, Marks::ClearAll, no,  yes, no,   no,     no,    yes, 1},
     {"MarkAllSelects1",        9997,   yes, Op::Select,        1, Marks::MarkAll,  no,  yes, no,   no,     no,    yes, 1},
     {"MarkAllNotLoaded",       9997,   no,  Op::ReadFile,      0, Marks::MarkAll,  no,  yes, no,   no,     no,    yes, 1},
-    // Mend 9: the join save offers no save.
+    // The join save offers no save.
     {"JoinSave",               9998,   yes, Op::JoinSave,      0, Marks::Keep,     no,  no,  no,   no,     no,    yes, 9998},
     {"JoinSaveNotLoaded",      9998,   no,  Op::JoinSave,      0, Marks::Keep,     no,  no,  no,   no,     no,    yes, 9998},
     {"JoinIndicator",          9999,   yes, Op::JoinIndicator, 0, Marks::Keep,     no,  no,  no,   no,     no,    yes, 9999},

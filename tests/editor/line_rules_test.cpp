@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The rules of a single line: what is stored and whether it starts a program
-// (Part 5.102, Reading a file, step 7), and which lines end the header (step 5).
+// The rules of a single line: what is stored and whether it starts a program,
+// and which lines end the header.
 
 namespace {
 

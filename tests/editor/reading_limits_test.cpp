@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-// The limits of a reading, with the mends of issue 14: at most 25,999 header and
+// The limits of a reading: at most 25,999 header and
 // program lines together, the line message only when a line is left unread; at most
 // 199 programs.
 
@@ -30,7 +30,7 @@ TEST(ReadingLimits, ExactlyTheLineLimitIsReadWithoutAMessage)
     }
 }
 
-TEST(ReadingLimits, ThirtyThousandLinesKeepTheFirst25999WithTheMendedMessageOnce)
+TEST(ReadingLimits, ThirtyThousandLinesKeepTheFirst25999WithTheMessageOnce)
 {
     const QStringList lines = programLines(30000, 150);
     Reader r;

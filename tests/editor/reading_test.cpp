@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-// Reading a file (Part 5.102): the program index, the page captions, a file
+// Reading a file: the program index, the page captions, a file
 // without a program line, a file that cannot be read.
 
 namespace {
@@ -128,7 +128,7 @@ TEST(Reading, AFileWithoutAProgramLineShowsItsHeaderAndLeavesOnlyTheFreeEntry)
     EXPECT_EQ(r.buffer.headtext, result.readView);
     EXPECT_EQ(result.messages, QStringList{bufferText::noProgramLine});
     EXPECT_EQ(result.messages.constFirst(), QStringLiteral("Oを頭にしたファイル名がありませんでした"));
-    EXPECT_EQ(result.pend, 1); // mend 8
+    EXPECT_EQ(result.pend, 1);
     EXPECT_EQ(result.p, 1);
     EXPECT_EQ(r.buffer.fileloaded, 1);
     EXPECT_EQ(r.buffer.rtb1len, -1);
