@@ -1,8 +1,8 @@
 #include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
+#include "qstring_printer.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -102,12 +102,4 @@ TEST(ImageCanvas, PrintsATextAlikeEveryTimeInTheForegroundColour)
     EXPECT_TRUE(onlyRed);
 }
 
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 #include "platform/program_folder.h"
 #include "runtime/text_file.h"
 #include "scripted_prompts.h"
+#include "qstring_printer.h"
 
 #include <QDir>
 #include <QFile>

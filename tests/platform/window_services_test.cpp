@@ -1,6 +1,7 @@
 #include "platform/key_codes.h"
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
+#include "qstring_printer.h"
 
 #include <QDir>
 

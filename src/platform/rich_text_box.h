@@ -1,0 +1,123 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <optional>
+
+class QTextCharFormat;
+
+// The editor windows' text views (`RichTextBox1`, `RichTextBox2`, the simple
+// editor's text) as the users' rich text box presented them, on a QPlainTextEdit.
+//
+// Positions and lengths count UTF-16 units from 0, with every line break counted
+// as two units (CR LF), as the original control counted them; they are mapped to
+// the document's own positions through its block tables (text_positions.h): a
+// few lookups of logarithmic cost, never a scan of the text from its start. A position that
+// falls between the CR and the LF of a break stands for the break: as a start or
+// an insertion point it goes to the break's start (before the CR), as the end of
+// a selection to the break's end (after the LF), so that a selection that covers
+// part of a break covers all of it.
+//
+// Every member that moves the selection scrolls the view to it.
+class RichTextBox : public QPlainTextEdit {
+public:
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    // The whole text, each break as CR LF. Built by joining the lines, so that it
+    // is fast on long texts; TextLength gives its length without building it.
+    QString Text() const;
+    int TextLength() const;
+
+    // Replaces the whole text; CR LF, a lone CR and a lone LF are each one break.
+    // The new text takes, throughout, the character format (colour, size) of the
+    // old text's first character, or, when the old text is empty, the format in
+    // which text would be typed (so after setSelColor on an empty box, the new text
+    // has that colour). Assigning the text to itself (setText(Text())) therefore
+    // gives the whole text the format of its beginning. Afterwards the insertion
+    // point is at 0 with nothing selected.
+    void setText(const QString &text);
+
+    // The start of the selection (the insertion point when nothing is selected).
+    // setSelStart puts the insertion point at `start` and selects nothing; a start
+    // beyond the end goes to the end, a negative start is taken as 0.
+    int SelStart() const;
+    void setSelStart(int start);
+
+    // The selection's length. setSelLength selects `length` units from SelStart,
+    // ending at the end of the text at most; a negative length is taken as 0.
+    int SelLength() const;
+    void setSelLength(int length);
+
+    // The selected text, breaks as CR LF. setSelText replaces the selection (or
+    // inserts at the insertion point) and leaves the insertion point after the new
+    // text, nothing selected. The new text takes the format of the selection's
+    // first character, or with nothing selected the format of text typed next.
+    QString SelText() const;
+    void setSelText(const QString &text);
+
+    // The colour of the selected text (24-bit, red in the low byte); with nothing
+    // selected, the colour of text typed next; none (std::nullopt) when the
+    // selection holds several colours. Breaks inside the selection do not count.
+    std::optional<Colour> SelColor() const;
+    // Colours the selected text; with nothing selected, sets the colour of text
+    // typed (or inserted with setSelText) next, until the insertion point moves.
+    // Only the low 24 bits count.
+    void setSelColor(Colour colour);
+
+    // The font size in points of the selected text, as SelColor; none when the
+    // selection holds several sizes.
+    std::optional<double> SelFontSize() const;
+    // Sets it as setSelColor sets the colour; a size that is not above 0 changes
+    // nothing.
+    void setSelFontSize(double points);
+
+    // Searches `text` without regard to letter case (Unicode case folding, each
+    // unit matched with one unit) from `start`; with `end` >= 0 only a hit that
+    // lies wholly before `end` counts (`end` beyond the text is its end). The hit
+    // is selected and its position returned; -1 when there is none, and then the
+    // selection stays as it was. An empty `text` finds nothing; a negative `start`
+    // is taken as 0, a start beyond the end finds nothing. A `text` with CR or LF
+    // in it is matched against the text with its breaks as CR LF.
+    int Find(const QString &text, int start, int end = -1);
+    // The original's Find with start and end left out: searches the selection when
+    // there is one, otherwise the whole text.
+    int Find(const QString &text);
+
+    // The last hit of `text`, same case rule, that starts before position
+    // `before` (it may reach beyond `before`); selected and returned as Find does,
+    // -1 when there is none. A `before` beyond the end searches the whole text, one
+    // of 0 or less finds nothing. An upward search that wants hits wholly before a
+    // position s passes s - length + 1.
+    int FindBackward(const QString &text, int before);
+
+    // Moves the insertion point, selecting nothing, by characters of `set`
+    // (compared exactly; a break is its CR followed by its LF):
+    // - forward: from the selection's end, up to (not past) the first character
+    //   that is in the set (with `negate`, not in the set); a character in the set
+    //   right at the start leaves the insertion point there. None: the text's end.
+    // - backward: from the selection's start, back until the character before the
+    //   insertion point is in the set (with `negate`, not in it); when the
+    //   character before it already is, it stays. None: the text's start.
+    // Stopping between a break's CR and LF (an LF of the set going forward, a CR
+    // going backward) puts the insertion point at the break's start, as every
+    // position inside a break.
+    void UpTo(const QString &set, bool forward = true, bool negate = false);
+
+protected:
+    // Shift+Enter gives a break like Enter: the document has no line breaks inside
+    // its lines, so that positions map as the original counted them.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Pasted text keeps its breaks, whatever form they come in, and nothing else.
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void select(int start, int length);
+    int findByLines(const QString &text, int start, int limit);
+    int findInText(const QString &text, int start, int limit);
+    QTextCharFormat formatAt(int qtPos) const;
+    Colour colourOf(const QTextCharFormat &format) const;
+    double sizeOf(const QTextCharFormat &format) const;
+};
