@@ -453,7 +453,7 @@ TEST(RichTextBox, UpToMovesTheInsertionPointByACharacterSet)
     }
 }
 
-// The read-view search of Part 5.111 moves back from a hit at a program's start to
+// The read-view search moves back from a hit at a program's start to
 // the end of the separator line before it.
 TEST(RichTextBox, UpToBackwardReachesTheEndOfTheSeparatorLine)
 {
@@ -463,7 +463,7 @@ TEST(RichTextBox, UpToBackwardReachesTheEndOfTheSeparatorLine)
     ASSERT_EQ(hit, 47);
     box.UpTo(qs("))"), false, false);
     EXPECT_EQ(box.SelStart(), 45);
-    // The page positioning of Part 5.113 goes forward to the next "(" or "*".
+    // The read view's page positioning goes forward to the next "(" or "*".
     box.setSelStart(0);
     box.UpTo(qs("((****************"));
     EXPECT_EQ(box.SelStart(), 5);
