@@ -9,7 +9,8 @@
 // Writes the text as one piece followed by a line end, replacing the file.
 void writeHandOver(const QString &text);
 
-// Reads the file line by line (a line ends at CR or CR LF) and deletes it.
+// Reads the file line by line (readTextLines: a line ends at CR or CR LF, and at
+// a lone LF only in a file without CR) and deletes it.
 QStringList takeHandOver();
 
 // Writes the text and reads it back as the run reads it.

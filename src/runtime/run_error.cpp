@@ -15,6 +15,7 @@ const char *describe(RunError::Number n)
     case RunError::FileExists: return "file already exists";
     case RunError::InputPastEnd: return "input past end of file";
     case RunError::PermissionDenied: return "permission denied";
+    case RunError::PathFileAccessError: return "path/file access error";
     case RunError::PathNotFound: return "path not found";
     }
     return "run-time error";

@@ -20,6 +20,7 @@ public:
         InputPastEnd = 62,
         FileExists = 58,
         PermissionDenied = 70,
+        PathFileAccessError = 75,
         PathNotFound = 76,
     };
 

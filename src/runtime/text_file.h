@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// Program files are code page 932 text. A line ends at CR or CR LF; a lone LF stays
-// inside the line. Written lines end with CR LF.
+// Program files are code page 932 text. Reading: a line ends at CR or CR LF; in a
+// text that holds no CR at all, a lone LF ends a line too (files written by Linux
+// tools would otherwise read as one line); elsewhere a lone LF stays inside the
+// line. Written lines end with CR LF. Every reader of program text, the settings
+// file and the hand-over file goes through splitLines (readTextLines uses it).
 
 QString decodeCp932(const QByteArray &bytes);
 QByteArray encodeCp932(const QString &text);
@@ -13,9 +16,16 @@ QByteArray encodeCp932(const QString &text);
 // counts, a final line end adds no empty line.
 QStringList splitLines(const QString &text);
 
-// Reads a whole file as lines; raises "file not found" when it cannot be opened.
+// Reads a whole file as lines. Raises "file not found" when the path names
+// nothing or the file cannot be opened, and "path/file access error" when it
+// names something that is not a regular file (a folder, a device, a FIFO, a
+// socket): such a file is never opened, since reading one may never end.
 QStringList readTextLines(const QString &path);
 
-// Writes the lines, each followed by CR LF; raises "path not found" or
-// "permission denied" when the file cannot be written.
+// Writes the lines, each followed by CR LF, through a temporary file that takes
+// the old file's place only when the whole text has been written, so a failed
+// write leaves the old file whole. Raises "path not found" when the folder is
+// missing, "path/file access error" when the path names something that is not a
+// regular file, and "permission denied" when the file is read-only (its owner
+// write bit is clear, whoever runs the program) or cannot be written or replaced.
 void writeTextLines(const QString &path, const QStringList &lines);

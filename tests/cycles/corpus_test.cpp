@@ -3,23 +3,10 @@
 #include "runtime/text_file.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cmath>
 
 namespace {
-
-QStringList programLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = decodeCp932(file.readAll()).split(u'\n');
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    return lines;
-}
 
 bool allFinite(RecordingCanvas &canvas)
 {
@@ -42,7 +29,7 @@ TEST_P(ShopPrograms, EveryCycleBlockIsDrawnToItsEnd)
     CycleFixture f(GetParam().profile, GetParam().orient);
     for (const QString &name : files) {
         SCOPED_TRACE(name.toStdString());
-        const QStringList program = programLines(QStringLiteral(CYCLE_CORPUS "/") + name);
+        const QStringList program = readTextLines(QStringLiteral(CYCLE_CORPUS "/") + name);
         f.host.recording().clearOps();
         f.drawCycles(program);
         EXPECT_FALSE(f.handOverFileExists());

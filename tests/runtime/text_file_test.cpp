@@ -7,16 +7,80 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
-TEST(TextFile, LineEndsAtCrOrCrLfAndALoneLfStaysInTheLine)
+// --- Splitting decoded text into lines ---
+
+struct SplitCase {
+    const char *name;
+    QString text;
+    QStringList lines;
+};
+
+void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
+
+class SplitLines : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLines, EndsLinesAtCrOrCrLfAndAtLfOnlyInATextWithoutCr)
 {
-    const QString text = QStringLiteral("O0001\r\nG00X1.\rA\nB\r\n\r\nlast");
-    const QStringList expected = {QStringLiteral("O0001"), QStringLiteral("G00X1."), QStringLiteral("A\nB"),
-                                  QString(), QStringLiteral("last")};
-    EXPECT_EQ(splitLines(text), expected);
-    EXPECT_EQ(splitLines(QStringLiteral("a\r\n")), QStringList{QStringLiteral("a")});
-    EXPECT_TRUE(splitLines(QString()).isEmpty());
+    EXPECT_EQ(splitLines(GetParam().text), GetParam().lines);
+}
+
+const SplitCase splitCases[] = {
+    {"Empty", QString(), {}},
+    {"CrLf", QStringLiteral("a\r\nb\r\n"), {QStringLiteral("a"), QStringLiteral("b")}},
+    {"LoneCr", QStringLiteral("a\rb"), {QStringLiteral("a"), QStringLiteral("b")}},
+    {"FinalLineEndAddsNoLine", QStringLiteral("a\r\n"), {QStringLiteral("a")}},
+    {"OnlyCrLf", QStringLiteral("\r\n"), {QString()}},
+    {"TwoCr", QStringLiteral("\r\r"), {QString(), QString()}},
+    {"CrCrLf", QStringLiteral("a\r\r\nb"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+    {"LfOnlyText", QStringLiteral("a\nb\n"), {QStringLiteral("a"), QStringLiteral("b")}},
+    {"LfOnlyWithoutFinalEnd", QStringLiteral("a\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
+    {"LfOnlyBlankLine", QStringLiteral("a\n\nb\n"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+    {"OnlyLf", QStringLiteral("\n"), {QString()}},
+    {"LfOnlyJapanese", QStringLiteral("外径\n荒加工"), {QStringLiteral("外径"), QStringLiteral("荒加工")}},
+    {"LoneLfStaysBesideCrLf",
+     QStringLiteral("O0001\r\nG00X1.\rA\nB\r\n\r\nlast"),
+     {QStringLiteral("O0001"), QStringLiteral("G00X1."), QStringLiteral("A\nB"), QString(), QStringLiteral("last")}},
+    {"OneCrAtTheEndKeepsEveryLf", QStringLiteral("a\nb\r"), {QStringLiteral("a\nb")}},
+    {"LfBeforeCrLfStays", QStringLiteral("a\n\r\nb"), {QStringLiteral("a\n"), QStringLiteral("b")}},
+    {"LfThenCr", QStringLiteral("\n\r"), {QStringLiteral("\n")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Text, SplitLines, ::testing::ValuesIn(splitCases),
+                         [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
+
+// --- Reading and writing files ---
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+void putBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The number of the RunError that the operation raises, or nothing.
+std::optional<int> raised(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const RunError &e) {
+        return e.number();
+    }
+    return std::nullopt;
 }
 
 TEST(TextFile, RoundTripsJapaneseTextInCodePage932)
@@ -28,9 +92,7 @@ TEST(TextFile, RoundTripsJapaneseTextInCodePage932)
                                QStringLiteral("(変数#100は未定義です)")};
     writeTextLines(path, lines);
 
-    QFile raw(path);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
+    const QByteArray bytes = bytesOf(path);
     EXPECT_TRUE(bytes.contains("\x8d\x72")); // 荒 in code page 932
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 3);
@@ -38,33 +100,200 @@ TEST(TextFile, RoundTripsJapaneseTextInCodePage932)
     EXPECT_EQ(readTextLines(path), lines);
 }
 
-TEST(TextFile, ReadsBothLineEndsFromBytes)
+struct ReadCase {
+    const char *name;
+    QString text;
+    QStringList lines;
+};
+
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
+
+class ReadTextLines : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadTextLines, ReadsCodePage932BytesByTheLineRule)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("mixed.nc"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(encodeCp932(QStringLiteral("O0001\r\n外径\rG0X1.\nZ2.")));
-    f.close();
-    const QStringList expected = {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.\nZ2.")};
-    EXPECT_EQ(readTextLines(path), expected);
+    const QString path = dir.filePath(QStringLiteral("prog.nc"));
+    putBytes(path, encodeCp932(GetParam().text));
+    EXPECT_EQ(readTextLines(path), GetParam().lines);
 }
 
-TEST(TextFile, MissingFilesRaiseRunErrors)
+const ReadCase readCases[] = {
+    {"Mixed", QStringLiteral("O0001\r\n外径\rG0X1.\nZ2."),
+     {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.\nZ2.")}},
+    {"WrittenByLinuxTools", QStringLiteral("O0001\n外径\nG0X1.\n"),
+     {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.")}},
+    {"Empty", QString(), {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadTextLines, ::testing::ValuesIn(readCases),
+                         [](const ::testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.name); });
+
+// What readTextLines raises for each kind of path; a device or a FIFO is never
+// opened (reading /dev/zero would never end, opening a FIFO waits for a writer).
+struct RefusedRead {
+    const char *name;
+    std::function<QString(const QDir &)> make;
+    RunError::Number number;
+};
+
+void PrintTo(const RefusedRead &c, std::ostream *os) { *os << c.name; }
+
+class RefusedReads : public ::testing::TestWithParam<RefusedRead> {};
+
+TEST_P(RefusedReads, RaiseARunErrorWithoutOpening)
 {
     QTemporaryDir dir;
-    try {
-        readTextLines(dir.filePath(QStringLiteral("none.nc")));
-        FAIL();
-    } catch (const RunError &e) {
-        EXPECT_EQ(e.number(), RunError::FileNotFound);
+    const QString path = GetParam().make(QDir(dir.path()));
+    EXPECT_EQ(raised([&] { readTextLines(path); }), GetParam().number);
+}
+
+const RefusedRead refusedReads[] = {
+    {"Missing", [](const QDir &d) { return d.filePath(QStringLiteral("none.nc")); }, RunError::FileNotFound},
+    {"EmptyPath", [](const QDir &) { return QString(); }, RunError::FileNotFound},
+    {"DanglingLink",
+     [](const QDir &d) {
+         const QString link = d.filePath(QStringLiteral("link.nc"));
+         QFile::link(d.filePath(QStringLiteral("gone.nc")), link);
+         return link;
+     },
+     RunError::FileNotFound},
+    {"Folder",
+     [](const QDir &d) {
+         d.mkdir(QStringLiteral("sub.nc"));
+         return d.filePath(QStringLiteral("sub.nc"));
+     },
+     RunError::PathFileAccessError},
+    {"Fifo",
+     [](const QDir &d) {
+         const QString fifo = d.filePath(QStringLiteral("fifo.nc"));
+         ::mkfifo(QFile::encodeName(fifo).constData(), 0644);
+         return fifo;
+     },
+     RunError::PathFileAccessError},
+    {"DevZero", [](const QDir &) { return QStringLiteral("/dev/zero"); }, RunError::PathFileAccessError},
+    {"DevNull", [](const QDir &) { return QStringLiteral("/dev/null"); }, RunError::PathFileAccessError},
+    {"LinkToDevZero",
+     [](const QDir &d) {
+         const QString link = d.filePath(QStringLiteral("zero.nc"));
+         QFile::link(QStringLiteral("/dev/zero"), link);
+         return link;
+     },
+     RunError::PathFileAccessError},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, RefusedReads, ::testing::ValuesIn(refusedReads),
+                         [](const ::testing::TestParamInfo<RefusedRead> &info) { return std::string(info.param.name); });
+
+TEST(TextFile, ReadsThroughALinkToAFile)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("prog.nc"));
+    putBytes(target, "O1\r\nM30\r\n");
+    const QString link = dir.filePath(QStringLiteral("link.nc"));
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_EQ(readTextLines(link), (QStringList{QStringLiteral("O1"), QStringLiteral("M30")}));
+}
+
+// What writeTextLines raises for each kind of path; whatever was there stays as it was.
+struct RefusedWrite {
+    const char *name;
+    std::function<QString(const QDir &)> make;
+    RunError::Number number;
+};
+
+void PrintTo(const RefusedWrite &c, std::ostream *os) { *os << c.name; }
+
+class RefusedWrites : public ::testing::TestWithParam<RefusedWrite> {};
+
+TEST_P(RefusedWrites, RaiseARunErrorAndLeaveTheEntryAsItWas)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString path = GetParam().make(d);
+    const QStringList before = d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfo info(path);
+    const bool wasFile = info.isFile();
+    const QByteArray bytes = wasFile ? bytesOf(path) : QByteArray();
+
+    EXPECT_EQ(raised([&] { writeTextLines(path, {QStringLiteral("new")}); }), GetParam().number);
+
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    if (wasFile) {
+        EXPECT_EQ(bytesOf(path), bytes);
     }
-    try {
-        writeTextLines(dir.filePath(QStringLiteral("no/such/folder/x.nc")), {});
-        FAIL();
-    } catch (const RunError &e) {
-        EXPECT_EQ(e.number(), RunError::PathNotFound);
-    }
+}
+
+const RefusedWrite refusedWrites[] = {
+    {"MissingFolder", [](const QDir &d) { return d.filePath(QStringLiteral("no/such/folder/x.nc")); },
+     RunError::PathNotFound},
+    {"FolderInTheWay", [](const QDir &d) {
+         d.mkdir(QStringLiteral("sub.nc"));
+         return d.filePath(QStringLiteral("sub.nc"));
+     },
+     RunError::PathFileAccessError},
+    {"Fifo", [](const QDir &d) {
+         const QString fifo = d.filePath(QStringLiteral("fifo.nc"));
+         ::mkfifo(QFile::encodeName(fifo).constData(), 0644);
+         return fifo;
+     },
+     RunError::PathFileAccessError},
+    // Refused even for root, who could open it: the owner write bit decides.
+    {"ReadOnlyFile", [](const QDir &d) {
+         const QString file = d.filePath(QStringLiteral("ro.nc"));
+         putBytes(file, "O1\r\n");
+         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+         return file;
+     },
+     RunError::PermissionDenied},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, RefusedWrites, ::testing::ValuesIn(refusedWrites),
+                         [](const ::testing::TestParamInfo<RefusedWrite> &info) { return std::string(info.param.name); });
+
+TEST(TextFile, WritingReplacesTheFileKeepingItsModeAndLeavesNoOtherFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prog.nc"));
+    putBytes(path, "old line\r\nold line\r\nold line\r\n");
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, mode));
+
+    writeTextLines(path, {QStringLiteral("new")});
+
+    EXPECT_EQ(bytesOf(path), QByteArray("new\r\n"));
+    const QFileDevice::Permissions modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(path) & modeBits, mode);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("prog.nc")});
+}
+
+// A write that fails half-way (here: the file-size limit, as a full disk would)
+// is reported and leaves the old file whole, with no temporary file beside it.
+TEST(TextFile, AFailedWriteLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prog.nc"));
+    const QByteArray old = "O0001\r\nG0X1.\r\nM30\r\n";
+    putBytes(path, old);
+    const QStringList lines(5000, QStringLiteral("G01X123.456Z-78.9F0.2"));
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::optional<int> number = raised([&] { writeTextLines(path, lines); });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(number, RunError::PermissionDenied);
+    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("prog.nc")});
 }
 
 }

@@ -208,7 +208,7 @@ std::size_t opsBeforeLeaving(const RecordingCanvas &canvas)
 
 int trace(const Options &options)
 {
-    const QString text = anyLines(decodeCp932(fileBytes(options.program))).join(QStringLiteral("\r\n"));
+    const QString text = readTextLines(options.program).join(QStringLiteral("\r\n"));
     QString faulty;
     const std::optional<AnswerFile> file = readAnswerFile(answerLines(options.answers), &faulty);
     if (!file) {

@@ -1,0 +1,22 @@
+// For the single-instance tests only: a process that makes the single-instance
+// test for the program folder of its VEXONC_HOME, prints "locked" (it holds the
+// lock) or "busy" (another process does), and repeats the test and its answer for
+// every line it reads from standard input, until that input ends.
+#include "platform/single_instance.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::string line;
+    do {
+        std::puts(anotherInstanceRunning() ? "busy" : "locked");
+        std::fflush(stdout);
+    } while (std::getline(std::cin, line));
+    return 0;
+}
