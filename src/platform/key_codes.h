@@ -12,7 +12,9 @@ constexpr int left = 37;
 constexpr int up = 38;
 constexpr int right = 39;
 constexpr int down = 40;
+constexpr int del = 46;
 constexpr int f1 = 112;
+constexpr int f2 = 113;
 }
 
 // The key code of a keystroke written as a window sends it to itself: a braced key

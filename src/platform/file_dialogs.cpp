@@ -1,0 +1,13 @@
+#include "file_dialogs.h"
+
+QList<FileFilter> filtersFromText(const QString &text)
+{
+    QStringList parts = text.split(u'|');
+    // The "|" that ends the last pattern leaves an empty part, which is no label.
+    if (text.endsWith(u'|'))
+        parts.removeLast();
+    QList<FileFilter> filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append({parts[i], parts[i + 1]});
+    return filters;
+}

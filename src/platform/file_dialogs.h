@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One filter of a file dialog: the label the user sees and the pattern it lists,
+// for example {"rv4ファイル (*.rv4)", "*.rv4"}. Several patterns are separated by
+// ";" ("*.nc;*.txt"). On Linux a pattern matches file names in either letter case,
+// as on the users' platform: "*.rv4" also lists X.RV4.
+struct FileFilter {
+    QString label;
+    QString pattern;
+
+    bool operator==(const FileFilter &) const = default;
+};
+
+// What an open or a save dialog shows when it comes up.
+struct FileDialogRequest {
+    QString title;
+    // The folder the dialog starts in (the users' InitDir); empty for the current one.
+    QString initDir;
+    // The file name proposed in the name box; may be empty.
+    QString fileName;
+    QList<FileFilter> filters;
+    // The filter selected at the start, counted from 1 as the users' dialogs count;
+    // an index outside the list selects the first.
+    int filterIndex = 1;
+    // Open dialogs: only an existing file can be chosen. Every open dialog of the
+    // program asks for it.
+    bool mustExist = true;
+    // Save dialogs: choosing an existing file asks before it is replaced. Every save
+    // dialog of the program asks for it.
+    bool confirmOverwrite = true;
+
+    bool operator==(const FileDialogRequest &) const = default;
+};
+
+// The program's open and save dialogs. Each shows its dialog modally and returns
+// the full path of the chosen file, or nothing when the user cancels.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    virtual std::optional<QString> open(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> save(const FileDialogRequest &request) = 0;
+};
+
+// The filters written as the users' windows write them: label and pattern
+// alternately, each followed by "|", as in
+// "rv4ファイル (*.rv4)|*.rv4|すべてのファイル 　(*.*)|*.*|". The final "|" may be
+// left out; a label without its pattern at the end is dropped.
+QList<FileFilter> filtersFromText(const QString &text);

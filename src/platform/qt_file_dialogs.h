@@ -1,0 +1,39 @@
+#pragma once
+
+#include "file_dialogs.h"
+
+#include <QStringList>
+
+class QWidget;
+
+// The open and save dialogs on Qt's own file dialog (never the desktop's native
+// one, so that they look and behave alike everywhere, also without a desktop).
+// The dialog has no read-only box. The title is the request's, or Qt's "Open" or
+// "Save As" when it is empty; it starts in the request's folder (the current
+// folder when none is given) with the request's file name in the name box and
+// its filter selected; it lists file names in either letter case. An open dialog
+// that asks for an existing file refuses a name that names none and stays; a save
+// dialog asks before an existing file is replaced when the request says so. The
+// chosen path is absolute and written with "/".
+//
+// Qt's dialog keeps its sidebar, history and view mode in Qt's own settings
+// ("QtProject", group "FileDialog"); the program itself stores nothing.
+class QtFileDialogs : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget *parent = nullptr) : parent_(parent) {}
+
+    std::optional<QString> open(const FileDialogRequest &request) override;
+    std::optional<QString> save(const FileDialogRequest &request) override;
+
+private:
+    std::optional<QString> show(const FileDialogRequest &request, bool saving);
+
+    QWidget *parent_;
+};
+
+// The filters as Qt's dialog takes them: each label followed by its patterns in
+// brackets, blank-separated ("rv4ファイル (*.rv4)"); a label that already ends with
+// its pattern in brackets, as the users' labels do, keeps it. Runs of blanks,
+// ideographic ones too, become one half-width blank, as Qt's dialog shows them:
+// "すべてのファイル 　(*.*)" is shown as "すべてのファイル (*)".
+QStringList qtNameFilters(const QList<FileFilter> &filters);

@@ -1,0 +1,202 @@
+#include "qt_prompts.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+QString boxTitle(const QString &title)
+{
+    return title.isEmpty() ? QStringLiteral("vexonc") : title;
+}
+
+// The users' texts break their lines with CR (sometimes LF or CR LF); Qt breaks
+// plain text at LF only.
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+void logPrompt(const QString &kind, const QString &text)
+{
+    const QString path = qEnvironmentVariable("VEXONC_PROMPT_LOG");
+    if (path.isEmpty())
+        return;
+    QFile log(path);
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write((promptLogLine(kind, text) + u'\n').toUtf8());
+}
+
+std::vector<msg::Answer> answersOf(int style)
+{
+    switch (style & 7) {
+    case msg::OkCancel: return {msg::Ok, msg::Cancel};
+    case msg::AbortRetryIgnore: return {msg::Abort, msg::Retry, msg::Ignore};
+    case msg::YesNoCancel: return {msg::Yes, msg::No, msg::Cancel};
+    case msg::YesNo: return {msg::Yes, msg::No};
+    case msg::RetryCancel: return {msg::Retry, msg::Cancel};
+    default: return {msg::Ok};
+    }
+}
+
+// The answer that Esc and the close button give: Cancel where the set has it, OK
+// in the OK box, none in the Yes/No and Abort/Retry/Ignore boxes.
+std::optional<msg::Answer> escapeAnswer(int style)
+{
+    const std::vector<msg::Answer> answers = answersOf(style);
+    if (answers.size() == 1)
+        return msg::Ok;
+    if (answers.back() == msg::Cancel)
+        return msg::Cancel;
+    return std::nullopt;
+}
+
+QMessageBox::StandardButton buttonOf(msg::Answer answer)
+{
+    switch (answer) {
+    case msg::Ok: return QMessageBox::Ok;
+    case msg::Cancel: return QMessageBox::Cancel;
+    case msg::Abort: return QMessageBox::Abort;
+    case msg::Retry: return QMessageBox::Retry;
+    case msg::Ignore: return QMessageBox::Ignore;
+    case msg::Yes: return QMessageBox::Yes;
+    case msg::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case msg::Critical: return QMessageBox::Critical;
+    case msg::Question: return QMessageBox::Question;
+    case msg::Exclamation: return QMessageBox::Warning;
+    case msg::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// A message box that Esc and the close button leave open when its set has no
+// answer for them.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool escapes = true;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!escapes && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!escapes) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+}
+
+QString promptLogLine(const QString &kind, const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\')
+            escaped += QStringLiteral("\\\\");
+        else if (c == u'\r')
+            escaped += QStringLiteral("\\r");
+        else if (c == u'\n')
+            escaped += QStringLiteral("\\n");
+        else
+            escaped += c;
+    }
+    return kind + u' ' + escaped;
+}
+
+msg::Answer QtPrompts::msgBox(const QString &text, int style, const QString &title)
+{
+    logPrompt(QStringLiteral("msgbox"), text);
+
+    MessageBox box(parent_);
+    box.setWindowTitle(boxTitle(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownText(text));
+    box.setIcon(iconOf(style));
+    for (const msg::Answer answer : answersOf(style))
+        box.addButton(buttonOf(answer));
+    box.setDefaultButton(buttonOf(msg::defaultAnswer(style)));
+    const std::optional<msg::Answer> onEscape = escapeAnswer(style);
+    if (onEscape)
+        box.setEscapeButton(buttonOf(*onEscape));
+    box.escapes = onEscape.has_value();
+
+    box.exec();
+    if (QAbstractButton *clicked = box.clickedButton()) {
+        for (const msg::Answer answer : answersOf(style))
+            if (box.standardButton(clicked) == buttonOf(answer))
+                return answer;
+    }
+    // Closed by the program, not by a button.
+    return onEscape.value_or(msg::defaultAnswer(style));
+}
+
+QString QtPrompts::inputBox(const QString &prompt, const QString &title, const QString &defaultText,
+                            std::optional<ScreenPos> pos)
+{
+    logPrompt(QStringLiteral("input"), prompt);
+
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(boxTitle(title));
+
+    auto *label = new QLabel(shownText(prompt), &dialog);
+    label->setObjectName(QStringLiteral("prompt"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *answer = new QLineEdit(defaultText, &dialog);
+    answer->setObjectName(QStringLiteral("answer"));
+    answer->setMinimumWidth(300);
+
+    // The users' input box: the prompt at the top left, OK and Cancel one above
+    // the other at the right, the answer across the bottom.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto *layout = new QGridLayout(&dialog);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(buttons, 0, 1, Qt::AlignTop);
+    layout->addWidget(answer, 1, 0, 1, 2);
+    layout->setRowStretch(0, 1);
+
+    answer->setFocus();
+    answer->selectAll();
+    if (pos)
+        dialog.move(pos->x / 15, pos->y / 15);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return answer->text();
+}

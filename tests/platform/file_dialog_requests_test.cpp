@@ -1,0 +1,74 @@
+#include "platform/file_dialogs.h"
+#include "qstring_printer.h"
+#include "scripted_file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FiltersFromText, ReadsLabelAndPatternPairs)
+{
+    const QList<FileFilter> filters = filtersFromText(
+        QStringLiteral("rv4ファイル (*.rv4)|*.rv4|すべてのファイル 　(*.*)|*.*|ＮＣ　ファイル (*.NC)|*.NC|"
+                       "テキスト ファイル (*.txt)|*.txt|"));
+    const QList<FileFilter> expected = {
+        {QStringLiteral("rv4ファイル (*.rv4)"), QStringLiteral("*.rv4")},
+        {QStringLiteral("すべてのファイル 　(*.*)"), QStringLiteral("*.*")},
+        {QStringLiteral("ＮＣ　ファイル (*.NC)"), QStringLiteral("*.NC")},
+        {QStringLiteral("テキスト ファイル (*.txt)"), QStringLiteral("*.txt")},
+    };
+    EXPECT_EQ(filters, expected);
+}
+
+TEST(FiltersFromText, TakesATextWithoutTheLastBarAndDropsALabelWithoutPattern)
+{
+    const QList<FileFilter> one = {{QStringLiteral("a (*.a)"), QStringLiteral("*.a")}};
+    EXPECT_EQ(filtersFromText(QStringLiteral("a (*.a)|*.a")), one);
+    EXPECT_EQ(filtersFromText(QStringLiteral("a (*.a)|*.a|b")), one);
+    EXPECT_EQ(filtersFromText(QStringLiteral("a (*.a)|*.a|b|")), one);
+    const QList<FileFilter> emptyPattern = {{QStringLiteral("a"), QString()}};
+    EXPECT_EQ(filtersFromText(QStringLiteral("a||")), emptyPattern);
+    EXPECT_TRUE(filtersFromText({}).isEmpty());
+    EXPECT_TRUE(filtersFromText(QStringLiteral("|")).isEmpty());
+}
+
+TEST(FileDialogRequest, AsksForAnExistingFileAndBeforeReplacingByDefault)
+{
+    const FileDialogRequest r;
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_TRUE(r.mustExist);
+    EXPECT_TRUE(r.confirmOverwrite);
+}
+
+TEST(ScriptedFileDialogs, RecordsEveryRequestAndAnswersFromItsScript)
+{
+    ScriptedFileDialogs dialogs;
+    dialogs.answer(QStringLiteral("/nc/O1234.rv4"));
+    dialogs.cancel();
+    dialogs.answer(QStringLiteral("/nc/O5678.rv4"));
+
+    FileDialogRequest open;
+    open.title = QStringLiteral("編集ファイル選択");
+    open.initDir = QStringLiteral("/nc");
+    open.fileName = QStringLiteral("O1234.rv4");
+    open.filters = filtersFromText(QStringLiteral("rv4ファイル (*.rv4)|*.rv4|"));
+    FileDialogRequest save = open;
+    save.title = QStringLiteral("パス取得");
+    save.filterIndex = 2;
+
+    EXPECT_EQ(dialogs.open(open), QStringLiteral("/nc/O1234.rv4"));
+    EXPECT_EQ(dialogs.save(save), std::nullopt);
+    EXPECT_EQ(dialogs.save(save), QStringLiteral("/nc/O5678.rv4"));
+    // The script has run out: cancelled.
+    EXPECT_EQ(dialogs.open(open), std::nullopt);
+
+    using Kind = ScriptedFileDialogs::Kind;
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    const Kind kinds[] = {Kind::Open, Kind::Save, Kind::Save, Kind::Open};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(dialogs.shown()[i].kind, kinds[i]) << i;
+        EXPECT_EQ(dialogs.shown()[i].request, kinds[i] == Kind::Open ? open : save) << i;
+    }
+}
+
+}

@@ -1,0 +1,203 @@
+#include "modal_driver.h"
+#include "platform/qt_file_dialogs.h"
+#include "qstring_printer.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The filters of the file screen's open dialog for the machine code rv4 (Part 6.102).
+const QString openFilterText = QStringLiteral("rv4ファイル (*.rv4)|*.rv4|すべてのファイル 　(*.*)|*.*|"
+                                              "ＮＣ　ファイル (*.NC)|*.NC|テキスト ファイル (*.txt)|*.txt|");
+
+// A folder of program files in both letter cases, one without an extension, and a
+// subfolder.
+class FileDialog : public ModalDriver {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        for (const char *name : {"O1234.rv4", "X.RV4", "O5678", "memo.txt", "NOTE.TXT", "P1.nc"}) {
+            QFile f(path(QString::fromLatin1(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("O1\r\n");
+        }
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    }
+
+    QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+
+    FileDialogRequest openRequest(const QString &fileName) const
+    {
+        FileDialogRequest r;
+        r.title = QStringLiteral("編集ファイル選択");
+        r.initDir = folder.path();
+        r.fileName = fileName;
+        r.filters = filtersFromText(openFilterText);
+        return r;
+    }
+
+    // The names the dialog lists once its folder has been read, sorted.
+    static QStringList listed(QFileDialog *dialog, qsizetype count)
+    {
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        const auto names = [view] {
+            QStringList n;
+            for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+                n.append(view->model()->index(r, 0, view->rootIndex()).data().toString());
+            n.sort();
+            return n;
+        };
+        (void)QTest::qWaitFor([&] { return names().size() == count; }, 5000);
+        QTest::qWait(50); // nothing more comes
+        return names();
+    }
+
+    // What the dialog's Open or Save button does (QFileDialog's own accept is
+    // protected).
+    static void accept(QFileDialog *dialog) { static_cast<QDialog *>(dialog)->accept(); }
+
+    static QLineEdit *nameBox(QFileDialog *dialog)
+    {
+        return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    }
+
+    QTemporaryDir folder;
+    QtFileDialogs dialogs;
+};
+
+TEST_F(FileDialog, OpensInTheRequestsFolderWithItsTitleNameAndFilter)
+{
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("編集ファイル選択"));
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+        EXPECT_EQ(nameBox(dialog)->text(), QStringLiteral("O1234.rv4"));
+        EXPECT_EQ(dialog->nameFilters(),
+                  QStringList({QStringLiteral("rv4ファイル (*.rv4)"), QStringLiteral("すべてのファイル (*)"),
+                               QStringLiteral("ＮＣ ファイル (*.NC)"), QStringLiteral("テキスト ファイル (*.txt)")}));
+        EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("rv4ファイル (*.rv4)"));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_TRUE(dialog->findChildren<QCheckBox *>().isEmpty()) << "a read-only box";
+        // "*.rv4" lists X.RV4 too.
+        EXPECT_EQ(listed(dialog, 3), QStringList({"O1234.rv4", "X.RV4", "sub"}));
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.open(openRequest(QStringLiteral("O1234.rv4"))), path(QStringLiteral("O1234.rv4")));
+}
+
+TEST_F(FileDialog, AllFilesListsNamesWithoutExtensionAndTheOtherFiltersBothCases)
+{
+    FileDialogRequest request = openRequest({});
+    request.filterIndex = 2;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("すべてのファイル (*)"));
+        EXPECT_EQ(nameBox(dialog)->text(), QString());
+        EXPECT_EQ(listed(dialog, 7),
+                  QStringList({"NOTE.TXT", "O1234.rv4", "O5678", "P1.nc", "X.RV4", "memo.txt", "sub"}));
+        dialog->selectNameFilter(dialog->nameFilters().at(2));
+        EXPECT_EQ(listed(dialog, 2), QStringList({"P1.nc", "sub"}));
+        dialog->selectNameFilter(dialog->nameFilters().at(3));
+        EXPECT_EQ(listed(dialog, 3), QStringList({"NOTE.TXT", "memo.txt", "sub"}));
+        nameBox(dialog)->setText(QStringLiteral("O5678"));
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.open(request), path(QStringLiteral("O5678")));
+}
+
+TEST_F(FileDialog, AFilterIndexOutsideTheListSelectsTheFirst)
+{
+    for (const int index : {0, 5}) {
+        FileDialogRequest request = openRequest({});
+        request.filterIndex = index;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("rv4ファイル (*.rv4)")) << index;
+            dialog->reject();
+        });
+        EXPECT_EQ(dialogs.open(request), std::nullopt);
+    }
+}
+
+TEST_F(FileDialog, AnOpenDialogRefusesAFileThatDoesNotExistAndEscapeCancels)
+{
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        EXPECT_EQ(nameBox(dialog)->text(), QStringLiteral("missing.rv4"));
+        whenShown<QMessageBox>([&](QMessageBox *warning) {
+            EXPECT_TRUE(warning->text().contains(QStringLiteral("missing.rv4")));
+            warning->accept();
+        });
+        accept(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        // A desktop gives the dialog back its focus when the warning closes; the
+        // offscreen platform leaves no window active.
+        dialog->activateWindow();
+        QTest::keyClick(focusIn(dialog), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.open(openRequest(QStringLiteral("missing.rv4"))), std::nullopt);
+}
+
+TEST_F(FileDialog, AnOpenDialogThatNeedNotFindTheFileTakesANewName)
+{
+    FileDialogRequest request = openRequest(QStringLiteral("new.rv4"));
+    request.mustExist = false;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.open(request), path(QStringLiteral("new.rv4")));
+}
+
+TEST_F(FileDialog, ASaveDialogTakesANewNameAndAsksBeforeReplacing)
+{
+    FileDialogRequest request = openRequest(QStringLiteral("O9 A B.rv4"));
+    request.title = QStringLiteral("パス取得");
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("パス取得"));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+        EXPECT_EQ(nameBox(dialog)->text(), QStringLiteral("O9 A B.rv4"));
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O9 A B.rv4")));
+
+    request.fileName = QStringLiteral("O1234.rv4");
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        whenShown<QMessageBox>([&](QMessageBox *question) {
+            EXPECT_TRUE(question->text().contains(QStringLiteral("O1234.rv4")));
+            question->button(QMessageBox::Yes)->click();
+        });
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O1234.rv4")));
+
+    request.confirmOverwrite = false;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) { accept(dialog); });
+    EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O1234.rv4")));
+}
+
+TEST(QtNameFilters, KeepTheUsersLabelsWithSimpleBlanksAndListEveryFileForStarDotStar)
+{
+    const QList<FileFilter> filters = {
+        {QStringLiteral("rv4ファイル (*.rv4)"), QStringLiteral("*.rv4")},
+        {QStringLiteral("すべてのファイル 　(*.*)"), QStringLiteral("*.*")},
+        {QStringLiteral("プログラム"), QStringLiteral("*.nc;*.txt")},
+        {QStringLiteral("NC (*.NC)"), QStringLiteral("*.nc")},
+    };
+    EXPECT_EQ(qtNameFilters(filters),
+              QStringList({QStringLiteral("rv4ファイル (*.rv4)"), QStringLiteral("すべてのファイル (*)"),
+                           QStringLiteral("プログラム (*.nc *.txt)"), QStringLiteral("NC (*.NC) (*.nc)")}));
+}
+
+}

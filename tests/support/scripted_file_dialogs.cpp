@@ -1,0 +1,23 @@
+#include "scripted_file_dialogs.h"
+
+std::optional<QString> ScriptedFileDialogs::open(const FileDialogRequest &request)
+{
+    return next(Kind::Open, request);
+}
+
+std::optional<QString> ScriptedFileDialogs::save(const FileDialogRequest &request)
+{
+    return next(Kind::Save, request);
+}
+
+std::optional<QString> ScriptedFileDialogs::next(Kind kind, const FileDialogRequest &request)
+{
+    shown_.push_back({kind, request});
+    if (answers_.empty())
+        return std::nullopt;
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    if (answer.cancel)
+        return std::nullopt;
+    return answer.path;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/file_dialogs.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// File dialogs answered from a script, recording every request. Each dialog, open
+// or save, takes the next scripted answer, a path or a cancel; once the script has
+// run out, every dialog is cancelled.
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    enum class Kind { Open, Save };
+    struct Shown {
+        Kind kind;
+        FileDialogRequest request;
+    };
+
+    std::optional<QString> open(const FileDialogRequest &request) override;
+    std::optional<QString> save(const FileDialogRequest &request) override;
+
+    // The next dialog returns this path.
+    void answer(const QString &path) { answers_.push_back({false, path}); }
+    // The next dialog is cancelled.
+    void cancel() { answers_.push_back({true, {}}); }
+
+    // Every dialog shown, in order.
+    const std::vector<Shown> &shown() const { return shown_; }
+
+private:
+    std::optional<QString> next(Kind kind, const FileDialogRequest &request);
+
+    struct Answer {
+        bool cancel;
+        QString path;
+    };
+    std::deque<Answer> answers_;
+    std::vector<Shown> shown_;
+};
