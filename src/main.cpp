@@ -1,7 +1,23 @@
-#include <cstdio>
+#include "shell/frm_menu.h"
+#include "shell/windows.h"
 
-int main()
+#include "platform/file_dialogs.h"
+#include "platform/forms.h"
+#include "platform/qt_prompts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
 {
-    std::puts("vexonc: the windows are not built yet; the drawing engine is exercised by ./test.");
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vexonc"));
+    QtPrompts prompts;
+    QtFileDialogs dialogs;
+    Forms forms(prompts, dialogs);
+    registerWindows(forms);
+    frmMenu &menu = forms.get<frmMenu>();
+    if (forms.ending())
+        return 0;
+    menu.Show();
+    return QApplication::exec();
 }

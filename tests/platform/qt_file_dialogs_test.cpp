@@ -16,7 +16,7 @@
 
 namespace {
 
-// The filters of the file screen's open dialog for the machine code rv4 (Part 6.102).
+// The filters of the file screen's open dialog for the machine code rv4.
 const QString openFilterText = QStringLiteral("rv4ファイル (*.rv4)|*.rv4|すべてのファイル 　(*.*)|*.*|"
                                               "ＮＣ　ファイル (*.NC)|*.NC|テキスト ファイル (*.txt)|*.txt|");
 
