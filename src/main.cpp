@@ -1,7 +1,7 @@
 #include "shell/frm_menu.h"
 #include "shell/windows.h"
 
-#include "platform/file_dialogs.h"
+#include "platform/qt_file_dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt_prompts.h"
 

@@ -132,3 +132,18 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers)
     return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0)
         + (modifiers & Qt::AltModifier ? 4 : 0);
 }
+
+int qtKeyOf(int keyCode)
+{
+    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9') || keyCode == ' ')
+        return keyCode;
+    switch (keyCode) {
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 37: return Qt::Key_Left;
+    case 38: return Qt::Key_Up;
+    case 39: return Qt::Key_Right;
+    case 40: return Qt::Key_Down;
+    default: return 0;
+    }
+}

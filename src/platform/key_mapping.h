@@ -43,3 +43,7 @@ int keyCodeOf(const QKeyEvent &event);
 
 // The shift state: Shift 1, Ctrl 2, Alt 4, summed; other modifiers count nothing.
 int shiftStateOf(Qt::KeyboardModifiers modifiers);
+
+// The Qt key that gives a key code, for the keys a window sends itself: letters,
+// main-row digits, Enter, Esc, Space and the arrows; 0 for any other code.
+int qtKeyOf(int keyCode);

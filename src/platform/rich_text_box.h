@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "mailbox.h"
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -25,6 +26,9 @@ class QTextCharFormat;
 class RichTextBox : public QPlainTextEdit {
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
+
+    // A text that the window keeps with the box.
+    Mailbox Tag;
 
     // The whole text, each break as CR LF. Built by joining the lines, so that it
     // is fast on long texts; TextLength gives its length without building it.

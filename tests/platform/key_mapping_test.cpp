@@ -104,3 +104,12 @@ TEST(ShiftStateOf, SumsShiftCtrlAndAlt)
 }
 
 }
+
+TEST(QtKeyOf, GivesBackTheKeyOfEveryKeystrokeAWindowSendsItself)
+{
+    for (const char *keystroke : {"{up}", "{down}", "{left}", "{right}", "{ENTER}", "{esc}", "{u}", "{7}"}) {
+        const int code = keystrokeCode(QString::fromLatin1(keystroke));
+        EXPECT_EQ(keyCodeOf(qtKeyOf(code), Qt::NoModifier), code) << keystroke;
+    }
+    EXPECT_EQ(qtKeyOf(112), 0);
+}

@@ -1,0 +1,126 @@
+// editorbench: how fast the editor windows come up and take a file, on the real
+// windows without a screen: the start-up to the menu, the program buffer's reading
+// of a 25,999-line file of 199 programs alone, and the hand-over of that file to an
+// editor until it is idle.
+
+#include "scripted_file_dialogs.h"
+#include "scripted_prompts.h"
+
+#include "editor/frm_edit.h"
+#include "filescreen/frm_file.h"
+#include "shell/frm_menu.h"
+#include "shell/windows.h"
+
+#include "platform/forms.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int timedRuns = 5;
+constexpr int programs = 199;
+constexpr int lines = 25999;
+
+// A file of 199 programs in 25,999 lines, as a shop's long program file looks.
+QByteArray longProgramFile()
+{
+    QByteArray text;
+    const int perProgram = lines / programs;
+    int written = 0;
+    for (int k = 1; k <= programs; ++k) {
+        text += "O" + QByteArray::number(1000 + k) + "(PART " + QByteArray::number(k) + ")\r\n";
+        ++written;
+        const int body = k == programs ? lines - written : perProgram - 1;
+        for (int i = 0; i < body; ++i, ++written)
+            text += "G01 X" + QByteArray::number(20 + i % 50) + ". Z-" + QByteArray::number(i % 90) + ". F0.2\r\n";
+    }
+    return text;
+}
+
+// Handles pending events until none is left, timers due now included.
+void untilIdle()
+{
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+struct App {
+    ScriptedPrompts prompts;
+    ScriptedFileDialogs dialogs;
+    Forms forms{prompts, dialogs};
+    App() { registerWindows(forms); }
+};
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The median of `timedRuns` runs of `measured`, each after its own `prepare`.
+double timed(const std::function<void()> &prepare, const std::function<void()> &measured)
+{
+    std::vector<double> times;
+    for (int i = 0; i < timedRuns; ++i) {
+        prepare();
+        const Clock::time_point start = Clock::now();
+        measured();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return median(times);
+}
+
+void print(const char *name, double ms) { std::printf("%-36s %9.2f ms (median of %d)\n", name, ms, timedRuns); }
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir home;
+    qputenv("VEXONC_HOME", home.path().toUtf8());
+    const QString path = home.filePath(QStringLiteral("long.rv4"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(longProgramFile());
+    file.close();
+
+    std::unique_ptr<App> app;
+    print("start-up to the menu", timed([&] { app.reset(); app = std::make_unique<App>(); }, [&] {
+              app->forms.get<frmMenu>().Show();
+              untilIdle();
+          }));
+
+    Frm編集 &editor = app->forms.get<Frm編集>();
+    editor.fname = path;
+    print("fileload alone (25,999 lines)", timed([&] { editor.fileload(0); }, [&] { editor.fileload(-1); }));
+
+    print("hand-over to an idle editor", timed(
+                                             [&] {
+                                                 app.reset();
+                                                 app = std::make_unique<App>();
+                                                 app->forms.get<frmMenu>().Show();
+                                                 untilIdle();
+                                             },
+                                             [&] {
+                                                 auto &screen = app->forms.get<frmファイル操作>();
+                                                 screen.Label4->setCaption(path);
+                                                 screen.Tag = path;
+                                                 app->forms.show<Frm編集>();
+                                                 untilIdle();
+                                             }));
+    return 0;
+}

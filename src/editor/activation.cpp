@@ -1,0 +1,155 @@
+#include "frm_edit.h"
+#include "find_dialogs.h"
+
+#include "filescreen/frm_file.h"
+#include "serial/frm_rs232c.h"
+#include "shell/frm_menu.h"
+
+#include "platform/file_attributes.h"
+#include "platform/forms.h"
+#include "platform/path_extension.h"
+#include "platform/rich_text_box.h"
+#include "platform/twips.h"
+
+#include "runtime/resume_next.h"
+
+void Frm編集::Form_Activate()
+{
+    activating_ = true;
+    shownThisActivation_.clear();
+    resumeNext([&] { setWindowState(windowState() | Qt::WindowMaximized); });
+    resumeNext([&] { Label3->setCaption(extensionOfSelectedPath()); });
+    auto &screen = forms().get<frmファイル操作>();
+    if (!screen.Tag.get().isEmpty())
+        resumeNext([&] { takeHandedOverFile(); });
+    else if (fname.isEmpty())
+        resumeNext([&] { firstLayout(); });
+    resumeNext([&] { fileload(p); });
+    activating_ = false;
+}
+
+// The extension of the file screen's selected path, selecting the machine whose
+// code it is.
+QString Frm編集::extensionOfSelectedPath()
+{
+    const auto extension = pathExtension(forms().get<frmファイル操作>().Label4->Caption());
+    if (!extension)
+        return {};
+    for (OptionButton *option : forms().get<frmMenu>().Option1)
+        if (option->Caption() == *extension) {
+            option->setValue(true);
+            break;
+        }
+    return *extension;
+}
+
+void Frm編集::takeHandedOverFile()
+{
+    auto &screen = forms().get<frmファイル操作>();
+    const QString loadreq = screen.Tag;
+    const auto attributes = fileAttributes(loadreq);
+    if (!attributes || *attributes == 0 || *attributes == 32) {
+        fname = loadreq;
+        yomidasi_fname = fname;
+    }
+    screen.Tag = QString();
+    if (!fname.isEmpty())
+        readHandedOverFile();
+}
+
+void Frm編集::readHandedOverFile()
+{
+    resumeNext([&] { setCaption(fname + QStringLiteral("  Kestrova/2018")); });
+    resumeNext([&] { fileload(-1); });
+    resumeNext([&] { fileload(0); });
+    resumeNext([&] { fileload(1000); });
+    flglock = 0;
+    resumeNext([&] { Command1_Click(0); });
+    RichTextBox1->Tag = QStringLiteral("0");
+    p = 1;
+    resumeNext([&] { fileload(1); });
+    Timer1.setInterval(1);
+    Timer1.start();
+    mytimer = 1;
+}
+
+void Frm編集::firstLayout()
+{
+    for (QWidget *control : client()->findChildren<QWidget *>())
+        control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
+    RichTextBox2->resize(twips::toPixels(ScaleWidth() - 10320 - 150), twips::toPixels(ScaleHeight() - 1200));
+    mytimer = 99;
+    textColourRule();
+    読出_Click();
+}
+
+void Frm編集::Command1_Click(int index)
+{
+    for (CommandButton *button : Command1)
+        resumeNext([&] { button->setBackColor(colours::buttonFace); });
+    resumeNext([&] { Command1[index]->setBackColor(colours::yellow); });
+    resumeNext([&] { fileload(std::int16_t(index + 1000)); });
+    if (Command1[index]->isVisible())
+        Command1[index]->setFocus();
+}
+
+void Frm編集::Timer1_Timer()
+{
+    if (mytimer == 1) {
+        flglock = 1;
+        mytimer = 99;
+    }
+    mytimer = 99;
+}
+
+void Frm編集::Form_QueryUnload(int &cancel, int unloadMode)
+{
+    if (unloadMode != unload_mode::closeBox)
+        return;
+    cancel = 1;
+    resumeNext([&] { showControls(); });
+    for (CommandButton *button : Command1)
+        if (button->Caption().isEmpty())
+            button->hide();
+    終了_Click();
+}
+
+void Frm編集::Form_Unload(int &cancel)
+{
+    Q_UNUSED(cancel);
+    qflg = 9999;
+    mysave();
+    forms().show<frmMenu>();
+    Hide();
+}
+
+void Frm編集::終了_Click()
+{
+    int cancel = 0;
+    Form_Unload(cancel);
+}
+
+void Frm編集::読出_Click() { forms().show<frmファイル操作>(); }
+
+void Frm編集::送受信_Click()
+{
+    auto &transfer = forms().get<frmrs232c>();
+    transfer.Tag = mydir;
+    transfer.cmd送信->Tag = myfname;
+    forms().show<frmrs232c>();
+}
+
+void Frm編集::検索_Click()
+{
+    検索->setEnabled(false);
+    forms().get<frm検索>().showOwnedBy(*this, 検索);
+}
+
+void Frm編集::読出しファイル内検索_Click()
+{
+    読出しファイル内検索->setEnabled(false);
+    auto &dialog = forms().get<frm読出しファイル内検索>();
+    if (RichTextBox1->SelLength() > 0)
+        dialog.Text1->setText(RichTextBox1->SelText());
+    dialog.showOwnedBy(*this, 読出しファイル内検索);
+}

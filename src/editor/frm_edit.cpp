@@ -1,0 +1,116 @@
+#include "frm_edit.h"
+
+#include "platform/forms.h"
+#include "platform/rich_text_box.h"
+#include "platform/twips.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString windowCaption = QStringLiteral("Quorret  Kestrova/2018");
+
+// The edit view shows yellow text on black.
+constexpr Colour editViewBackColour = colours::black;
+
+}
+
+Frm編集::Frm編集(Forms &forms)
+    : Form(forms), engine_(Profile::Main, *this), canvas_(15, 15), p(engine_.state().p),
+      qflg(engine_.state().qflg), bflg(engine_.state().bflg), mybflg(engine_.state().mybflg),
+      flgif(engine_.state().flgif), sqrerr(engine_.state().sqrerr), mybspeed(engine_.state().mybspeed)
+{
+    setCaption(windowCaption);
+    createMenu();
+    createControls();
+    bindEngineFields();
+    Timer1.setInterval(0);
+    QObject::connect(&Timer1, &QTimer::timeout, client(), [this] { Timer1_Timer(); });
+}
+
+Frm編集::~Frm編集() = default;
+
+void Frm編集::createMenu()
+{
+    QMenuBar *bar = addMenuBar();
+    const auto item = [bar](const char *caption) { return bar->addAction(QString::fromUtf8(caption)); };
+    読出 = item("&O読出");
+    読出し画面保存 = item("&R読出し画面保存");
+    読出しファイル内検索 = item("&A読出しファイル内検索");
+    w画面 = item("&W編集2画面");
+    個別プログラム名表示 = item("&V個別プログラム名表示");
+    描画 = item("&G描画");
+    検索 = item("&F検索");
+    文字大 = item("&B文字大");
+    文字小 = item("&N文字小");
+    編集 = item("&E編集");
+    保存 = item("&S編集画面保存");
+    送受信 = item("&T送受信");
+    印刷 = item("&P印刷");
+    終了 = item("&Q終了");
+    QObject::connect(読出, &QAction::triggered, client(), [this] { 読出_Click(); });
+    QObject::connect(読出しファイル内検索, &QAction::triggered, client(), [this] { 読出しファイル内検索_Click(); });
+    QObject::connect(検索, &QAction::triggered, client(), [this] { 検索_Click(); });
+    QObject::connect(送受信, &QAction::triggered, client(), [this] { 送受信_Click(); });
+    QObject::connect(終了, &QAction::triggered, client(), [this] { 終了_Click(); });
+}
+
+void Frm編集::createControls()
+{
+    QWidget *area = client();
+    RichTextBox1 = new RichTextBox(area);
+    placeTwips(*RichTextBox1, 240, 360, 4695, 10335);
+    for (int i = 0; i < 27; ++i) {
+        Command1[i] = new CommandButton(area);
+        placeTwips(*Command1[i], 4920, 480 + 375 * i, 375, 375);
+        Command1[i]->Click = [this, i] { Command1_Click(i); };
+    }
+    Label3 = new Label(area);
+    Label3->setCaption(QStringLiteral("rv4"));
+    Label3->setBold(true);
+    placeTwips(*Label3, 240, 120, 855, 255);
+    Label2 = new Label(area);
+    Label2->setCaption(QStringLiteral("結合ﾓｰﾄﾞ：ｽﾍﾟｰｽ or ここをｸﾘｯｸ"));
+    placeTwips(*Label2, 5040, 120, 5295, 315);
+    Text2 = new QLineEdit(area);
+    placeTwips(*Text2, 10320, 0, 1095, 360);
+    Label1 = new Label(area);
+    placeTwips(*Label1, 11415, 0, 3615, 435);
+    RichTextBox2 = new RichTextBox(area);
+    placeTwips(*RichTextBox2, 10320, 360, 4815, 10215);
+    paintBackColor(*RichTextBox2, editViewBackColour);
+    Text1 = new QPlainTextEdit(area);
+    placeTwips(*Text1, 10320, 360, 4935, 10455);
+    Text1->hide();
+}
+
+void Frm編集::bindEngineFields()
+{
+    EngineState &st = engine_.state();
+    Tag.bind(st.lathemode);
+    Label1->bindCaption(st.programName);
+    Label1->Tag.bind(st.filletendH);
+    Label2->Tag.bind(st.filletendV);
+    Label3->Tag.bind(st.keycmd);
+    for (int i = 0; i < 4; ++i)
+        Command1[i]->Tag.bind(st.zoomrect[i]);
+    Command1[4]->Tag.bind(st.qx);
+    Command1[5]->Tag.bind(st.qmode);
+}
+
+void Frm編集::Form_Load()
+{
+    setWindowState(Qt::WindowMaximized);
+    textColourRule();
+}
+
+void Frm編集::textColourRule()
+{
+    const Colour back = editViewBackColour;
+    const bool dark = back == colours::black || back == 0x80000012;
+    const Colour text = dark ? colours::yellow : Colour(0x800000);
+    RichTextBox2->setSelColor(text);
+    myrich2co = float(text);
+}

@@ -1,0 +1,95 @@
+#include "controls.h"
+
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+QColor qtColour(Colour colour, const QWidget &widget)
+{
+    if (colour == colours::buttonFace)
+        return widget.palette().color(QPalette::Button);
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+void placeTwips(QWidget &control, double left, double top, double width, double height)
+{
+    control.setGeometry(twips::rect(left, top, width, height));
+}
+
+void paintBackColor(QWidget &control, Colour colour)
+{
+    QPalette palette = control.palette();
+    const QColor shown = colour == colours::buttonFace ? control.style()->standardPalette().color(QPalette::Button)
+                                                       : qtColour(colour, control);
+    palette.setColor(QPalette::Button, shown);
+    palette.setColor(QPalette::Window, shown);
+    control.setPalette(palette);
+    control.setAutoFillBackground(true);
+}
+
+CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+void CommandButton::setBackColor(Colour colour)
+{
+    backColor_ = colour;
+    paintBackColor(*this, colour);
+}
+
+Label::Label(QWidget *parent) : QFrame(parent) {}
+
+void Label::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void Label::bindCaption(QString &value)
+{
+    caption_.bind(value);
+    update();
+}
+
+void Label::setBackColor(Colour colour)
+{
+    backColor_ = colour;
+    paintBackColor(*this, colour);
+    update();
+}
+
+void Label::setBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Caption());
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    QFrame::mousePressEvent(event);
+    if (Click && event->button() == Qt::LeftButton)
+        Click();
+}
+
+OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && Click)
+            Click();
+    });
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "colour.h"
+#include "mailbox.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+class QAction;
+
+// The colour a control shows for a 24-bit colour value; the button face stands for
+// the system palette's own.
+QColor qtColour(Colour colour, const QWidget &widget);
+// Gives a control its place in twips.
+void placeTwips(QWidget &control, double left, double top, double width, double height);
+// Shows a control's back colour (the button face: the palette's own).
+void paintBackColor(QWidget &control, Colour colour);
+
+// A command button with its `Tag` and `BackColor`; `Click` runs when it is pressed.
+class CommandButton : public QPushButton {
+public:
+    explicit CommandButton(QWidget *parent);
+
+    Mailbox Tag;
+    std::function<void()> Click;
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    Colour BackColor() const { return backColor_; }
+    void setBackColor(Colour colour);
+
+private:
+    Colour backColor_ = colours::buttonFace;
+};
+
+// A label whose caption and `Tag` are mailboxes: either may be bound to a value
+// kept elsewhere, and the label always shows the caption's current text.
+class Label : public QFrame {
+public:
+    explicit Label(QWidget *parent);
+
+    Mailbox Tag;
+    std::function<void()> Click;
+
+    const QString &Caption() const { return caption_.get(); }
+    void setCaption(const QString &caption);
+    void bindCaption(QString &value);
+    Colour BackColor() const { return backColor_; }
+    void setBackColor(Colour colour);
+    void setBold(bool bold);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    Mailbox caption_;
+    Colour backColor_ = colours::buttonFace;
+};
+
+// An option button of a group: at most one of the group is selected. Selecting it,
+// by a click or from code, runs `Click` when it was not selected before; clearing
+// it runs nothing.
+class OptionButton : public QRadioButton {
+public:
+    explicit OptionButton(QWidget *parent);
+
+    std::function<void()> Click;
+
+    bool Value() const { return isChecked(); }
+    void setValue(bool value) { setChecked(value); }
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+};

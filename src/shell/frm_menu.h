@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QString>
+
+#include <array>
+
+// The start-up window: it makes sure one copy runs, reads the settings file, brings
+// the editor and the transfer window into being, offers the shop's four machines
+// and three buttons, and ends the program when it is unloaded.
+class frmMenu : public Form {
+public:
+    static constexpr const char *formName = "frmMenu";
+    explicit frmMenu(Forms &forms);
+
+    std::array<OptionButton *, 4> Option1{};
+    std::array<CommandButton *, 3> Command1{};
+
+    void Form_Load() override;
+    void Form_Unload(int &cancel) override;
+
+    // Reads the settings file once in the window's life.
+    void mmmdir();
+    void Option1_Click(int index);
+    void Command1_Click(int index);
+    void Command1_KeyDown(int &keyCode, int shift);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void endProgram();
+
+    std::array<QString, 4> mdir;
+    bool settingsRead_ = false;
+    bool unloading_ = false;
+};

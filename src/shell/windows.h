@@ -1,0 +1,6 @@
+#pragma once
+
+class Forms;
+
+// Makes every window of the program known to the registry.
+void registerWindows(Forms &forms);

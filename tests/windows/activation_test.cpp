@@ -1,0 +1,209 @@
+#include "app_fixture.h"
+
+#include "platform/rich_text_box.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+class ActivationTest : public AppFixture {
+protected:
+    // Shows the editor as the file screen does after the user chose `loadreq`.
+    void handOver(const QString &selfile, const QString &loadreq)
+    {
+        auto &screen = fileScreen();
+        screen.Label4->setCaption(selfile);
+        screen.Tag = loadreq;
+        forms->show<Frm編集>();
+        settle();
+    }
+};
+
+struct ExtensionCase {
+    const char *name;
+    const char *selfile;
+    const char *label3;
+    int option; // the machine option selected afterwards
+};
+
+const ExtensionCase extensionCases[] = {
+    {"MachineCode", "/nc/O1234.53m", "53m", 2},
+    {"NoMachineCode", "/nc/O1234.txt", "txt", 1},
+    {"DotOnlyInAFolderName", "/nc.old/O1234", "old/O1234", 1},
+    {"NoDot", "/nc/O1234", "", 1},
+    {"OneCharacter", "a", "", 1},
+    {"DotAtTheEndIsNotLooked", "/nc/O1234.", "", 1},
+};
+
+TEST_F(ActivationTest, TheSelectedPathsExtensionChoosesTheMachineAndFillsLabel3)
+{
+    for (const ExtensionCase &c : extensionCases) {
+        TearDown();
+        SetUp();
+        frmMenu &menu = start();
+        menu.Option1[1]->setValue(true);
+        handOver(QString::fromUtf8(c.selfile), QStringLiteral("."));
+        EXPECT_EQ(editor().Label3->Caption(), QString::fromUtf8(c.label3)) << c.name;
+        EXPECT_TRUE(menu.Option1[c.option]->Value()) << c.name;
+        EXPECT_EQ(fileScreen().Tag.get(), QString()) << c.name;
+    }
+}
+
+TEST_F(ActivationTest, OnlyAPlainFileOrAMissingPathIsTaken)
+{
+    const QString plain = writeFile(QStringLiteral("O1.rv4"), "O1\r\nG0X0\r\nM30\r\n");
+    const QString readOnly = writeFile(QStringLiteral("O2.rv4"), "O2\r\n");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    const QString fifo = home.filePath(QStringLiteral("pipe.rv4"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+    const QString missing = home.filePath(QStringLiteral("gone.rv4"));
+    const struct {
+        QString path;
+        bool taken;
+    } cases[] = {
+        {plain, true},        {readOnly, false},       {fifo, false},
+        {QStringLiteral("/dev/zero"), false}, {home.path(), false}, {QStringLiteral("."), false},
+        {missing, true},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        start();
+        handOver(c.path, c.path);
+        EXPECT_EQ(editor().fname, c.taken ? c.path : QString()) << c.path.toStdString();
+        EXPECT_EQ(fileScreen().Tag.get(), QString()) << c.path.toStdString();
+    }
+}
+
+TEST_F(ActivationTest, AHandedOverFileIsReadWithItsHeaderAndPageCaptions)
+{
+    const QString path = writeFile(QStringLiteral("P.rv4"), "%\r\n(HEAD)\r\nO0001\r\nG0X0\r\nO0002\r\nM30\r\n");
+    start();
+    handOver(path, path);
+    Frm編集 &window = editor();
+    EXPECT_EQ(window.Caption(), path + QStringLiteral("  Kestrova/2018"));
+    EXPECT_EQ(window.RichTextBox1->Text(), QStringLiteral("%\r\n(HEAD)\r\n"));
+    EXPECT_EQ(window.pend, 3);
+    EXPECT_EQ(window.Command1[0]->Caption(), QStringLiteral(" 1"));
+    EXPECT_FALSE(window.Command1[1]->isVisible());
+    EXPECT_EQ(window.p, 1);
+    EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0001\r\nG0X0\r\n"));
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral("O0001"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(ActivationTest, EachReadingMessageIsShownOncePerActivation)
+{
+    QByteArray noProgram;
+    for (int i = 0; i < 5; ++i)
+        noProgram += "(COMMENT)\r\n";
+    const QString missing = home.filePath(QStringLiteral("gone.rv4"));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {writeFile(QStringLiteral("none.rv4"), noProgram), QStringLiteral("Oを頭にしたファイル名がありませんでした")},
+        {missing, QStringLiteral("ファイルを読み込めません\r") + missing},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        start();
+        handOver(c.path, c.path);
+        EXPECT_EQ(prompts.messages(), QStringList{c.message});
+    }
+}
+
+TEST_F(ActivationTest, ReturningToTheEditorSelectsTheProgramAgainWithoutReading)
+{
+    const QString path = writeFile(QStringLiteral("P.rv4"), "O0001\r\nG0X0\r\nO0002\r\nM30\r\n");
+    frmMenu &menu = start();
+    handOver(path, path);
+    QFile::remove(path);
+    editor().Hide();
+    menu.Show();
+    settle();
+    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(editor().RichTextBox2->Text(), QStringLiteral("O0001\r\nG0X0\r\n"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(fileScreen().isVisible());
+}
+
+TEST_F(ActivationTest, TheOpenDialogHandsTheChosenFileToTheEditor)
+{
+    const QString path = writeFile(QStringLiteral("O0100.53n"), "O0100\r\nM30\r\n");
+    frmMenu &menu = start();
+    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(fileScreen().isVisible());
+    dialogs.answer(path);
+    QTest::mouseClick(fileScreen().Command7, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const FileDialogRequest &request = dialogs.shown().front().request;
+    EXPECT_EQ(request.title, QStringLiteral("編集ファイル選択"));
+    EXPECT_EQ(request.initDir, fileScreen().seldir);
+    EXPECT_EQ(request.filters.size(), 4);
+    EXPECT_EQ(request.filters.front().pattern, QStringLiteral("*.rv4"));
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_TRUE(request.mustExist);
+    EXPECT_FALSE(fileScreen().isVisible());
+    EXPECT_EQ(editor().fname, path);
+    EXPECT_EQ(editor().Label3->Caption(), QStringLiteral("53n"));
+    EXPECT_TRUE(menu.Option1[3]->Value());
+    EXPECT_EQ(forms->active(), forms->find<Frm編集>());
+}
+
+TEST_F(ActivationTest, ACancelledOpenDialogOrAReadOnlyChoiceHandsNothingOver)
+{
+    const QString readOnly = writeFile(QStringLiteral("O0101.rv4"), "O0101\r\n");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    frmMenu &menu = start();
+    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+    settle();
+    dialogs.answer(readOnly);
+    QTest::mouseClick(fileScreen().Command7, Qt::LeftButton);
+    settle();
+    QTest::mouseClick(fileScreen().Command7, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    EXPECT_TRUE(fileScreen().isVisible());
+    EXPECT_EQ(editor().fname, QString());
+}
+
+TEST_F(ActivationTest, TheFileScreensEndReturnsToTheMenu)
+{
+    frmMenu &menu = start();
+    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+    settle();
+    QTest::mouseClick(fileScreen().Command4, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_FALSE(fileScreen().isVisible());
+    EXPECT_EQ(fileScreen().Tag.get(), QStringLiteral("."));
+}
+
+TEST_F(ActivationTest, ClosingTheFileScreenReturnsToTheEditorWithItsFile)
+{
+    const QString path = writeFile(QStringLiteral("P.rv4"), "O0001\r\nM30\r\n");
+    start();
+    handOver(path, path);
+    editor().読出_Click();
+    settle();
+    ASSERT_TRUE(fileScreen().isVisible());
+    fileScreen().close();
+    settle();
+    EXPECT_FALSE(fileScreen().isVisible());
+    EXPECT_EQ(fileScreen().Tag.get(), QString());
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_EQ(forms->active(), forms->find<Frm編集>());
+    EXPECT_EQ(editor().fname, path);
+}
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "scripted_file_dialogs.h"
+#include "scripted_prompts.h"
+
+#include "editor/frm_edit.h"
+#include "filescreen/frm_file.h"
+#include "serial/frm_rs232c.h"
+#include "shell/frm_menu.h"
+#include "shell/windows.h"
+
+#include "platform/forms.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The program's windows on a screen-less display, with a program folder of their
+// own, boxes answered from a script and file dialogs that choose what the test says.
+class AppFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("VEXONC_HOME", home.path().toUtf8());
+        prompts.clear();
+        dialogs = ScriptedFileDialogs();
+        forms = std::make_unique<Forms>(prompts, dialogs);
+        registerWindows(*forms);
+    }
+
+    void TearDown() override
+    {
+        forms.reset();
+        QCoreApplication::processEvents();
+    }
+
+    // The program starting: the menu loaded and shown.
+    frmMenu &start()
+    {
+        frmMenu &menu = forms->get<frmMenu>();
+        menu.Show();
+        settle();
+        return menu;
+    }
+
+    // Lets the windows handle what is pending, activations included.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = home.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    Frm編集 &editor() { return forms->get<Frm編集>(); }
+    frmファイル操作 &fileScreen() { return forms->get<frmファイル操作>(); }
+
+    QTemporaryDir home;
+    ScriptedPrompts prompts;
+    ScriptedFileDialogs dialogs;
+    std::unique_ptr<Forms> forms;
+};

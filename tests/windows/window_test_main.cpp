@@ -1,0 +1,24 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The screen-less platform says of every window raised that it cannot raise it.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    qt_message_output(type, context, message);
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(quietOffscreenNotes);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
