@@ -12,6 +12,7 @@
 #include "shell/windows.h"
 
 #include "platform/forms.h"
+#include "platform/rich_text_box.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -122,5 +123,9 @@ int main(int argc, char **argv)
                                                  app->forms.show<Frm編集>();
                                                  untilIdle();
                                              }));
+    // What the hand-over left, so that a figure is not taken for a run that read nothing.
+    const Frm編集 &handed = app->forms.get<Frm編集>();
+    std::printf("the editor holds %d programs and %zu characters in its edit view\n", handed.pend - 1,
+                std::size_t(handed.RichTextBox2->Text().size()));
     return 0;
 }

@@ -17,7 +17,7 @@ void Frm編集::Form_Activate()
 {
     activating_ = true;
     shownThisActivation_.clear();
-    resumeNext([&] { setWindowState(windowState() | Qt::WindowMaximized); });
+    resumeNext([&] { maximize(); });
     resumeNext([&] { Label3->setCaption(extensionOfSelectedPath()); });
     auto &screen = forms().get<frmファイル操作>();
     if (!screen.Tag.get().isEmpty())

@@ -102,7 +102,7 @@ void Frm編集::bindEngineFields()
 
 void Frm編集::Form_Load()
 {
-    setWindowState(Qt::WindowMaximized);
+    maximize();
     textColourRule();
 }
 

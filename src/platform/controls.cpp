@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "image_canvas.h"
 #include "twips.h"
 
 #include <QMouseEvent>
@@ -9,8 +10,8 @@
 QColor qtColour(Colour colour, const QWidget &widget)
 {
     if (colour == colours::buttonFace)
-        return widget.palette().color(QPalette::Button);
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+        return widget.style()->standardPalette().color(QPalette::Button);
+    return toQColor(colour);
 }
 
 void placeTwips(QWidget &control, double left, double top, double width, double height)
@@ -21,10 +22,10 @@ void placeTwips(QWidget &control, double left, double top, double width, double 
 void paintBackColor(QWidget &control, Colour colour)
 {
     QPalette palette = control.palette();
-    const QColor shown = colour == colours::buttonFace ? control.style()->standardPalette().color(QPalette::Button)
-                                                       : qtColour(colour, control);
+    const QColor shown = qtColour(colour, control);
     palette.setColor(QPalette::Button, shown);
     palette.setColor(QPalette::Window, shown);
+    palette.setColor(QPalette::Base, shown);
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 Form::Form(Forms &forms) : QWidget(nullptr), forms_(forms) {}
@@ -31,6 +32,13 @@ QMenuBar *Form::addMenuBar()
 void Form::setLeft(double left) { move(twips::toPixels(left), frameGeometry().y()); }
 void Form::setTop(double top) { move(frameGeometry().x(), twips::toPixels(top)); }
 void Form::setTwipsSize(double width, double height) { resize(twips::toPixels(width), twips::toPixels(height)); }
+
+void Form::maximize()
+{
+    if (!isMaximized())
+        setGeometry(screen()->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
 
 void Form::Show() { forms_.show(*this); }
 void Form::Hide() { forms_.hide(*this); }

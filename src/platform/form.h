@@ -44,6 +44,9 @@ public:
     // Gives the window a menu bar, with the client area below it.
     QMenuBar *addMenuBar();
 
+    // Fills the screen, also where no window manager does it for the window.
+    void maximize();
+
     // Shows or hides the window through the registry, which tracks activation.
     void Show();
     void Hide();
