@@ -156,10 +156,13 @@ Form *Forms::formOf(QObject *object) const
 bool Forms::propagating(QObject *watched, const QEvent *event)
 {
     // A key that its first receiver ignores travels up to the parents, through this
-    // filter again each time.
+    // filter again each time: the same event at a parent of the widget before.
     auto *widget = qobject_cast<QWidget *>(watched);
-    const bool again = event == lastKey_ && widget && lastKeyTarget_ && widget->isAncestorOf(lastKeyTarget_);
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const bool again = event == lastKey_ && key->key() == lastKeyCode_ && widget && lastKeyTarget_ &&
+                       widget != lastKeyTarget_ && widget->isAncestorOf(lastKeyTarget_);
     lastKey_ = event;
+    lastKeyCode_ = key->key();
     lastKeyTarget_ = widget;
     return again;
 }

@@ -95,5 +95,6 @@ private:
     bool settleQueued_ = false;
     bool ending_ = false;
     const QEvent *lastKey_ = nullptr;
+    int lastKeyCode_ = 0;
     QPointer<QWidget> lastKeyTarget_;
 };
