@@ -9,11 +9,8 @@ FindDialog::FindDialog(Forms &forms, const QString &caption) : Form(forms)
 {
     setCaption(caption);
     setTwipsSize(5500, 1500);
-    Text1 = new QLineEdit(this);
-    placeTwips(*Text1, 120, 120, 3600, 360);
-    Command2 = new CommandButton(this);
-    Command2->setCaption(QStringLiteral("キャンセル"));
-    placeTwips(*Command2, 3960, 120, 1335, 375);
+    Text1 = placed<QLineEdit>(this, 120, 120, 3600, 360);
+    Command2 = placed<CommandButton>(this, QStringLiteral("キャンセル"), 3960, 120, 1335, 375);
     Command2->Click = [this] { キャンセル_Click(); };
 }
 

@@ -60,29 +60,19 @@ void Frm編集::createMenu()
 void Frm編集::createControls()
 {
     QWidget *area = client();
-    RichTextBox1 = new RichTextBox(area);
-    placeTwips(*RichTextBox1, 240, 360, 4695, 10335);
+    RichTextBox1 = placed<RichTextBox>(area, 240, 360, 4695, 10335);
     for (int i = 0; i < 27; ++i) {
-        Command1[i] = new CommandButton(area);
-        placeTwips(*Command1[i], 4920, 480 + 375 * i, 375, 375);
+        Command1[i] = placed<CommandButton>(area, 4920, 480 + 375 * i, 375, 375);
         Command1[i]->Click = [this, i] { Command1_Click(i); };
     }
-    Label3 = new Label(area);
-    Label3->setCaption(QStringLiteral("rv4"));
+    Label3 = placed<Label>(area, QStringLiteral("rv4"), 240, 120, 855, 255);
     Label3->setBold(true);
-    placeTwips(*Label3, 240, 120, 855, 255);
-    Label2 = new Label(area);
-    Label2->setCaption(QStringLiteral("結合ﾓｰﾄﾞ：ｽﾍﾟｰｽ or ここをｸﾘｯｸ"));
-    placeTwips(*Label2, 5040, 120, 5295, 315);
-    Text2 = new QLineEdit(area);
-    placeTwips(*Text2, 10320, 0, 1095, 360);
-    Label1 = new Label(area);
-    placeTwips(*Label1, 11415, 0, 3615, 435);
-    RichTextBox2 = new RichTextBox(area);
-    placeTwips(*RichTextBox2, 10320, 360, 4815, 10215);
+    Label2 = placed<Label>(area, QStringLiteral("結合ﾓｰﾄﾞ：ｽﾍﾟｰｽ or ここをｸﾘｯｸ"), 5040, 120, 5295, 315);
+    Text2 = placed<QLineEdit>(area, 10320, 0, 1095, 360);
+    Label1 = placed<Label>(area, 11415, 0, 3615, 435);
+    RichTextBox2 = placed<RichTextBox>(area, 10320, 360, 4815, 10215);
     paintBackColor(*RichTextBox2, editViewBackColour);
-    Text1 = new QPlainTextEdit(area);
-    placeTwips(*Text1, 10320, 360, 4935, 10455);
+    Text1 = placed<QPlainTextEdit>(area, 10320, 360, 4935, 10455);
     Text1->hide();
 }
 

@@ -18,16 +18,10 @@ frmファイル操作::frmファイル操作(Forms &forms) : Form(forms)
     const QString folder = programFolder();
     startdir = folder.endsWith(u'/') ? folder : folder + u'/';
     seldir = startdir;
-    Label4 = new Label(this);
-    Label4->setCaption(startdir);
-    placeTwips(*Label4, 120, 120, 8700, 315);
-    Command7 = new CommandButton(this);
-    Command7->setCaption(QStringLiteral("ｴｸｽﾌﾟﾛｰﾗｰ"));
-    placeTwips(*Command7, 120, 600, 1935, 495);
+    Label4 = placed<Label>(this, startdir, 120, 120, 8700, 315);
+    Command7 = placed<CommandButton>(this, QStringLiteral("ｴｸｽﾌﾟﾛｰﾗｰ"), 120, 600, 1935, 495);
     Command7->Click = [this] { Command7_Click(); };
-    Command4 = new CommandButton(this);
-    Command4->setCaption(QStringLiteral("終了"));
-    placeTwips(*Command4, 2160, 600, 1335, 495);
+    Command4 = placed<CommandButton>(this, QStringLiteral("終了"), 2160, 600, 1335, 495);
     Command4->Click = [this] { Command4_Click(); };
 }
 

@@ -16,6 +16,22 @@ class QAction;
 QColor qtColour(Colour colour, const QWidget &widget);
 // Gives a control its place in twips.
 void placeTwips(QWidget &control, double left, double top, double width, double height);
+// A new control on `parent` at its place in twips.
+template <typename Control>
+Control *placed(QWidget *parent, double left, double top, double width, double height)
+{
+    auto *control = new Control(parent);
+    placeTwips(*control, left, top, width, height);
+    return control;
+}
+// The same with its caption.
+template <typename Control>
+Control *placed(QWidget *parent, const QString &caption, double left, double top, double width, double height)
+{
+    Control *control = placed<Control>(parent, left, top, width, height);
+    control->setCaption(caption);
+    return control;
+}
 // Shows a control's back colour (the button face: the palette's own).
 void paintBackColor(QWidget &control, Colour colour);
 

@@ -10,24 +10,16 @@ frmrs232c::frmrs232c(Forms &forms) : Form(forms)
     setCaption(QStringLiteral("rs232c送受信"));
     setTwipsSize(11655, 8355);
     const auto button = [this](const char *caption, double left) {
-        auto *b = new CommandButton(this);
-        b->setCaption(QString::fromUtf8(caption));
-        placeTwips(*b, left, 0, 975, 375);
-        return b;
+        return placed<CommandButton>(this, QString::fromUtf8(caption), left, 0, 975, 375);
     };
     cmd受信 = button("受信", 3720);
     cmd送信 = button("送信", 4680);
     Command3 = button("設定", 5670);
     Command5 = button("編集", 6645);
     cmd終了 = button("終了", 7620);
-    Label2 = new Label(this);
-    Label2->setCaption(QStringLiteral("rv4"));
-    placeTwips(*Label2, 360, 120, 735, 255);
-    Label1 = new Label(this);
-    Label1->setCaption(QStringLiteral("Label1"));
-    placeTwips(*Label1, 240, 480, 4695, 315);
-    Text2 = new QLineEdit(this);
-    placeTwips(*Text2, 5400, 480, 3255, 375);
+    Label2 = placed<Label>(this, QStringLiteral("rv4"), 360, 120, 735, 255);
+    Label1 = placed<Label>(this, QStringLiteral("Label1"), 240, 480, 4695, 315);
+    Text2 = placed<QLineEdit>(this, 5400, 480, 3255, 375);
     cmd受信->setEnabled(false);
     cmd送信->setEnabled(false);
     Command3->setEnabled(false);

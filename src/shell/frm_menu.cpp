@@ -19,8 +19,7 @@ frmMenu::frmMenu(Forms &forms) : Form(forms)
     setTwipsSize(4095, 3600);
     const double optionLeft[] = {120, 1095, 2070, 3000};
     for (int i = 0; i < 4; ++i) {
-        Option1[i] = new OptionButton(this);
-        placeTwips(*Option1[i], optionLeft[i], 240, 975, 225);
+        Option1[i] = placed<OptionButton>(this, optionLeft[i], 240, 975, 225);
     }
     // Selected at creation, before the options answer their clicks.
     Option1[0]->setValue(true);
@@ -29,9 +28,7 @@ frmMenu::frmMenu(Forms &forms) : Form(forms)
     const QString captions[] = {QStringLiteral("ファイル編集"), QStringLiteral("rs232c入出力"), QStringLiteral("終了")};
     const double buttonTop[] = {840, 1560, 2310};
     for (int i = 0; i < 3; ++i) {
-        Command1[i] = new CommandButton(this);
-        Command1[i]->setCaption(captions[i]);
-        placeTwips(*Command1[i], 600, buttonTop[i], 2175, 735);
+        Command1[i] = placed<CommandButton>(this, captions[i], 600, buttonTop[i], 2175, 735);
         Command1[i]->Click = [this, i] { Command1_Click(i); };
         Command1[i]->installEventFilter(this);
     }
