@@ -36,6 +36,12 @@ public:
     // text cannot be handed over. It yields to the window's events once per block.
     void byouga();
 
+    // The window's macro-variable tables (see VariableStore::myhnum).
+    Variant myhnum(std::int16_t hnum, const QString &hatai, std::int16_t hnest)
+    {
+        return vars_.myhnum(hnum, hatai, hnest);
+    }
+
     EngineState &state() { return st_; }
     RunStatics &statics() { return statics_; }
     // The run in progress; null between runs.

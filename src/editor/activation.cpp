@@ -13,8 +13,14 @@
 
 #include "runtime/resume_next.h"
 
+#include <QMenuBar>
+
 void Frm編集::Form_Activate()
 {
+    if (drawing()) {
+        activationPending_ = true;
+        return;
+    }
     activating_ = true;
     shownThisActivation_.clear();
     resumeNext([&] { maximize(); });
@@ -107,7 +113,12 @@ void Frm編集::Form_QueryUnload(int &cancel, int unloadMode)
     if (unloadMode != unload_mode::closeBox)
         return;
     cancel = 1;
-    resumeNext([&] { showControls(); });
+    for (QWidget *control : client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->show();
+    QMenuBar *bar = findChild<QMenuBar *>();
+    for (QAction *item : bar->actions())
+        item->setVisible(true);
+    bar->show();
     for (CommandButton *button : Command1)
         if (button->Caption().isEmpty())
             button->hide();

@@ -18,7 +18,10 @@ constexpr Colour editViewBackColour = colours::black;
 }
 
 Frm編集::Frm編集(Forms &forms)
-    : Form(forms), engine_(Profile::Main, *this), canvas_(15, 15), p(engine_.state().p),
+    : Form(forms), canvas_(15, 15),
+      host_({*this, canvas_, forms.prompts(), [this](int code) { Form_KeyDown(code, 0); },
+             [this](const QString &name) { fetchProgram(name); }}),
+      engine_(Profile::Main, host_), p(engine_.state().p),
       qflg(engine_.state().qflg), bflg(engine_.state().bflg), mybflg(engine_.state().mybflg),
       flgif(engine_.state().flgif), sqrerr(engine_.state().sqrerr), mybspeed(engine_.state().mybspeed)
 {
@@ -55,11 +58,15 @@ void Frm編集::createMenu()
     QObject::connect(検索, &QAction::triggered, client(), [this] { 検索_Click(); });
     QObject::connect(送受信, &QAction::triggered, client(), [this] { 送受信_Click(); });
     QObject::connect(終了, &QAction::triggered, client(), [this] { 終了_Click(); });
+    QObject::connect(描画, &QAction::triggered, client(), [this] { 描画_Click(); });
 }
 
 void Frm編集::createControls()
 {
     QWidget *area = client();
+    surface_ = new CanvasWidget(area, canvas_);
+    surface_->MouseDown = [this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); };
+    surface_->KeyDown = [this](int &keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     RichTextBox1 = placed<RichTextBox>(area, 240, 360, 4695, 10335);
     for (int i = 0; i < 27; ++i) {
         Command1[i] = placed<CommandButton>(area, 4920, 480 + 375 * i, 375, 375);
@@ -73,6 +80,7 @@ void Frm編集::createControls()
     RichTextBox2 = placed<RichTextBox>(area, 10320, 360, 4815, 10215);
     paintBackColor(*RichTextBox2, editViewBackColour);
     Text1 = placed<QPlainTextEdit>(area, 10320, 360, 4935, 10455);
+    host_.attach(*RichTextBox2, *surface_);
     Text1->hide();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "program_buffer.h"
+#include "window_engine_host.h"
 
 #include "backplot/drawing_engine.h"
-#include "nceval/engine_host.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/image_canvas.h"
@@ -25,10 +25,11 @@ class RichTextBox;
 // edit text on the window itself. The window's `Tag`, `Label1`'s caption and
 // `Tag`, `Label2`'s `Tag`, `Label3`'s `Tag` and the page buttons' `Tag`s are the
 // engine's own fields.
-class Frm編集 : public Form, public EngineHost {
+class Frm編集 : public Form {
     // First, so that the public variables below can be the engine's own.
-    DrawingEngine engine_;
     ImageCanvas canvas_;
+    WindowEngineHost host_;
+    DrawingEngine engine_;
 
 public:
     static constexpr const char *formName = "Frm編集";
@@ -99,22 +100,18 @@ public:
     // Offers to save a modified edit text.
     void mysave();
 
-    // EngineHost.
-    QString editText() const override;
-    double screenWidth() const override;
-    double screenHeight() const override;
-    void sendKeys(const QString &keystrokes) override;
-    void hideControls() override;
-    void showControls() override;
-    void focusEditView() override;
-    void focusWindow() override;
-    Canvas &canvas() override { return canvas_; }
-    double windowWidth() const override { return Width(); }
-    double windowHeight() const override { return Height(); }
-    Prompts &prompts() override;
-    void doEvents() override;
-    bool windowVisible() const override { return isVisible(); }
-    void fetchProgram(const QString &name) override;
+    // The drawing command and the keys and clicks of a drawing run.
+    void 描画_Click();
+    void 編集_Click();
+    void myhide();
+    void Form_KeyDown(int &keyCode, int shift);
+    void Form_MouseDown(int button, int shift, double x, double y);
+    // The window's surface, on which the program list and the drawing runs draw.
+    ImageCanvas &canvas() { return canvas_; }
+    CanvasWidget *surface() const { return surface_; }
+    // True while the window's drawing run draws.
+    bool drawing() const;
+    Prompts &prompts();
 
 private:
     void createControls();
@@ -134,8 +131,16 @@ private:
     void selectProgram(std::int16_t program);
     // A message of the reading, shown once per activation.
     void readingMessage(const QString &text);
+    // The called program of a drawing run, from the folder of the loaded file.
+    void fetchProgram(const QString &name);
+    // The lathe type question of the drawing command; false when it was declined.
+    bool askLatheType();
 
     ProgramBuffer buffer_;
+    CanvasWidget *surface_ = nullptr;
     bool activating_ = false;
+    // An activation that came while the window's drawing run drew: it runs once the
+    // run has returned.
+    bool activationPending_ = false;
     QStringList shownThisActivation_;
 };

@@ -94,3 +94,14 @@ OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
             Click();
     });
 }
+
+std::optional<QString> captionOf(const QWidget &control)
+{
+    if (const auto *button = dynamic_cast<const CommandButton *>(&control))
+        return button->Caption();
+    if (const auto *label = dynamic_cast<const Label *>(&control))
+        return label->Caption();
+    if (const auto *option = dynamic_cast<const OptionButton *>(&control))
+        return option->Caption();
+    return std::nullopt;
+}

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 
@@ -16,6 +17,10 @@ class QAction;
 QColor qtColour(Colour colour, const QWidget &widget);
 // Gives a control its place in twips.
 void placeTwips(QWidget &control, double left, double top, double width, double height);
+// The caption of a control that has one (a button, a label, an option button);
+// nothing for a control without a caption, such as a text box.
+std::optional<QString> captionOf(const QWidget &control);
+
 // A new control on `parent` at its place in twips.
 template <typename Control>
 Control *placed(QWidget *parent, double left, double top, double width, double height)

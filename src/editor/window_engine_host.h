@@ -1,0 +1,71 @@
+#pragma once
+
+#include "nceval/engine_host.h"
+#include "platform/canvas_widget.h"
+#include "platform/prompts.h"
+
+#include <functional>
+#include <vector>
+
+class Form;
+class RichTextBox;
+
+// What an editor window gives its drawing engine: its edit text, its surface, its
+// boxes, its controls to hide and show, and a yield that lets every window of the
+// program handle its events. Keystrokes the run sends its own window wait in a
+// queue until the next yield, when the window's key handler gets them; a box that
+// opens first takes them instead, and an Enter among them closes it at once with
+// its default answer, as the box itself would.
+class WindowEngineHost : public EngineHost {
+public:
+    struct Window {
+        Form &form;
+        ImageCanvas &canvas;
+        Prompts &prompts;
+        // The window's key handler, for the queued keystrokes.
+        std::function<void(int keyCode)> keyDown;
+        // Fetches a called program into the hand-over file.
+        std::function<void(const QString &name)> fetch;
+    };
+
+    explicit WindowEngineHost(Window window);
+    // The window's edit view and surface, once the window has made its controls.
+    void attach(RichTextBox &editView, CanvasWidget &surface);
+
+    QString editText() const override;
+    double screenWidth() const override;
+    double screenHeight() const override;
+    void sendKeys(const QString &keystrokes) override;
+    void hideControls() override;
+    void showControls() override;
+    void focusEditView() override;
+    void focusWindow() override;
+    Canvas &canvas() override { return window_.canvas; }
+    double windowWidth() const override;
+    double windowHeight() const override;
+    Prompts &prompts() override { return boxes_; }
+    void doEvents() override;
+    bool windowVisible() const override;
+    void fetchProgram(const QString &name) override { window_.fetch(name); }
+
+private:
+    class Boxes : public Prompts {
+    public:
+        explicit Boxes(WindowEngineHost &host) : host_(host) {}
+        msg::Answer msgBox(const QString &text, int style, const QString &title) override;
+        QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
+                         std::optional<ScreenPos> pos) override;
+
+    private:
+        WindowEngineHost &host_;
+    };
+
+    // Takes the queued keystrokes for a box about to open: true when they hold Enter.
+    bool boxTakesQueuedEnter();
+
+    Window window_;
+    RichTextBox *editView_ = nullptr;
+    CanvasWidget *surface_ = nullptr;
+    Boxes boxes_{*this};
+    std::vector<int> queuedKeys_;
+};

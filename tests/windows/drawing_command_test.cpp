@@ -1,0 +1,255 @@
+#include "app_fixture.h"
+
+#include "platform/rich_text_box.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The user beside a drawing run on the real window: `act` runs at every yield of
+// the run (each pass of the event loop) until it returns true.
+class User {
+public:
+    explicit User(std::function<bool()> act) : act_(std::move(act))
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (act_())
+                timer_.stop();
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<bool()> act_;
+    QTimer timer_;
+};
+
+class DrawingCommandTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        // Once the scripted answers run out, the end prompt and the step prompt end the run.
+        prompts.answerWhenOut(QStringLiteral("Y"), QStringLiteral("N"));
+        prompts.answerWhenOut(QStringLiteral("y"), QStringLiteral("Q"));
+    }
+
+    // The editor shown with a small program in its edit view.
+    Frm編集 &editorWith(const QString &text)
+    {
+        const QString path = writeFile(QStringLiteral("O0001.rv4"), text.toUtf8());
+        start();
+        auto &screen = fileScreen();
+        screen.Label4->setCaption(path);
+        screen.Tag = path;
+        forms->show<Frm編集>();
+        settle();
+        return editor();
+    }
+
+    // Ends the run at its end-of-text wait: a key on the window, then N at the end prompt.
+    static bool leaveAtTheEnd(Frm編集 &window)
+    {
+        if (window.engine().state().keycmd != QLatin1String("zzz"))
+            return false;
+        QTest::keyClick(window.surface(), Qt::Key_Return);
+        return true;
+    }
+
+    static bool hasColour(const QImage &image, const QColor &colour)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    }
+};
+
+const QString moves = QStringLiteral("O0001\r\nG0X0Z0\r\nG1X20.Z-10.\r\nG2X40.Z-20.R10.\r\nM30\r\n");
+
+TEST_F(DrawingCommandTest, TheLatheTypeAnswerSetsTheTagOrDeclinesTheDrawing)
+{
+    const struct {
+        const char *answer;
+        const char *tag;
+        bool draws;
+    } cases[] = {{"m", "m", true}, {"M", "m", true}, {"x", "t", true}, {"t", "t", true}, {"", "m", false}};
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        Frm編集 &window = editorWith(moves);
+        window.Tag = QStringLiteral("m");
+        prompts.answerInput(QString::fromLatin1(c.answer));
+        prompts.answerInput(QStringLiteral("N"));
+        bool drew = false;
+        User user([&] {
+            drew = drew || window.drawing();
+            return leaveAtTheEnd(window);
+        });
+        window.描画_Click();
+        EXPECT_EQ(window.Tag.get(), QLatin1String(c.tag)) << c.answer;
+        EXPECT_EQ(drew, c.draws) << c.answer;
+        EXPECT_TRUE(window.RichTextBox2->isVisible()) << c.answer;
+        EXPECT_TRUE(window.個別プログラム名表示->isVisible()) << c.answer;
+    }
+}
+
+TEST_F(DrawingCommandTest, ARunDrawsTheMovesInTheirColoursAndGivesTheWindowBack)
+{
+    Frm編集 &window = editorWith(moves);
+    window.richtext2henkou = 3;
+    prompts.answerInput(QStringLiteral("m"));
+    prompts.answerInput(QStringLiteral("N"));
+    QImage atTheEnd;
+    User user([&] {
+        if (window.engine().state().keycmd == QLatin1String("zzz"))
+            atTheEnd = window.canvas().image();
+        return leaveAtTheEnd(window);
+    });
+    window.描画_Click();
+
+    EXPECT_TRUE(hasColour(atTheEnd, QColor(255, 255, 0))) << "linear move";
+    EXPECT_TRUE(hasColour(atTheEnd, QColor(0, 255, 255))) << "G2 arc";
+    EXPECT_TRUE(hasColour(atTheEnd, QColor(255, 0, 0))) << "rapid move";
+    EXPECT_EQ(window.richtext2henkou, 3);
+    EXPECT_EQ(window.p, 1);
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral("O0001"));
+    EXPECT_FALSE(window.Command1[1]->isVisible());
+    EXPECT_TRUE(window.Label2->isVisible());
+    EXPECT_FALSE(window.drawing());
+    EXPECT_TRUE(prompts.log().filter(QStringLiteral("描画モード")).size() == 1);
+}
+
+TEST_F(DrawingCommandTest, KeysOnTheWindowFillTheKeyCommandUnlessARegionCornerIsAwaited)
+{
+    Frm編集 &window = editorWith(moves);
+    prompts.answerInput(QStringLiteral("m"));
+    prompts.answerInput(QStringLiteral("N"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *keycmd;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "esc"},  {Qt::Key_Enter, Qt::KeypadModifier, "esc"},
+        {Qt::Key_Escape, Qt::NoModifier, "esc"},  {Qt::Key_Space, Qt::NoModifier, "P"},
+        {Qt::Key_Down, Qt::NoModifier, "D"},      {Qt::Key_Up, Qt::NoModifier, "U"},
+        {Qt::Key_Right, Qt::NoModifier, "R"},     {Qt::Key_Left, Qt::NoModifier, "L"},
+        {Qt::Key_V, Qt::NoModifier, "v"},         {Qt::Key_I, Qt::ShiftModifier, "i"},
+        {Qt::Key_P, Qt::NoModifier, "P"},         {Qt::Key_S, Qt::ShiftModifier, "S"},
+        {Qt::Key_B, Qt::NoModifier, "B"},         {Qt::Key_Q, Qt::NoModifier, "Q"},
+        {Qt::Key_A, Qt::NoModifier, "65"},        {Qt::Key_F1, Qt::NoModifier, "112"},
+    };
+    QStringList seen;
+    bool tabled = false;
+    User user([&] {
+        if (!tabled) {
+            tabled = true;
+            EngineState &st = window.engine().state();
+            for (const auto &c : cases) {
+                QTest::keyClick(window.surface(), c.key, c.modifiers);
+                seen << st.keycmd;
+            }
+            st.bflg = 1;
+            st.keycmd = QString();
+            QTest::keyClick(window.surface(), Qt::Key_Escape);
+            seen << st.keycmd;
+            st.bflg = 0;
+            return false;
+        }
+        return leaveAtTheEnd(window);
+    });
+    window.描画_Click();
+    QStringList expected;
+    for (const auto &c : cases)
+        expected << QString::fromLatin1(c.keycmd);
+    expected << QString();
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(DrawingCommandTest, TwoClicksZoomIntoARegion)
+{
+    Frm編集 &window = editorWith(moves);
+    prompts.answerInput(QStringLiteral("m"));
+    prompts.answerInput(QStringLiteral("N"));
+    double scaleBefore = 0;
+    int step = 0;
+    User user([&] {
+        EngineState &st = window.engine().state();
+        if (step == 0) {
+            scaleBefore = window.engine().statics().myscale;
+            QTest::keyClick(window.surface(), Qt::Key_V);
+            ++step;
+        } else if (step == 1 && st.bflg == 1) {
+            QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(300, 200));
+            ++step;
+        } else if (step == 2 && st.bflg == 2) {
+            QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(400, 260));
+            ++step;
+        } else if (step == 3) {
+            return leaveAtTheEnd(window);
+        }
+        return false;
+    });
+    window.描画_Click();
+    EXPECT_EQ(prompts.messages(),
+              QStringList({QStringLiteral("左上隅をポイントしてください"), QStringLiteral("右下隅をポイントしてください")}));
+    EXPECT_NE(window.engine().statics().myscale, scaleBefore);
+    EXPECT_EQ(window.engine().state().bflg, 0);
+    EXPECT_EQ(window.engine().state().zoomrect[0], QString());
+}
+
+TEST_F(DrawingCommandTest, AClickWithNoZoomPendingStopsLikeEsc)
+{
+    Frm編集 &window = editorWith(moves);
+    prompts.answerInput(QStringLiteral("m"));
+    QString afterClick;
+    User user([&] {
+        if (afterClick.isEmpty()) {
+            QTest::mouseClick(window.surface(), Qt::RightButton, {}, QPoint(100, 100));
+            afterClick = window.engine().state().keycmd;
+            return false;
+        }
+        return leaveAtTheEnd(window);
+    });
+    window.描画_Click();
+    EXPECT_EQ(afterClick, QStringLiteral("esc"));
+}
+
+TEST_F(DrawingCommandTest, ClosingTheWindowMidRunEndsTheRunAndOffersTheModifiedText)
+{
+    Frm編集 &window = editorWith(moves);
+    window.richtext2henkou = 3;
+    prompts.answerInput(QStringLiteral("m"));
+    prompts.answerMsg(msg::No);
+    User user([&] {
+        window.close();
+        return true;
+    });
+    window.描画_Click();
+    settle();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(forms->get<frmMenu>().isVisible());
+    EXPECT_EQ(window.qflg, 0);
+    EXPECT_EQ(prompts.messages(), QStringList({QStringLiteral("編集ウインドウのテキストの保存をしますか?")}));
+}
+
+TEST_F(DrawingCommandTest, ACalledProgramComesFromTheLoadedFilesFolder)
+{
+    writeFile(QStringLiteral("O9001.rv4"), "O9001\r\nG1U10.\r\nM99\r\n");
+    Frm編集 &window = editorWith(QStringLiteral("O0001\r\nG0X0Z0\r\nG65P9001\r\nG65P9002\r\nM30\r\n"));
+    window.richtext2henkou = 3;
+    prompts.answerInput(QStringLiteral("m"));
+    prompts.answerInput(QStringLiteral("N"));
+    User user([&] { return leaveAtTheEnd(window); });
+    window.描画_Click();
+    EXPECT_EQ(prompts.messages(), QStringList({QStringLiteral("ファイル： ") + home.path() +
+                                               QStringLiteral("/O9002  が見つかりません 実行せずに先に進みます")}));
+    EXPECT_EQ(window.richtext2henkou, 3);
+}
+
+}
