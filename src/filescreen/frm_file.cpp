@@ -19,7 +19,6 @@ namespace {
 constexpr Colour captionGreen = 0xC0FFC0;
 constexpr Colour helpGreen = 0x80FF80;
 constexpr Colour headerColour = 0x808000;
-constexpr Colour tabGrey = 0xC0C0C0;
 constexpr double listTop = 3705;
 constexpr double listBottomMargin = 600;
 

@@ -96,6 +96,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The folder tabs' colour when not highlighted.
+    static constexpr Colour tabGrey = 0xC0C0C0;
+
     void createControls();
     void createLists();
     void createPlaceLabels();

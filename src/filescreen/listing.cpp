@@ -11,7 +11,6 @@ namespace {
 
 const QString busyStart = QStringLiteral("*******************");
 const QString busyEnd = QStringLiteral(":ﾃﾞｨﾚｸﾄﾘｰ内ファイル検索中******************");
-constexpr Colour tabGrey = 0xC0C0C0;
 
 }
 
