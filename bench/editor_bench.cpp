@@ -1,7 +1,8 @@
 // editorbench: how fast the editor windows come up and take a file, on the real
 // windows without a screen: the start-up to the menu, the program buffer's reading
-// of a 25,999-line file of 199 programs alone, and the hand-over of that file to an
-// editor until it is idle.
+// of a 25,999-line file of 199 programs alone, the hand-over of that file to an
+// editor until it is idle, and the file screen's listing of a folder of 2,500
+// program files (read, date-sorted, the four lists filled), beside `ls -l` on it.
 
 #include "scripted_file_dialogs.h"
 #include "scripted_prompts.h"
@@ -17,7 +18,10 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +37,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int timedRuns = 5;
 constexpr int programs = 199;
 constexpr int lines = 25999;
+constexpr int listedFiles = 2500;
 
 // A file of 199 programs in 25,999 lines, as a shop's long program file looks.
 QByteArray longProgramFile()
@@ -48,6 +53,24 @@ QByteArray longProgramFile()
             text += "G01 X" + QByteArray::number(20 + i % 50) + ". Z-" + QByteArray::number(i % 90) + ". F0.2\r\n";
     }
     return text;
+}
+
+// A folder of program files as a shop's machine folder looks: names of one
+// machine, each file a few hundred bytes, each modified at its own time.
+void writeProgramFolder(const QString &folder)
+{
+    const char *codes[] = {"rv4", "rvk", "53m", "53n", "txt"};
+    const qint64 start = QDateTime(QDate(2015, 1, 1), QTime(8, 0)).toSecsSinceEpoch();
+    for (int i = 0; i < listedFiles; ++i) {
+        QFile file(QStringLiteral("%1/O%2.%3").arg(folder).arg(i, 4, 10, QChar(u'0')).arg(QLatin1String(codes[i % 5])));
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray("O1\r\nG0X100.Z5.\r\nM30\r\n").repeated(1 + i % 20));
+        file.close();
+        // Spread over years in an order unlike the names'.
+        const qint64 when = start + (qint64(i) * 7919 % listedFiles) * 86400 / 2;
+        const timeval times[2] = {{when, 0}, {when, 0}};
+        utimes(QFile::encodeName(file.fileName()).constData(), times);
+    }
 }
 
 // Handles pending events until none is left, timers due now included.
@@ -127,5 +150,22 @@ int main(int argc, char **argv)
     const Frm編集 &handed = app->forms.get<Frm編集>();
     std::printf("the editor holds %d programs and %zu characters in its edit view\n", handed.pend - 1,
                 std::size_t(handed.RichTextBox2->Text().size()));
+
+    QTemporaryDir programs;
+    writeProgramFolder(programs.path());
+    auto &screen = app->forms.get<frmファイル操作>();
+    print("file screen listing (2,500 files)", timed([] {}, [&] {
+              screen.seldir = programs.path();
+              screen.sortdate = 1;
+              screen.mydirlist();
+          }));
+    std::printf("the lists hold %d rows, the first %s\n", screen.List3->ListCount(),
+                qPrintable(screen.List1->List(0) + u' ' + screen.List3->List(0)));
+    QProcess ls;
+    ls.setStandardOutputFile(QProcess::nullDevice());
+    print("ls -l on the same folder", timed([] {}, [&] {
+              ls.start(QStringLiteral("ls"), {QStringLiteral("-l"), programs.path()});
+              ls.waitForFinished();
+          }));
     return 0;
 }

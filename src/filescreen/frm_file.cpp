@@ -1,66 +1,234 @@
 #include "frm_file.h"
+#include "place_scan.h"
 
 #include "editor/frm_edit.h"
 #include "shell/frm_menu.h"
 
-#include "platform/file_attributes.h"
-#include "platform/file_dialogs.h"
+#include "platform/file_system.h"
 #include "platform/forms.h"
-#include "platform/program_filters.h"
 #include "platform/program_folder.h"
+#include "platform/rich_text_box.h"
+#include "platform/twips.h"
 
-#include "runtime/resume_next.h"
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr Colour captionGreen = 0xC0FFC0;
+constexpr Colour helpGreen = 0x80FF80;
+constexpr Colour headerColour = 0x808000;
+constexpr double listTop = 3705;
+constexpr double listBottomMargin = 600;
+
+// The four blanks in front of a place label's folder.
+const QString placeIndent = QStringLiteral("    ");
+
+Label *colouredLabel(QWidget *parent, const QString &caption, Colour back, Colour fore, double left, double top,
+                     double width, double height)
+{
+    auto *label = placed<Label>(parent, caption, left, top, width, height);
+    label->setBackColor(back);
+    label->setForeColor(fore);
+    return label;
+}
+
+double twipsOf(int pixels) { return twips::fromPixels(pixels); }
+
+void setTwipsWidth(QWidget &control, double width) { control.resize(twips::toPixels(width), control.height()); }
+void setTwipsHeight(QWidget &control, double height) { control.resize(control.width(), twips::toPixels(height)); }
+void setTwipsLeft(QWidget &control, double left) { control.move(twips::toPixels(left), control.y()); }
+
+}
 
 frmファイル操作::frmファイル操作(Forms &forms) : Form(forms)
 {
-    setCaption(QStringLiteral("ファイル操作"));
-    setTwipsSize(9000, 2400);
+    setCaption(QStringLiteral("ファイル選択画面  Kestrova/2018"));
+    setTwipsSize(14655, 9000);
+    myflist.resize(maxRows);
+    createControls();
+}
+
+void frmファイル操作::createControls()
+{
+    Command1 = placed<CommandButton>(this, QStringLiteral("OK"), -120, 0, 2055, 480);
+    Command1->Click = [this] { Command1_Click(); };
+    Label6 = colouredLabel(this, QStringLiteral("選択ファイル名"), captionGreen, colours::black, 1920, 0, 1335, 495);
+    Label4 = colouredLabel(this, QString(), colours::black, colours::cyan, 3240, 0, 10815, 375);
+    Label7 = colouredLabel(this, QStringLiteral("選択ﾃﾞｨﾚｸﾄﾘｰ"), captionGreen, colours::black, 1920, 360, 1335, 615);
+    createPlaceLabels();
+    Command7 = placed<CommandButton>(this, QStringLiteral("ｴｸｽﾌﾟﾛｰﾗｰ"), 0, 480, 1935, 480);
+    Command7->Click = [this] { Command7_Click(); };
+    Command2 = placed<CommandButton>(this, QStringLiteral("ﾌｧｲﾙ名検索"), 0, 960, 1935, 480);
+    Text1 = placed<QLineEdit>(this, 1920, 960, 10935, 480);
+    Command3 = placed<CommandButton>(this, QStringLiteral("ﾌｧｲﾙ内文字検索"), 0, 1440, 1935, 480);
+    Text2 = placed<QLineEdit>(this, 1920, 1440, 10935, 480);
+    Command6 = placed<CommandButton>(this, QStringLiteral("簡易編集"), 0, 1920, 975, 465);
+    Command6->Click = [this] { Command6_Click(); };
+    Command8 = placed<CommandButton>(this, QStringLiteral("新規作成"), 960, 1920, 975, 465);
+    Command8->Click = [this] { Command8_Click(); };
+    Command9 = placed<CommandButton>(this, QStringLiteral("編集に戻る"), 0, 2400, 975, 465);
+    Command9->Click = [this] { Command9_Click(); };
+    Command4 = placed<CommandButton>(this, QStringLiteral("終了"), 960, 2400, 975, 465);
+    Command4->Click = [this] { Command4_Click(); };
+    createTabs();
+    Label8 = colouredLabel(this, QString(), helpGreen, colours::black, 0, 2880, 14535, 555);
+    Label1 = colouredLabel(this, QStringLiteral("ファイル名"), headerColour, colours::yellow, -120, 3450, 9255, 255);
+    Label2 = colouredLabel(this, QStringLiteral("サイズ"), headerColour, colours::yellow, 9120, 3450, 1455, 255);
+    Label3 = colouredLabel(this, QStringLiteral("日時"), headerColour, colours::yellow, 10575, 3450, 2175, 255);
+    Label3->Click = [this] { Label3_Click(); };
+    Label9 = colouredLabel(this, QStringLiteral("プログラム名 :  検索ヒット行内容"), headerColour, colours::yellow, 1560,
+                           3480, 7455, 255);
+    createLists();
+}
+
+void frmファイル操作::createPlaceLabels()
+{
+    const double lefts[] = {3240, 5040, 6870, 8685, 10500, 12240};
+    for (int i = 0; i < 6; ++i) {
+        Label5[i] = colouredLabel(this, QString(), colours::black, colours::white, lefts[i], 360, 1815, 615);
+        Label5[i]->Click = [this, i] { Label5_Click(i); };
+    }
+}
+
+void frmファイル操作::createTabs()
+{
+    const double lefts[] = {1920, 4050, 6180, 8310, 10440};
+    for (int i = 0; i < 10; ++i) {
+        Command5[i] = placed<CommandButton>(this, lefts[i % 5], i < 5 ? 1920 : 2400, 2130, 495);
+        Command5[i]->setBackColor(tabGrey);
+    }
+}
+
+void frmファイル操作::createLists()
+{
+    List1 = placed<ListBox>(this, 0, listTop, 4095, 4200);
+    List4 = placed<ListBox>(this, 4080, listTop, 5295, 3930);
+    List2 = placed<ListBox>(this, 9120, listTop, 1455, 3930);
+    List3 = placed<ListBox>(this, 10560, listTop, 2295, 3930);
+    for (ListBox *list : {List1, List4, List2, List3}) {
+        list->setColours(colours::black, colours::yellow);
+        connect(list, &QListWidget::currentRowChanged, this, [this, list] { alignRows(*list); });
+    }
+    List1->KeyDown = [this](int &keyCode, int shift) { List1_KeyDown(keyCode, shift); };
+}
+
+void frmファイル操作::Form_Load()
+{
+    List4->hide();
+    Label9->hide();
+    for (CommandButton *tab : Command5)
+        tab->setCaption(QString());
+    helpText();
+    for (Label *place : Label5) {
+        place->setCaption(QString());
+        place->setForeColor(colours::white);
+    }
+    Label4->setForeColor(colours::cyan);
     const QString folder = programFolder();
     startdir = folder.endsWith(u'/') ? folder : folder + u'/';
     seldir = startdir;
-    Label4 = placed<Label>(this, startdir, 120, 120, 8700, 315);
-    Command7 = placed<CommandButton>(this, QStringLiteral("ｴｸｽﾌﾟﾛｰﾗｰ"), 120, 600, 1935, 495);
-    Command7->Click = [this] { Command7_Click(); };
-    Command4 = placed<CommandButton>(this, QStringLiteral("終了"), 2160, 600, 1335, 495);
-    Command4->Click = [this] { Command4_Click(); };
+    Label5[0]->setCaption(placeIndent + startdir);
+    Label4->setCaption(startdir);
+    Label5[0]->setForeColor(colours::cyan);
+    placeFolders();
+    firstListing();
 }
 
-void frmファイル操作::Command4_Click()
+void frmファイル操作::helpText()
 {
-    Tag = QStringLiteral(".");
-    Hide();
-    if (auto *editor = forms().find<Frm編集>())
-        editor->Hide();
-    forms().show<frmMenu>();
+    const QString crlf = QStringLiteral("\r\n");
+    Label8->setCaption(crlf
+                       + QStringLiteral("  複数の文字列を指定していずれかを含むOR検索をするときは "
+                                        "文字列と文字列の間にｶﾝﾏ，を挟んでください 例 G71,G72,M98")
+                       + crlf
+                       + QStringLiteral("  複数の文字列を指定してどちらも含むAND検索をするときは "
+                                        "文字列と文字列の間に＆を挟んでください 例 G71&&M03&&S500,G72&&M04&&S300"));
 }
 
-void frmファイル操作::Form_QueryUnload(int &cancel, int unloadMode)
+void frmファイル操作::placeFolders()
 {
-    Q_UNUSED(cancel);
-    Q_UNUSED(unloadMode);
-    Tag = QString();
-    forms().show<Frm編集>();
+    const QStringList places = ::placeFolders(driveRoots());
+    for (int k = 0; k < places.size(); ++k)
+        Label5[k + 1]->setCaption(placeIndent + places[k]);
 }
 
-void frmファイル操作::Command7_Click()
+// The start folder listed, stored in folder tab 0 and bound to place 0.
+void frmファイル操作::firstListing()
 {
-    QString ext = forms().get<Frm編集>().Label3->Caption().right(3);
-    // Without a machine code the first filter would list nothing.
-    if (ext.isEmpty() || ext == QLatin1String(".") || ext == QLatin1String(".."))
-        ext = forms().get<frmMenu>().Option1[0]->Caption();
-    FileDialogRequest request;
-    request.title = QStringLiteral("編集ファイル選択");
-    request.initDir = seldir;
-    request.filters = programFilters(ext);
-    request.filterIndex = 1;
-    request.mustExist = true;
-    const auto chosen = forms().dialogs().open(request);
-    if (!chosen || chosen->isEmpty())
-        return;
-    const auto attributes = fileAttributes(*chosen);
-    if (!attributes || (*attributes != 0 && *attributes != 32))
-        return;
-    Label4->setCaption(*chosen);
-    Tag = *chosen;
-    Hide();
+    sortdate = 1;
+    mydirlist();
+    List1->setListIndex(0);
+    Command5_MouseDown(0, 1, 1);
+    Command5[0]->setCaption(Label5[0]->Caption());
+    Command5[0]->setBackColor(colours::cyan);
+    Command5[0]->Tag = QStringLiteral("0");
+    mycommand5index = 0;
+}
+
+void frmファイル操作::Form_Activate()
+{
+    Command9->setEnabled(!forms().get<Frm編集>().RichTextBox1->Text().isEmpty());
+}
+
+void frmファイル操作::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmファイル操作::mouseReleaseEvent(QMouseEvent *event)
+{
+    Form::mouseReleaseEvent(event);
+    Form_MouseUp();
+}
+
+// The width is the client area's, so that the date column ends at the window's
+// right edge rather than under its frame.
+void frmファイル操作::Form_Resize()
+{
+    const double w = ScaleWidth();
+    const double h = Height();
+    setTwipsWidth(*Text1, w - twipsOf(Command1->width()));
+    setTwipsWidth(*Text2, twipsOf(Text1->width()));
+    setTwipsWidth(*Label8, w);
+    const double sizeWidth = twipsOf(List2->width());
+    const double dateWidth = twipsOf(List3->width());
+    if (w - sizeWidth - dateWidth > 1000) {
+        if (List4->isHidden()) {
+            Label9->hide();
+            setTwipsWidth(*List1, w - sizeWidth - dateWidth);
+        } else {
+            Label9->show();
+            const double screenWidth = twipsOf(QGuiApplication::primaryScreen()->size().width());
+            setTwipsWidth(*List1, w * dateWidth / screenWidth);
+            setTwipsWidth(*List4, w - twipsOf(List1->width()) - sizeWidth - dateWidth - 200);
+            setTwipsLeft(*List4, twipsOf(List1->width()) + 180);
+            setTwipsWidth(*Label9, twipsOf(List4->width()));
+        }
+        setTwipsLeft(*List2, w - dateWidth - sizeWidth);
+        setTwipsLeft(*List3, w - dateWidth);
+        setTwipsWidth(*Label1, twipsOf(List1->width()));
+        setTwipsLeft(*Label2, twipsOf(List2->x()));
+        setTwipsLeft(*Label3, twipsOf(List3->x()));
+        setTwipsLeft(*Label9, twipsOf(List4->x()));
+    }
+    if (h - listTop - listBottomMargin > 0)
+        Form_MouseUp();
+}
+
+void frmファイル操作::Form_MouseUp()
+{
+    setTwipsHeight(*List1, Height() - listTop - listBottomMargin);
+    for (ListBox *list : {List2, List3, List4})
+        setTwipsHeight(*list, twipsOf(List1->height()));
+}
+
+QStringList frmファイル操作::machineCodes() const
+{
+    QStringList codes;
+    for (const OptionButton *option : forms().get<frmMenu>().Option1)
+        codes.append(option->Caption());
+    return codes;
 }

@@ -1,27 +1,129 @@
 #pragma once
 
+#include "file_row.h"
+#include "list_box.h"
+
 #include "platform/controls.h"
 #include "platform/form.h"
 
+#include <QLineEdit>
 #include <QString>
 
-// The file screen as far as it is built: it hands a file to the main editor through
-// its open dialog (ｴｸｽﾌﾟﾛｰﾗｰ), in the selected path `Label4` and the load request
-// `Tag`, and leaves to the menu (終了) or back to the editor (closing it).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The file screen: one folder listed in four side-by-side columns (name, size,
+// date, search hit), newest first, the place folders to jump to and the folder
+// tabs that keep listings. It hands the chosen file to the main editor (OK, Enter,
+// the open dialog) in the selected path `Label4` and the load request `Tag`, or
+// fills the simple editor (簡易編集, 新規作成).
 class frmファイル操作 : public Form {
 public:
     static constexpr const char *formName = "frmファイル操作";
     explicit frmファイル操作(Forms &forms);
 
+    // Controls.
+    CommandButton *Command1;
+    Label *Label6;
     Label *Label4;
-    CommandButton *Command4;
+    Label *Label7;
+    std::array<Label *, 6> Label5{};
     CommandButton *Command7;
+    CommandButton *Command2;
+    QLineEdit *Text1;
+    CommandButton *Command3;
+    QLineEdit *Text2;
+    CommandButton *Command6;
+    CommandButton *Command8;
+    CommandButton *Command9;
+    CommandButton *Command4;
+    std::array<CommandButton *, 10> Command5{};
+    Label *Label8;
+    Label *Label1;
+    Label *Label2;
+    Label *Label3;
+    Label *Label9;
+    ListBox *List1;
+    ListBox *List4;
+    ListBox *List2;
+    ListBox *List3;
 
-    // The folder listed; the open dialog starts in it.
-    QString startdir;
+    // What a folder tab keeps besides its rows.
+    struct TabInfo {
+        QString folder;
+        QString hitShown; // "1" when the hit column was shown, else "0"
+        QString text1;
+        QString text2;
+    };
+
+    // Window state.
+    std::int16_t mylabel5index = 0;
+    std::int16_t mycommand5index = 0;
+    std::vector<FileRow> myflist;
+    std::array<std::vector<FileRow>, 10> mytablist;
+    std::array<TabInfo, 10> mytabinfo;
+    // Sort directions: 0 (none yet), 1 descending, 2 ascending.
+    int sortname = 0;
+    int sortsize = 0;
+    int sortdate = 0;
+    int sorthit = 0;
+    // The folder listed, ending with "/", and the program folder the screen starts in.
     QString seldir;
+    QString startdir;
 
+    void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
+    void Form_Resize();
+    void Form_MouseUp();
+
+    void Label5_Click(int index);
+    void mydirlist();
+    void Label3_Click();
+    void Command5_MouseDown(int index, int button, int shift);
+
+    void Command1_Click();
+    void List1_KeyDown(int &keyCode, int shift);
     void Command4_Click();
+    void Command9_Click();
     void Command7_Click();
+    void Command6_Click();
+    void Command8_Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // The folder tabs' colour when not highlighted.
+    static constexpr Colour tabGrey = 0xC0C0C0;
+
+    void createControls();
+    void createLists();
+    void createPlaceLabels();
+    void createTabs();
+    void helpText();
+    // Load steps.
+    void placeFolders();
+    void firstListing();
+    // The rows put into the four lists (the hit texts only when asked), and taken back.
+    void fillLists(const std::vector<FileRow> &rows, bool withHits);
+    std::vector<FileRow> rowsOfLists() const;
+    // Puts the other lists on the row of `list` and shows that row's path in Label4.
+    void alignRows(ListBox &list);
+    void bindPlaceToTab(int index);
+    void highlightTab(int index);
+    void setControlsEnabled(bool enabled);
+    QStringList machineCodes() const;
+    QString selectedName() const;
+    // Whether the selected row names a file (not empty, ".", ".." or a folder row).
+    bool fileRowSelected() const;
+    void chooseMachineByExtension();
+    // The open dialog of Shift+F2; a cancel consumes the key.
+    void openDialog(int &keyCode);
+    // Fills the simple editor, names the file in its caption and shows it.
+    void showSimpleEditor(const QString &text, const QString &caption);
+
+    bool listsFilling_ = false;
 };

@@ -66,6 +66,15 @@ void Label::setBackColor(Colour colour)
     update();
 }
 
+void Label::setForeColor(Colour colour)
+{
+    foreColor_ = colour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(palette);
+    update();
+}
+
 void Label::setBold(bool bold)
 {
     QFont f = font();

@@ -71,6 +71,8 @@ public:
     void bindCaption(QString &value);
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour colour);
+    Colour ForeColor() const { return foreColor_; }
+    void setForeColor(Colour colour);
     void setBold(bool bold);
 
 protected:
@@ -80,6 +82,7 @@ protected:
 private:
     Mailbox caption_;
     Colour backColor_ = colours::buttonFace;
+    Colour foreColor_ = colours::black;
 };
 
 // An option button of a group: at most one of the group is selected. Selecting it,

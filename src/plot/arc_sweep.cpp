@@ -1,5 +1,7 @@
 #include "arc_sweep.h"
 
+#include <cmath>
+
 namespace {
 
 double angleOf(const ScreenPoint &p, const ScreenPoint &centre)

@@ -1,4 +1,4 @@
-#include "arc_sweep.h"
+#include "arc_walk.h"
 #include "plotter.h"
 
 #include "nceval/engine_host.h"
@@ -7,6 +7,7 @@
 #include "runtime/whole_number.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -66,9 +67,7 @@ void Plotter::mycircle(const double &z1, const double &x1, const double &z2, con
         throw RunError(RunError::InvalidCall);
     const double dotstep = divide(1.0, rrr * std::pow(bi, 0.05));
     const ArcSweep arc = arcSweep(centre, rrr, {z1, x1}, {z2, x2}, clockwise, arcPi, dotstep, flgg40);
-    walkArc(
-        arc, pen, [this](double ph, double pv) { return onWindow(ph, pv); }, [&] { return iro; },
-        [&] { mytim(bspeed / 100, 1); });
+    walkArc(arc, st_.host, [&](std::int64_t) { return iro; }, [&] { mytim(bspeed / 100, 1); });
     markEnds();
 }
 

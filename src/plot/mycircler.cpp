@@ -1,10 +1,12 @@
-#include "arc_sweep.h"
+#include "arc_walk.h"
 #include "plotter.h"
 
 #include "nceval/engine_host.h"
 #include "runtime/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -24,6 +26,18 @@ double filletDotStep(double rrr, double bi, double bspeed)
     else if (bspeed > 40)
         k = 0.01;
     return (4 / rrr) / std::pow(bi, 0.01) * k;
+}
+
+// The dash colour at the angle `index` of the arc, counted from 0. A counter that
+// starts at `start` is raised by 1 at every angle, also where the dot falls off the
+// window: below 200 the dot is black, otherwise yellow, and a counter above 600 goes
+// back to 0. From its first return on, the counter runs 1 to 601 over and over.
+double dashColour(int start, std::int64_t index)
+{
+    const std::int64_t raised = start + index + 1;
+    const std::int64_t firstReturn = std::max<std::int64_t>(601, start + 1);
+    const std::int64_t counter = raised <= firstReturn ? raised : (raised - firstReturn - 1) % 601 + 1;
+    return counter < 200 ? colours::black : colours::yellow;
 }
 
 }
@@ -74,15 +88,8 @@ void Plotter::drawFillet(const FilletFit &fit, const ScreenPoint &p0, double rrr
     if (fit.halfchord >= 0.01) {
         const ArcSweep arc = arcSweep(fit.centre, rrr, fit.t1, fit.t2, fit.arcdir == 2, filletPi,
                                       filletDotStep(rrr, bi, bspeed), flgg40);
-        int counter = fit.formulaChanges;
-        const auto dashColour = [&counter] {
-            ++counter;
-            const double colour = counter < 200 ? colours::black : colours::yellow;
-            if (counter > 600)
-                counter = 0;
-            return colour;
-        };
-        walkArc(arc, pen, [this](double h, double v) { return onWindow(h, v); }, dashColour, [] {});
+        const int start = fit.formulaChanges;
+        walkArc(arc, st_.host, [start](std::int64_t index) { return dashColour(start, index); }, [] {});
     }
     pen.circle(fit.t1.h, fit.t1.v, 20, colours::blue);
     pen.circle(fit.t2.h, fit.t2.v, 20, colours::red);

@@ -1,3 +1,4 @@
+#include "on_window.h"
 #include "pen.h"
 #include "plotter.h"
 
@@ -65,7 +66,7 @@ void Plotter::myline(const double &z1, const double &x1, const double &z, const 
         double dotcolor = firstDotColour(iro);
         const bool alongH = std::fabs(z1 - z) >= std::fabs(x1 - X);
         const auto dotAt = [&](double h, double v) {
-            if (!std::isfinite(h) || !std::isfinite(v) || !onWindow(h, v))
+            if (!std::isfinite(h) || !std::isfinite(v) || !onWindow(st_.host, h, v))
                 return true;
             if (iro == rapid)
                 dotcolor = dotcolor == colours::red ? colours::black : colours::red;

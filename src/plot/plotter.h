@@ -50,7 +50,6 @@ public:
     void mygrid(const double &z0, const double &x0, const double &bi, const double &flgty);
 
 private:
-    bool onWindow(double h, double v) const;
     void emptyZoomCorners();
     bool answerArcQuery(const ScreenPoint &centre, double rrr);
     void answerFilletQuery(const FilletFit &fit, const ScreenPoint &p0, const ScreenPoint &p2, double rrr);

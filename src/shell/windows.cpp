@@ -4,6 +4,7 @@
 
 #include "editor/find_dialogs.h"
 #include "editor/frm_edit.h"
+#include "editor/frm_memo.h"
 #include "filescreen/frm_file.h"
 #include "serial/frm_rs232c.h"
 
@@ -18,4 +19,5 @@ void registerWindows(Forms &forms)
     forms.add<frm検索>();
     forms.add<frm置換>();
     forms.add<frm読出しファイル内検索>();
+    forms.add<frmMemo>();
 }

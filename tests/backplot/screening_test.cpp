@@ -182,7 +182,7 @@ TEST(Screening, TheFirstGWordChoosesTheMotionColourAndWhereTheBlockGoes)
         std::vector<Route> reached;
         double colour = -1;
         for (const auto &[stage, route] : targets)
-            run.engine.steer(stage, 3, [&, route](RunLocals &r) {
+            run.engine.steer(stage, 3, [&, route = route](RunLocals &r) {
                 reached.push_back(route);
                 colour = r.drawcolor;
                 return Flow::endOfBlockChecks();

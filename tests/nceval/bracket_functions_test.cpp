@@ -104,7 +104,7 @@ TEST(BracketFunctions, ArcSineOfOneAndArcCosineOfZeroDivideByZero)
     const std::pair<const char16_t *, double> cases[] = {{u"+ASIN", 1}, {u"+ASIN", -1}, {u"+ACOS", 0}};
     for (const auto &[name, x] : cases) {
         QString slot = text(name);
-        EXPECT_EQ(runErrorOf([&] { applyFunction(*recogniseFunction(slot), slot, x, Profile::Main, QString()); }),
+        EXPECT_EQ(runErrorOf([&, x = x] { applyFunction(*recogniseFunction(slot), slot, x, Profile::Main, QString()); }),
                   RunError::DivisionByZero)
             << text(name).toStdString() << "[" << x << "]";
     }

@@ -81,7 +81,7 @@ void expectRunErrors(const QString &label, std::initializer_list<std::pair<QStri
     for (Profile profile : bothProfiles) {
         for (const auto &[expr, number] : cases) {
             EvaluatorFixture f(profile);
-            EXPECT_EQ(runErrorOf([&] { f.mykeisan(expr); }), number)
+            EXPECT_EQ(runErrorOf([&, expr = expr] { f.mykeisan(expr); }), number)
                 << label.toStdString() << " " << profileName(profile) << " " << expr.left(40).toStdString();
             EXPECT_TRUE(f.messages().isEmpty());
             EXPECT_EQ(f.state.sqrerr, 0);

@@ -28,6 +28,24 @@ void HeadlessHost::closeWindow()
     visible_ = false;
 }
 
+double HeadlessHost::windowWidth() const
+{
+    countSizeRead();
+    return TestHost::windowWidth();
+}
+
+double HeadlessHost::windowHeight() const
+{
+    countSizeRead();
+    return TestHost::windowHeight();
+}
+
+void HeadlessHost::countSizeRead() const
+{
+    if (sizeReadBudget_ > 0 && ++sizeReads_ > sizeReadBudget_)
+        throw TooManySizeReads{};
+}
+
 double HeadlessHost::screenWidth() const
 {
     return screen_ ? screen_->first : windowWidth();

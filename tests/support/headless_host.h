@@ -60,6 +60,12 @@ public:
     // yield; Enter unless set, 0 for none (the wait then goes on until a scripted key
     // or the window's closing).
     void setKeyAtEndOfText(int keyCode) { endOfTextKey_ = keyCode; }
+    // Every angle of an arc whose dot is tested against the window reads the window's
+    // size, and so do the run's other steps now and then. Past this many reads (0: no
+    // limit) the next one throws `TooManySizeReads` out of the run, so that a run that
+    // tests far more angles than its window shows fails at once instead of running on.
+    void setSizeReadBudget(std::size_t reads) { sizeReadBudget_ = reads; }
+    struct TooManySizeReads {};
     // Closes the window as its close box does: the main editor asks the run to stop
     // (`qflg` 9999) and hides; the simple editor only hides.
     void closeWindow();
@@ -67,6 +73,8 @@ public:
     void reopenWindow() { visible_ = true; }
 
     Prompts &prompts() override { return boxes_; }
+    double windowWidth() const override;
+    double windowHeight() const override;
     double screenWidth() const override;
     double screenHeight() const override;
     void doEvents() override;
@@ -117,6 +125,7 @@ private:
     bool takeQueuedEnter();
     void record(const QString &line);
     bool reached(const Yield &at, bool waiting, int line, int occurrence) const;
+    void countSizeRead() const;
 
     DrawingEngine *engine_ = nullptr;
     Prompts *answers_ = &scripted();
@@ -129,6 +138,8 @@ private:
     int yields_ = 0;
     int budget_ = 0;
     std::size_t opsBudget_ = 0;
+    std::size_t sizeReadBudget_ = 0;
+    mutable std::size_t sizeReads_ = 0;
     int endOfTextKey_ = keys::enter;
     bool visible_ = true;
     bool controlsShown_ = true;

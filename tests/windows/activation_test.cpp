@@ -133,32 +133,6 @@ TEST_F(ActivationTest, ReturningToTheEditorSelectsTheProgramAgainWithoutReading)
     EXPECT_FALSE(fileScreen().isVisible());
 }
 
-TEST_F(ActivationTest, TheOpenDialogHandsTheChosenFileToTheEditor)
-{
-    const QString path = writeFile(QStringLiteral("O0100.53n"), "O0100\r\nM30\r\n");
-    frmMenu &menu = start();
-    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
-    settle();
-    ASSERT_TRUE(fileScreen().isVisible());
-    dialogs.answer(path);
-    QTest::mouseClick(fileScreen().Command7, Qt::LeftButton);
-    settle();
-
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    const FileDialogRequest &request = dialogs.shown().front().request;
-    EXPECT_EQ(request.title, QStringLiteral("編集ファイル選択"));
-    EXPECT_EQ(request.initDir, fileScreen().seldir);
-    EXPECT_EQ(request.filters.size(), 4);
-    EXPECT_EQ(request.filters.front().pattern, QStringLiteral("*.rv4"));
-    EXPECT_EQ(request.filterIndex, 1);
-    EXPECT_TRUE(request.mustExist);
-    EXPECT_FALSE(fileScreen().isVisible());
-    EXPECT_EQ(editor().fname, path);
-    EXPECT_EQ(editor().Label3->Caption(), QStringLiteral("53n"));
-    EXPECT_TRUE(menu.Option1[3]->Value());
-    EXPECT_EQ(forms->active(), forms->find<Frm編集>());
-}
-
 TEST_F(ActivationTest, ACancelledOpenDialogOrAReadOnlyChoiceHandsNothingOver)
 {
     const QString readOnly = writeFile(QStringLiteral("O0101.rv4"), "O0101\r\n");

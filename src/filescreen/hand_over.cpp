@@ -1,0 +1,169 @@
+#include "frm_file.h"
+#include "listing_rules.h"
+#include "simple_edit_text.h"
+
+#include "editor/frm_edit.h"
+#include "editor/frm_memo.h"
+#include "shell/frm_menu.h"
+
+#include "platform/file_attributes.h"
+#include "platform/file_dialogs.h"
+#include "platform/forms.h"
+#include "platform/path_extension.h"
+#include "platform/program_filters.h"
+#include "platform/prompts.h"
+#include "platform/rich_text_box.h"
+
+#include "runtime/resume_next.h"
+#include "runtime/text_file.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int enterKey = 13;
+constexpr int f2Key = 113;
+constexpr int shiftOnly = 1;
+
+bool dotName(const QString &name)
+{
+    return name == QLatin1String(".") || name == QLatin1String("..");
+}
+
+}
+
+QString frmファイル操作::selectedName() const
+{
+    return List1->List(List1->ListIndex());
+}
+
+bool frmファイル操作::fileRowSelected() const
+{
+    const QString name = selectedName();
+    return !name.isEmpty() && !dotName(name) && List2->List(List1->ListIndex()) != folderSizeText;
+}
+
+void frmファイル操作::Command1_Click()
+{
+    if (!fileRowSelected())
+        return;
+    chooseMachineByExtension();
+    Tag = Label4->Caption();
+    forms().show<Frm編集>();
+}
+
+void frmファイル操作::chooseMachineByExtension()
+{
+    const auto extension = pathExtension(Label4->Caption());
+    if (!extension)
+        return;
+    for (OptionButton *option : forms().get<frmMenu>().Option1)
+        if (option->Caption() == *extension) {
+            option->setValue(true);
+            return;
+        }
+}
+
+void frmファイル操作::List1_KeyDown(int &keyCode, int shift)
+{
+    alignRows(*List1);
+    if (keyCode == enterKey)
+        Command1_Click();
+    else if (keyCode == f2Key && shift == shiftOnly)
+        openDialog(keyCode);
+}
+
+void frmファイル操作::Command7_Click()
+{
+    int keyCode = f2Key;
+    List1_KeyDown(keyCode, shiftOnly);
+}
+
+void frmファイル操作::openDialog(int &keyCode)
+{
+    QString ext = forms().get<Frm編集>().Label3->Caption().right(3);
+    // Without a machine code the first filter would list nothing.
+    if (ext.isEmpty() || dotName(ext))
+        ext = forms().get<frmMenu>().Option1[0]->Caption();
+    FileDialogRequest request;
+    request.title = QStringLiteral("編集ファイル選択");
+    request.initDir = seldir;
+    request.filters = programFilters(ext);
+    request.filterIndex = 1;
+    request.mustExist = true;
+    const QString name = selectedName();
+    request.fileName = dotName(name) ? QString() : name;
+    const auto chosen = forms().dialogs().open(request);
+    if (!chosen) {
+        keyCode = 0;
+        return;
+    }
+    const auto attributes = fileAttributes(*chosen);
+    if (chosen->isEmpty() || (attributes != FileAttribute::Normal && attributes != FileAttribute::Archive))
+        return;
+    Label4->setCaption(*chosen);
+    Tag = *chosen;
+    Hide();
+}
+
+void frmファイル操作::Command4_Click()
+{
+    Tag = QStringLiteral(".");
+    Hide();
+    if (auto *editor = forms().find<Frm編集>())
+        editor->Hide();
+    forms().show<frmMenu>();
+}
+
+void frmファイル操作::Command9_Click()
+{
+    Hide();
+    forms().show<Frm編集>();
+}
+
+void frmファイル操作::Form_QueryUnload(int &cancel, int unloadMode)
+{
+    Q_UNUSED(cancel);
+    Q_UNUSED(unloadMode);
+    Tag = QString();
+    forms().show<Frm編集>();
+}
+
+void frmファイル操作::Command6_Click()
+{
+    forms().get<frmMemo>().RichTextBox1->setText(QString());
+    if (!fileRowSelected())
+        return;
+    const QString path = seldir + selectedName();
+    QStringList lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const RunError &) {
+        forms().prompts().msgBox(QStringLiteral("ファイルを開けません ") + path);
+        return;
+    }
+    if (List4->isHidden()) {
+        showSimpleEditor(simpleEditText(lines) + QStringLiteral("\r\n"), path);
+        return;
+    }
+    const HitLines hit = hitLines(List4->List(List1->ListIndex()));
+    const int first = std::max(hit.first, 1);
+    const int last = std::min<int>(hit.last, lines.size());
+    showSimpleEditor(simpleEditText(lines.mid(first - 1, std::max(last - first + 1, 0))), path);
+    if (hit.last > lines.size())
+        forms().prompts().msgBox(QStringLiteral("ファイルが検索時より短くなっています"));
+}
+
+void frmファイル操作::Command8_Click()
+{
+    showSimpleEditor(QString(), seldir);
+}
+
+void frmファイル操作::showSimpleEditor(const QString &text, const QString &caption)
+{
+    frmMemo &memo = forms().get<frmMemo>();
+    memo.RichTextBox1->setText(text);
+    resumeNext([&] { memo.setCaption(caption); });
+    resumeNext([&] { memo.Show(); });
+    resumeNext([&] { memo.SetFocus(); });
+}

@@ -1,0 +1,179 @@
+#include "folder_listing.h"
+#include "frm_file.h"
+#include "row_order.h"
+
+#include "platform/forms.h"
+#include "platform/prompts.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString busyStart = QStringLiteral("*******************");
+const QString busyEnd = QStringLiteral(":ﾃﾞｨﾚｸﾄﾘｰ内ファイル検索中******************");
+
+}
+
+void frmファイル操作::mydirlist()
+{
+    Form_MouseUp();
+    fillLists({}, false);
+    if (!seldir.endsWith(u'/'))
+        seldir += u'/';
+    FolderListing listing = listFolder(seldir, machineCodes());
+    const bool tooMany = int(listing.rows.size()) > maxRows;
+    if (tooMany)
+        listing.rows = newestRows(std::move(listing.rows), maxRows);
+    fillLists(listing.rows, false);
+    sortname = 0;
+    Label3_Click();
+    if (!listing.readable)
+        forms().prompts().msgBox(QStringLiteral("フォルダーを読めません ") + seldir);
+    if (tooMany)
+        forms().prompts().msgBox(QStringLiteral("ファイルが2501件を超えています 新しい順に2501件を表示します"));
+}
+
+void frmファイル操作::Label3_Click()
+{
+    const int n = List1->ListCount();
+    if (n == 0 || n > maxRows)
+        return;
+    const std::vector<FileRow> rows = rowsOfLists();
+    std::copy(rows.begin(), rows.end(), myflist.begin());
+    if (sortdate == 0)
+        sortdate = 1;
+    std::vector<SortKey> keys;
+    keys.reserve(rows.size());
+    for (const FileRow &row : rows)
+        keys.push_back(sortKey(dateKey(row.date)));
+    std::vector<FileRow> sorted;
+    sorted.reserve(rows.size());
+    for (int i : insertionOrder(keys, sortdate == 1))
+        sorted.push_back(rows[i]);
+    fillLists(sorted, true);
+    sortdate = sortdate == 1 ? 2 : 1;
+    if (isVisible())
+        List3->setFocus();
+    List3->setListIndex(0);
+    alignRows(*List3);
+}
+
+void frmファイル操作::fillLists(const std::vector<FileRow> &rows, bool withHits)
+{
+    QStringList names, sizes, dates, hits;
+    for (const FileRow &row : rows) {
+        names.append(row.name);
+        sizes.append(row.size);
+        dates.append(row.date);
+        hits.append(row.hit);
+    }
+    listsFilling_ = true;
+    for (ListBox *list : {List1, List2, List3, List4})
+        list->clear();
+    List1->addItems(names);
+    List2->addItems(sizes);
+    List3->addItems(dates);
+    if (withHits)
+        List4->addItems(hits);
+    listsFilling_ = false;
+}
+
+std::vector<FileRow> frmファイル操作::rowsOfLists() const
+{
+    std::vector<FileRow> rows;
+    const int n = std::min(List1->ListCount(), maxRows);
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i)
+        rows.push_back({List4->List(i), List1->List(i), List2->List(i), List3->List(i)});
+    return rows;
+}
+
+void frmファイル操作::alignRows(ListBox &list)
+{
+    if (listsFilling_)
+        return;
+    listsFilling_ = true;
+    const int row = list.ListIndex();
+    for (ListBox *other : {List1, List2, List3, List4})
+        if (other != &list && row < other->ListCount())
+            other->setListIndex(row);
+    listsFilling_ = false;
+    Label4->setCaption(seldir + List1->List(row));
+}
+
+void frmファイル操作::Label5_Click(int index)
+{
+    mylabel5index = std::int16_t(index);
+    const QString place = Label5[index]->Caption();
+    if (place.isEmpty())
+        return;
+    setControlsEnabled(false);
+    const QString caption = Caption();
+    setCaption(busyStart + place + busyEnd);
+    List4->hide();
+    Form_Resize();
+    for (QLineEdit *box : {Text2, Text1}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        box->setPalette(palette);
+    }
+    seldir = place.mid(4);
+    for (Label *label : Label5)
+        label->setForeColor(colours::white);
+    Label5[index]->setForeColor(colours::cyan);
+    sortdate = 1;
+    mydirlist();
+    setControlsEnabled(true);
+    Label4->setCaption(seldir + List1->List(List1->ListIndex()));
+    setCaption(caption);
+    bindPlaceToTab(index);
+}
+
+void frmファイル操作::setControlsEnabled(bool enabled)
+{
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->setEnabled(enabled);
+}
+
+// The place gets the tab that already shows it, else the first empty one, else none.
+void frmファイル操作::bindPlaceToTab(int index)
+{
+    const QString place = Label5[index]->Caption();
+    auto tab = std::find_if(Command5.begin(), Command5.end(), [&](CommandButton *b) { return b->Caption() == place; });
+    if (tab == Command5.end())
+        tab = std::find_if(Command5.begin(), Command5.end(), [](CommandButton *b) { return b->Caption().isEmpty(); });
+    if (tab == Command5.end())
+        return;
+    const int k = int(tab - Command5.begin());
+    List1->setListIndex(0);
+    Command5_MouseDown(k, 1, 1);
+    Command5[k]->setCaption(place);
+    Command5[k]->Tag = QString::number(index);
+    highlightTab(k);
+}
+
+void frmファイル操作::highlightTab(int index)
+{
+    for (CommandButton *tab : Command5)
+        tab->setBackColor(tabGrey);
+    Command5[index]->setBackColor(colours::cyan);
+    mycommand5index = std::int16_t(index);
+}
+
+// Shift with the left button stores the listing into an empty tab.
+void frmファイル操作::Command5_MouseDown(int index, int button, int shift)
+{
+    if (button != 1 || shift != 1 || !Command5[index]->Caption().isEmpty())
+        return;
+    mytablist[index] = rowsOfLists();
+    const auto place = std::find_if(Label5.begin(), Label5.end(),
+                                    [](const Label *label) { return label->ForeColor() == colours::cyan; });
+    TabInfo &info = mytabinfo[index];
+    info.folder = seldir;
+    info.hitShown = !List4->isHidden() ? QStringLiteral("1") : QStringLiteral("0");
+    info.text1 = Text1->text();
+    info.text2 = Text2->text();
+    Command5[index]->setCaption(List1->List(List1->ListIndex()));
+    highlightTab(index);
+    Command5[index]->Tag = place == Label5.end() ? QString() : QString::number(place - Label5.begin());
+}

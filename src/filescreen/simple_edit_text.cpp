@@ -1,0 +1,19 @@
+#include "simple_edit_text.h"
+
+#include "runtime/number_text.h"
+
+QString simpleEditText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        text += line.endsWith(u' ') ? line.chopped(1) : line;
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+HitLines hitLines(const QString &hitText)
+{
+    const QString numbers = hitText.right(19).left(11);
+    return {int(Val(numbers.left(5))), int(Val(numbers.right(5)))};
+}

@@ -1,0 +1,128 @@
+#include "file_system.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr int driveCount = 24; // c: to z:
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString withoutSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder.chopped(1) : folder;
+}
+
+QString nameOf(const std::filesystem::path &path)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.filename().native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.filename().native()));
+#endif
+}
+
+std::filesystem::path nativePath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+bool nameOrder(const QString &a, const QString &b)
+{
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+}
+
+std::optional<QStringList> folderEntries(const QString &folder)
+{
+    if (!pathExists(isRoot(folder) ? folder : withoutSlash(folder)))
+        return QStringList();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(nativePath(folder), error);
+    if (error)
+        return std::nullopt;
+    QStringList names;
+    while (entries != std::filesystem::directory_iterator()) {
+        const QString name = nameOf(entries->path());
+        if (!name.startsWith(u'.'))
+            names.append(name);
+        entries.increment(error);
+        if (error)
+            return std::nullopt;
+    }
+    std::sort(names.begin(), names.end(), nameOrder);
+    if (!isRoot(folder))
+        names = QStringList{QStringLiteral("."), QStringLiteral("..")} + names;
+    return names;
+}
+
+std::optional<qint64> fileLength(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return info.isDir() ? 0 : info.size();
+}
+
+std::optional<QString> fileDateText(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDateTime modified = info.lastModified();
+    if (!info.exists() || !modified.isValid())
+        return std::nullopt;
+    return modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+bool pathExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool isRoot(const QString &path)
+{
+    return !path.isEmpty() && QDir(path).isRoot();
+}
+
+QStringList driveRoots()
+{
+    QStringList roots;
+    const QString listed = qEnvironmentVariable("VEXONC_DRIVES");
+    if (!listed.isEmpty()) {
+        for (const QString &root : listed.split(QDir::listSeparator(), Qt::SkipEmptyParts))
+            roots.append(withSlash(root));
+    } else {
+#ifdef Q_OS_WIN
+        for (const QFileInfo &drive : QDir::drives())
+            if (drive.absolutePath().compare(QStringLiteral("C:/"), Qt::CaseInsensitive) >= 0)
+                roots.append(withSlash(drive.absolutePath()));
+#else
+        roots.append(withSlash(QDir::homePath()));
+        QStringList mounted;
+        for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+            const QString root = volume.rootPath();
+            if (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/mnt/")))
+                mounted.append(withSlash(root));
+        }
+        mounted.sort();
+        roots += mounted;
+#endif
+    }
+    return roots.mid(0, driveCount);
+}

@@ -1,0 +1,133 @@
+#include "file_times.h"
+
+#include "filescreen/folder_listing.h"
+#include "filescreen/listing_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QStringList machineCodes = {QStringLiteral("rv4"), QStringLiteral("rvk"), QStringLiteral("53m"),
+                                  QStringLiteral("53n")};
+const QString blanks8 = QString(8, QChar(0x3000));
+
+class ListingTest : public testing::Test {
+protected:
+    QString make(const QString &name, const QByteArray &bytes = "O1\r\n") const
+    {
+        QFile file(folder() + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QString folder() const { return dir.path() + u'/'; }
+    std::map<QString, FileRow> rowsByName() const
+    {
+        std::map<QString, FileRow> rows;
+        for (const FileRow &row : listFolder(folder(), machineCodes).rows)
+            rows[row.name] = row;
+        return rows;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ListingTest, TheFilterShowsFoldersMachineFilesAndTheFixedNames)
+{
+    const struct {
+        const char *name;
+        bool listed;
+    } cases[] = {
+        {"O1234.rv4", true}, {"O1234.RV4", true},   {"abcrv4", true},    {"jhc0001.nc", true},
+        {"memo.TXT", true},  {"O1234.Rv4", false},  {"O1.jhc", false},   {"ncfile.txt", false},
+        {"a.doc", false},    {".h.rv4", false},     {"x.jhb", true},     {"y.53M", true},
+    };
+    for (const auto &c : cases)
+        make(QString::fromUtf8(c.name));
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    const auto rows = rowsByName();
+    for (const auto &c : cases)
+        EXPECT_EQ(rows.count(QString::fromUtf8(c.name)), c.listed ? 1u : 0u) << c.name;
+    EXPECT_EQ(rows.count(QStringLiteral("sub")), 1u);
+    EXPECT_EQ(rows.count(QStringLiteral(".")), 1u);
+    EXPECT_EQ(rows.count(QStringLiteral("..")), 1u);
+}
+
+TEST_F(ListingTest, RowsCarryTheSizeTextAndTheDateOfTheirEntry)
+{
+    const QDateTime when(QDate(2019, 7, 1), QTime(9, 5, 3));
+    const QString file = make(QStringLiteral("O1.rv4"), QByteArray(12345, 'x'));
+    const QString empty = make(QStringLiteral("abcrv4"), QByteArray());
+    QDir(dir.path()).mkdir(QStringLiteral("rv4"));
+    QFile::setPermissions(folder() + QStringLiteral("rv4"), QFile::ReadOwner | QFile::ExeOwner);
+    for (const QString &path : {file, empty, folder() + QStringLiteral("rv4"), dir.path()})
+        ASSERT_TRUE(setModified(path, when));
+    const auto rows = rowsByName();
+    const QString date = QStringLiteral("2019/07/01 09:05:03");
+    EXPECT_EQ(rows.at(QStringLiteral("O1.rv4")).size, QStringLiteral(" 　　　12345"));
+    EXPECT_EQ(rows.at(QStringLiteral("O1.rv4")).date, date);
+    EXPECT_EQ(rows.at(QStringLiteral("abcrv4")).size, folderSizeText);
+    EXPECT_EQ(rows.at(QStringLiteral("rv4")).size, folderSizeText);
+    EXPECT_EQ(rows.at(QStringLiteral("rv4")).date, date);
+    EXPECT_EQ(rows.at(QStringLiteral(".")).size, folderSizeText);
+    EXPECT_EQ(rows.at(QStringLiteral("..")).date, date);
+}
+
+TEST_F(ListingTest, AnEntryThatCannotBeReadShowsBlanksNotThePreviousRow)
+{
+    make(QStringLiteral("a.rv4"), QByteArray(500, 'x'));
+    ASSERT_TRUE(QFile::link(folder() + QStringLiteral("nowhere"), folder() + QStringLiteral("b.rv4")));
+    const auto rows = rowsByName();
+    EXPECT_EQ(rows.at(QStringLiteral("a.rv4")).size, QStringLiteral("　　　　　500"));
+    EXPECT_EQ(rows.at(QStringLiteral("b.rv4")).size, blanks8);
+    EXPECT_EQ(rows.at(QStringLiteral("b.rv4")).date, QString());
+}
+
+TEST_F(ListingTest, AFolderThatIsNoFolderCannotBeReadAndAMissingOneIsEmpty)
+{
+    const QString file = make(QStringLiteral("O1.rv4"));
+    EXPECT_FALSE(listFolder(file + u'/', machineCodes).readable);
+    const FolderListing missing = listFolder(folder() + QStringLiteral("gone/"), machineCodes);
+    EXPECT_TRUE(missing.readable);
+    EXPECT_TRUE(missing.rows.empty());
+}
+
+TEST_F(ListingTest, AJapaneseFileNameIsListed)
+{
+    make(QStringLiteral("加工プログラム.rv4"));
+    EXPECT_EQ(rowsByName().count(QStringLiteral("加工プログラム.rv4")), 1u);
+}
+
+TEST(SizeTextTest, RightAlignedInEightPlacesWithEveryDigitAndABlankFrom999)
+{
+    const struct {
+        const char *value;
+        const char *text;
+    } cases[] = {
+        {"0", "　　　　　　　0"},        {"998", "　　　　　998"},   {"999", " 　　　　　999"},
+        {"12345", " 　　　12345"},     {"123456789", " 123456789"}, {"<Dir>", "　　　<Dir>"},
+        {"", "　　　　　　　　"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sizeText(QString::fromUtf8(c.value)), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST(NewestRowsTest, KeepsTheNewestRowsNewestFirst)
+{
+    const std::vector<FileRow> rows = {{{}, "a", {}, "2020/01/01 00:00:00"},
+                                       {{}, "b", {}, "2022/01/01 00:00:00"},
+                                       {{}, "c", {}, ""},
+                                       {{}, "d", {}, "2021/01/01 00:00:00"}};
+    const std::vector<FileRow> newest = newestRows(rows, 2);
+    ASSERT_EQ(newest.size(), 2u);
+    EXPECT_EQ(newest[0].name, QStringLiteral("b"));
+    EXPECT_EQ(newest[1].name, QStringLiteral("d"));
+}
+
+}

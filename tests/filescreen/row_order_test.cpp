@@ -1,0 +1,80 @@
+#include "filescreen/row_order.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> orderOf(const std::vector<QString> &texts, bool descending)
+{
+    std::vector<SortKey> keys;
+    for (const QString &text : texts)
+        keys.push_back(sortKey(text));
+    return insertionOrder(keys, descending);
+}
+
+TEST(SortKeyTest, CodePage932CodesAsSigned16BitNumbers)
+{
+    EXPECT_EQ(sortKey(QStringLiteral("Aa")), (SortKey{65, 97}));
+    EXPECT_EQ(sortKey(QStringLiteral("　")), (SortKey{-32448}));
+    EXPECT_EQ(sortKey(QStringLiteral("ｱ")), (SortKey{0xB1}));
+    EXPECT_EQ(sortKey(QStringLiteral("é")), (SortKey{0xFCFC - 65536}));
+}
+
+TEST(DateKeyTest, TwoDigitYearsGetTheirCentury)
+{
+    EXPECT_EQ(dateKey(QStringLiteral("98/05/12 10:00:00")), QStringLiteral("1998/05/12 10:00:00"));
+    EXPECT_EQ(dateKey(QStringLiteral("80/01/01 00:00:00")), QStringLiteral("2080/01/01 00:00:00"));
+    EXPECT_EQ(dateKey(QStringLiteral("2005/01/02 09:00:00")), QStringLiteral("2005/01/02 09:00:00"));
+    EXPECT_EQ(dateKey(QString()), QString());
+}
+
+struct OrderCase {
+    const char *name;
+    std::vector<QString> texts;
+    bool descending;
+    std::vector<int> order;
+};
+
+class InsertionOrderTest : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(InsertionOrderTest, RowsComeOutAsTheUsersSeeThem)
+{
+    EXPECT_EQ(orderOf(GetParam().texts, GetParam().descending), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InsertionOrderTest,
+    testing::Values(
+        OrderCase{"PrefixGoesInFrontAscending", {"AB", "ABC"}, false, {1, 0}},
+        OrderCase{"PrefixGoesInFrontDescending", {"AB", "ABC"}, true, {1, 0}},
+        OrderCase{"EqualKeysReverse", {"x", "x", "x"}, false, {2, 1, 0}},
+        OrderCase{"EmptyKeysReverse", {"", "", "a"}, false, {2, 1, 0}},
+        OrderCase{"DigitBeforeUpperBeforeLower", {"o1234", "O1234", "1abc"}, false, {2, 1, 0}},
+        OrderCase{"KanjiFirstCharacterAfterAscii", {"漢", "ｱ", "z"}, false, {2, 1, 0}},
+        OrderCase{"NewestFirst",
+                  {"2019/01/01 09:00:00", "2021/01/01 10:00:00", "2021/01/01 09:00:00"},
+                  true,
+                  {1, 2, 0}},
+        OrderCase{"OldestFirst",
+                  {"2019/01/01 09:00:00", "2021/01/01 10:00:00", "2021/01/01 09:00:00"},
+                  false,
+                  {0, 2, 1}}),
+    [](const testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
+
+TEST(InsertionOrderTest, TwoDigitYearsSortByTheirCentury)
+{
+    const std::vector<QString> dates = {QStringLiteral("98/05/12 10:00:00"), QStringLiteral("80/01/01 00:00:00"),
+                                        QStringLiteral("05/01/02 09:00:00")};
+    std::vector<SortKey> keys;
+    for (const QString &date : dates)
+        keys.push_back(sortKey(dateKey(date)));
+    EXPECT_EQ(insertionOrder(keys, false), (std::vector<int>{0, 2, 1}));
+}
+
+TEST(GoesInFrontTest, SecondCharacterOnDoubleByteBeforeSingleByte)
+{
+    EXPECT_TRUE(goesInFront(sortKey(QStringLiteral("a漢")), sortKey(QStringLiteral("ab")), false));
+    EXPECT_FALSE(goesInFront(sortKey(QStringLiteral("ab")), sortKey(QStringLiteral("a漢")), false));
+}
+
+}

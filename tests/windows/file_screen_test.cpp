@@ -1,0 +1,376 @@
+#include "app_fixture.h"
+#include "file_times.h"
+
+#include "editor/frm_memo.h"
+#include "filescreen/listing_rules.h"
+
+#include "platform/rich_text_box.h"
+#include "platform/twips.h"
+
+#include "runtime/text_file.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime longAgo(QDate(2000, 1, 1), QTime(0, 0));
+
+QDateTime day(int year) { return QDateTime(QDate(year, 6, 1), QTime(8, 0)); }
+
+class FileScreenTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(QDir(drives.path()).mkpath(QStringLiteral("c")));
+        qputenv("VEXONC_DRIVES", (drives.path() + QStringLiteral("/c")).toUtf8());
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        qunsetenv("VEXONC_DRIVES");
+    }
+
+    // A program file in the program folder, last modified at `when`.
+    QString program(const QString &name, const QDateTime &when, const QByteArray &bytes = "O1\r\nM30\r\n")
+    {
+        const QString path = writeFile(name, bytes);
+        EXPECT_TRUE(setModified(path, when));
+        return path;
+    }
+
+    // The program started and ファイル編集 chosen: the editor shows the file screen,
+    // which lists the program folder (whose "." and ".." are older than any file).
+    frmファイル操作 &openScreen()
+    {
+        if (!forms->find<frmMenu>())
+            start();
+        EXPECT_TRUE(setModified(home.path(), longAgo));
+        QTest::mouseClick(forms->get<frmMenu>().Command1[0], Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(fileScreen().isVisible());
+        return fileScreen();
+    }
+
+    static QStringList items(const ListBox &list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list.ListCount(); ++i)
+            texts.append(list.List(i));
+        return texts;
+    }
+    static void select(frmファイル操作 &screen, const QString &name)
+    {
+        screen.List1->setListIndex(int(items(*screen.List1).indexOf(name)));
+    }
+    frmMemo &memo() { return forms->get<frmMemo>(); }
+
+    QTemporaryDir drives;
+};
+
+TEST_F(FileScreenTest, LoadingListsTheProgramFolderNewestFirstInTabZero)
+{
+    start();
+    program(QStringLiteral("O1.rv4"), day(2020));
+    const QString newest = program(QStringLiteral("O2.rvk"), day(2022), QByteArray(1234, 'x'));
+    program(QStringLiteral("memo.txt"), day(2021));
+    program(QStringLiteral("a.doc"), day(2023));
+    frmファイル操作 &screen = openScreen();
+
+    const QString folder = home.path() + u'/';
+    EXPECT_EQ(screen.Caption(), QStringLiteral("ファイル選択画面  Kestrova/2018"));
+    EXPECT_EQ(screen.startdir, folder);
+    EXPECT_EQ(screen.seldir, folder);
+    const QStringList names = items(*screen.List1);
+    ASSERT_EQ(names.size(), 5);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{QStringLiteral("O2.rvk"), QStringLiteral("memo.txt"), QStringLiteral("O1.rv4")}));
+    EXPECT_EQ(items(*screen.List2)[0], QStringLiteral(" 　　　　1234"));
+    EXPECT_EQ(items(*screen.List3)[0], QStringLiteral("2022/06/01 08:00:00"));
+    EXPECT_EQ(items(*screen.List4), QStringList(5, QString()));
+    EXPECT_FALSE(screen.List4->isVisible());
+    EXPECT_FALSE(screen.Label9->isVisible());
+    EXPECT_EQ(screen.List1->ListIndex(), 0);
+    EXPECT_EQ(screen.Label4->Caption(), newest);
+    EXPECT_EQ(screen.sortdate, 2);
+    EXPECT_EQ(screen.Label5[0]->Caption(), QStringLiteral("    ") + folder);
+    EXPECT_EQ(screen.Label5[0]->ForeColor(), colours::cyan);
+    EXPECT_EQ(screen.Command5[0]->Caption(), screen.Label5[0]->Caption());
+    EXPECT_EQ(screen.Command5[0]->BackColor(), colours::cyan);
+    EXPECT_EQ(screen.Command5[0]->Tag.get(), QStringLiteral("0"));
+    EXPECT_EQ(screen.mycommand5index, 0);
+    ASSERT_EQ(screen.mytablist[0].size(), 5u);
+    EXPECT_EQ(screen.mytablist[0][0].name, QStringLiteral("O2.rvk"));
+    EXPECT_EQ(screen.mytabinfo[0].folder, folder);
+    EXPECT_EQ(screen.mytabinfo[0].hitShown, QStringLiteral("0"));
+    EXPECT_TRUE(screen.Command5[1]->Caption().isEmpty());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(FileScreenTest, OkAndEnterHandTheSelectedFileToTheEditorWithItsMachine)
+{
+    const struct {
+        const char *name;
+        int option;
+        bool byEnter;
+    } cases[] = {
+        {"O1234.rv4", 0, false},
+        {"O1234.53m", 2, true},
+        {"加工プログラム.53n", 3, false},
+        {"memo.txt", 1, true},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        frmMenu &menu = start();
+        const QString name = QString::fromUtf8(c.name);
+        const QString path = program(name, day(2020), encodeCp932(QStringLiteral("O0001(加工)\r\nG0X0\r\n")));
+        frmファイル操作 &screen = openScreen();
+        menu.Option1[1]->setValue(true);
+        select(screen, name);
+        if (c.byEnter)
+            QTest::keyClick(screen.List1, Qt::Key_Return);
+        else
+            QTest::mouseClick(screen.Command1, Qt::LeftButton);
+        EXPECT_EQ(screen.Tag.get(), path) << c.name;
+        EXPECT_TRUE(menu.Option1[c.option]->Value()) << c.name;
+        settle();
+        EXPECT_EQ(editor().fname, path) << c.name;
+        EXPECT_EQ(editor().RichTextBox2->Text(), QStringLiteral("O0001(加工)\r\nG0X0\r\n")) << c.name;
+        EXPECT_EQ(forms->active(), forms->find<Frm編集>()) << c.name;
+        EXPECT_TRUE(screen.isVisible()) << c.name;
+        EXPECT_EQ(screen.Tag.get(), QString()) << c.name;
+    }
+}
+
+TEST_F(FileScreenTest, EnterInTheSizeListHandsNothingOver)
+{
+    start();
+    program(QStringLiteral("O1.rv4"), day(2020));
+    frmファイル操作 &screen = openScreen();
+    select(screen, QStringLiteral("O1.rv4"));
+    QTest::keyClick(screen.List2, Qt::Key_Return);
+    EXPECT_EQ(screen.Tag.get(), QString());
+}
+
+TEST_F(FileScreenTest, FolderRowsTheDotsAndNoSelectionAreInert)
+{
+    start();
+    QDir(home.path()).mkdir(QStringLiteral("sub"));
+    program(QStringLiteral("O1.rv4"), day(2020));
+    frmファイル操作 &screen = openScreen();
+    EXPECT_EQ(screen.List2->List(int(items(*screen.List1).indexOf(QStringLiteral("sub")))), folderSizeText);
+    for (const QString &name : {QStringLiteral("sub"), QStringLiteral("."), QStringLiteral(".."), QString()}) {
+        select(screen, name);
+        QTest::mouseClick(screen.Command1, Qt::LeftButton);
+        QTest::keyClick(screen.List1, Qt::Key_Return);
+        QTest::mouseClick(screen.Command6, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(screen.Tag.get(), QString()) << name.toStdString();
+        EXPECT_EQ(editor().fname, QString()) << name.toStdString();
+        EXPECT_FALSE(memo().isVisible()) << name.toStdString();
+    }
+}
+
+TEST_F(FileScreenTest, TheOpenDialogStartsOnTheSelectedFileAndHandsTheChoiceOver)
+{
+    start();
+    const QString path = program(QStringLiteral("O0100.53n"), day(2020), "O0100\r\nM30\r\n");
+    frmファイル操作 &screen = openScreen();
+    select(screen, QStringLiteral("O0100.53n"));
+    const QString machine = editor().Label3->Caption();
+    dialogs.answer(path);
+    QTest::mouseClick(screen.Command7, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const FileDialogRequest &request = dialogs.shown().front().request;
+    EXPECT_EQ(request.title, QStringLiteral("編集ファイル選択"));
+    EXPECT_EQ(request.initDir, screen.seldir);
+    EXPECT_EQ(request.fileName, QStringLiteral("O0100.53n"));
+    EXPECT_EQ(request.filters.size(), 4);
+    EXPECT_EQ(request.filters.front().pattern, QStringLiteral("*.") + machine.right(3));
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_TRUE(request.mustExist);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(screen.Label4->Caption(), path);
+    EXPECT_EQ(editor().fname, path);
+    EXPECT_EQ(editor().Label3->Caption(), QStringLiteral("53n"));
+    EXPECT_TRUE(forms->get<frmMenu>().Option1[3]->Value());
+    EXPECT_EQ(forms->active(), forms->find<Frm編集>());
+}
+
+TEST_F(FileScreenTest, ACancelledOpenDialogConsumesTheKeyAndOnlyShiftAloneOpensIt)
+{
+    frmファイル操作 &screen = openScreen();
+    select(screen, QStringLiteral(".."));
+    dialogs.cancel();
+    int keyCode = 113;
+    screen.List1_KeyDown(keyCode, 1);
+    EXPECT_EQ(keyCode, 0);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().front().request.fileName, QString());
+    QTest::keyClick(screen.List1, Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.Tag.get(), QString());
+}
+
+TEST_F(FileScreenTest, SimpleEditShowsTheFileWithOneTrailingBlankRemovedFromEachLine)
+{
+    start();
+    const QString path = program(QStringLiteral("O1.rv4"), day(2020), encodeCp932(QStringLiteral("G0X0 \r\nG1  \r\n(メモ)　\r\n")));
+    frmファイル操作 &screen = openScreen();
+    select(screen, QStringLiteral("O1.rv4"));
+    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(memo().RichTextBox1->Text(), QStringLiteral("G0X0\r\nG1 \r\n(メモ)　\r\n\r\n"));
+    EXPECT_EQ(memo().Caption(), path);
+    EXPECT_TRUE(memo().isVisible());
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.Tag.get(), QString());
+}
+
+TEST_F(FileScreenTest, SimpleEditOnAHitRowShowsTheFoundBlockOrWhatIsLeftOfIt)
+{
+    const struct {
+        const char *hit;
+        int first;
+        int last;
+        bool shrunk;
+    } cases[] = {
+        {"O0001 : G71   12-   20(    9 )", 12, 20, false},
+        {"O0001 : G71   20-   30(   11 )", 20, 25, true},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        start();
+        QByteArray text;
+        for (int i = 1; i <= 25; ++i)
+            text += "L" + QByteArray::number(i) + " \r\n";
+        const QString path = program(QStringLiteral("O1.rv4"), day(2020), text);
+        frmファイル操作 &screen = openScreen();
+        const int row = int(items(*screen.List1).indexOf(QStringLiteral("O1.rv4")));
+        screen.List4->show();
+        screen.List4->item(row)->setText(QString::fromUtf8(c.hit));
+        screen.List1->setListIndex(row);
+        QTest::mouseClick(screen.Command6, Qt::LeftButton);
+        settle();
+        QString expected;
+        for (int i = c.first; i <= c.last; ++i)
+            expected += QStringLiteral("L%1\r\n").arg(i);
+        EXPECT_EQ(memo().RichTextBox1->Text(), expected) << c.hit;
+        EXPECT_EQ(memo().Caption(), path) << c.hit;
+        EXPECT_TRUE(memo().isVisible()) << c.hit;
+        EXPECT_EQ(prompts.messages(), c.shrunk ? QStringList{QStringLiteral("ファイルが検索時より短くなっています")}
+                                               : QStringList())
+            << c.hit;
+    }
+}
+
+TEST_F(FileScreenTest, SimpleEditOnAFileThatIsGoneSaysSoAndShowsNothing)
+{
+    start();
+    const QString path = program(QStringLiteral("O1.rv4"), day(2020));
+    frmファイル操作 &screen = openScreen();
+    QFile::remove(path);
+    select(screen, QStringLiteral("O1.rv4"));
+    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイルを開けません ") + path});
+    EXPECT_FALSE(memo().isVisible());
+}
+
+TEST_F(FileScreenTest, NewTextEmptiesTheSimpleEditorUnderTheCurrentFolder)
+{
+    frmファイル操作 &screen = openScreen();
+    memo().RichTextBox1->setText(QStringLiteral("old"));
+    QTest::mouseClick(screen.Command8, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(memo().RichTextBox1->Text(), QString());
+    EXPECT_EQ(memo().Caption(), screen.seldir);
+    EXPECT_TRUE(memo().isVisible());
+}
+
+TEST_F(FileScreenTest, APlaceClickListsThePlaceAndBindsItToATabOnce)
+{
+    const QString place = drives.path() + QStringLiteral("/c/work-ncfile/");
+    ASSERT_TRUE(QDir().mkpath(place));
+    QFile(place + QStringLiteral("O9.rv4")).open(QIODevice::WriteOnly);
+    frmファイル操作 &screen = openScreen();
+    EXPECT_FALSE(screen.Command9->isEnabled());
+    ASSERT_EQ(screen.Label5[1]->Caption(), QStringLiteral("    ") + place);
+    EXPECT_TRUE(screen.Label5[2]->Caption().isEmpty());
+
+    QTest::mouseClick(screen.Label5[1], Qt::LeftButton);
+    EXPECT_EQ(screen.seldir, place);
+    EXPECT_TRUE(items(*screen.List1).contains(QStringLiteral("O9.rv4")));
+    EXPECT_EQ(screen.Label4->Caption(), place + screen.List1->List(0));
+    EXPECT_EQ(screen.Caption(), QStringLiteral("ファイル選択画面  Kestrova/2018"));
+    EXPECT_EQ(screen.mylabel5index, 1);
+    EXPECT_EQ(screen.Label5[1]->ForeColor(), colours::cyan);
+    EXPECT_EQ(screen.Label5[0]->ForeColor(), colours::white);
+    EXPECT_EQ(screen.Command5[1]->Caption(), screen.Label5[1]->Caption());
+    EXPECT_EQ(screen.Command5[1]->Tag.get(), QStringLiteral("1"));
+    EXPECT_EQ(screen.Command5[1]->BackColor(), colours::cyan);
+    EXPECT_NE(screen.Command5[0]->BackColor(), colours::cyan);
+    EXPECT_EQ(screen.mycommand5index, 1);
+    EXPECT_EQ(screen.mytablist[1].size(), size_t(screen.List1->ListCount()));
+    EXPECT_TRUE(screen.Command9->isEnabled());
+
+    const size_t startRows = screen.mytablist[0].size();
+    program(QStringLiteral("O2.rv4"), day(2020));
+    QTest::mouseClick(screen.Label5[0], Qt::LeftButton);
+    EXPECT_TRUE(items(*screen.List1).contains(QStringLiteral("O2.rv4")));
+    EXPECT_EQ(screen.mycommand5index, 0);
+    EXPECT_EQ(screen.mytablist[0].size(), startRows);
+    EXPECT_TRUE(screen.Command5[2]->Caption().isEmpty());
+
+    QTest::mouseClick(screen.Label5[3], Qt::LeftButton);
+    EXPECT_EQ(screen.mylabel5index, 3);
+    EXPECT_EQ(screen.seldir, home.path() + u'/');
+}
+
+TEST_F(FileScreenTest, AFolderThatCannotBeReadSaysSo)
+{
+    start();
+    const QString file = program(QStringLiteral("O1.rv4"), day(2020));
+    frmファイル操作 &screen = openScreen();
+    screen.Label5[2]->setCaption(QStringLiteral("    ") + file + u'/');
+    QTest::mouseClick(screen.Label5[2], Qt::LeftButton);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("フォルダーを読めません ") + file + u'/'});
+    EXPECT_EQ(screen.List1->ListCount(), 0);
+}
+
+TEST_F(FileScreenTest, MoreThan2501EntriesShowTheNewest2501)
+{
+    start();
+    const QDateTime base(QDate(2020, 1, 1), QTime(0, 0));
+    for (int i = 0; i < 2600; ++i)
+        program(QStringLiteral("F%1.rv4").arg(i, 4, 10, QChar(u'0')), base.addSecs(i), QByteArray());
+    frmファイル操作 &screen = openScreen();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイルが2501件を超えています 新しい順に2501件を表示します")});
+    for (const ListBox *list : {screen.List1, screen.List2, screen.List3, screen.List4})
+        EXPECT_EQ(list->ListCount(), 2501);
+    EXPECT_EQ(screen.List1->List(0), QStringLiteral("F2599.rv4"));
+    EXPECT_EQ(screen.List1->List(2500), QStringLiteral("F0099.rv4"));
+}
+
+TEST_F(FileScreenTest, TheColumnsFollowTheWindowsWidthWhileThereIsRoomForNames)
+{
+    frmファイル操作 &screen = openScreen();
+    const auto twipsOf = [](int pixels) { return twips::fromPixels(pixels); };
+    screen.setTwipsSize(12000, 9000);
+    EXPECT_EQ(twipsOf(screen.List3->x()), twipsOf(screen.width()) - 2295);
+    EXPECT_EQ(twipsOf(screen.List2->x()), twipsOf(screen.width()) - 2295 - 1455);
+    EXPECT_EQ(screen.List1->width() + screen.List2->width() + screen.List3->width(), screen.width());
+    EXPECT_EQ(screen.Label8->width(), screen.width());
+    EXPECT_EQ(screen.Text1->width(), screen.width() - screen.Command1->width());
+    const QRect names = screen.List1->geometry();
+    screen.setTwipsSize(4500, 9000);
+    EXPECT_EQ(screen.List1->width(), names.width());
+    EXPECT_EQ(screen.Label8->width(), screen.width());
+}
+
+}
