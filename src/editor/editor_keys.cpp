@@ -74,15 +74,18 @@ void Frm編集::RichTextBox2_KeyDown(int &keyCode, int shift)
 // window's right edge.
 void Frm編集::Text1_KeyDown(int &keyCode, int shift)
 {
-    const double w = Width();
-    const double width = twips::fromPixels(Text1->width());
-    double newWidth = width;
-    if (keyCode == f6 && width > panelLimit)
-        newWidth = width - panelStep;
-    else if (keyCode == f5 && w - width > panelLimit)
-        newWidth = width + panelStep;
+    // In whole pixels, so that a width of 10000 twips counts as 10000.
+    const int w = twips::toPixels(Width());
+    const int width = Text1->width();
+    const int step = twips::toPixels(panelStep);
+    const int limit = twips::toPixels(panelLimit);
+    int newWidth = width;
+    if (keyCode == f6 && width > limit)
+        newWidth = width - step;
+    else if (keyCode == f5 && w - width > limit)
+        newWidth = width + step;
     if (newWidth != width)
-        placeTwips(*Text1, w - newWidth, twips::fromPixels(Text1->y()), newWidth, twips::fromPixels(Text1->height()));
+        Text1->setGeometry(w - newWidth, Text1->y(), newWidth, Text1->height());
     runShortcut(keyCode, shift);
 }
 
