@@ -68,6 +68,7 @@ void Frm編集::runOperation(const BufferCommand &command)
         emptyWindowBuffer();
         break;
     case Op::Select:
+        p = std::int16_t(command.argument);
         selectProgram(std::int16_t(command.argument), command.marktoggle);
         break;
     case Op::ShowPage:
