@@ -1,4 +1,5 @@
 #include "frm_edit.h"
+#include "program_list.h"
 
 #include "platform/forms.h"
 #include "platform/key_codes.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int rows = 56;
+constexpr int rows = programList::rows;
 
 // The entry that a movement key selects in a list of `pend` entries, or 0 when
 // the key moves nothing.

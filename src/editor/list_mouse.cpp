@@ -1,4 +1,5 @@
 #include "frm_edit.h"
+#include "program_list.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -7,13 +8,11 @@
 
 namespace {
 
+// Where clicks select: a little wider than the printed entries.
 constexpr double listLeft = 5280;
-constexpr double listRight = 11280;
 constexpr double listTop = 300;
 constexpr double firstRow = 450;
-constexpr double rowHeight = 179;
 constexpr double secondColumn = 7500;
-constexpr int lastRow = 55;
 
 } // namespace
 
@@ -25,16 +24,16 @@ void Frm編集::Form_MouseDown(int button, int shift, double x, double y)
     Q_UNUSED(shift);
     if (!個別プログラム名表示->isVisible())
         return;
-    if (x < listLeft || x > listRight || y < listTop)
+    if (x < listLeft || x > programList::right || y < listTop)
         return;
     flglock = 0;
-    const int r = int(std::floor((y - firstRow) / rowHeight));
-    if (r < 0 || r > lastRow)
+    const int r = int(std::floor((y - firstRow) / programList::rowHeight));
+    if (r < 0 || r >= programList::rows)
         return;
     if (x < secondColumn && r + 1 <= pend)
         p = std::int16_t(r + 1);
     else if (r + 57 <= pend)
-        p = std::int16_t(r + 57);
+        p = std::int16_t(r + programList::rows + 1);
     else
         return;
     if (button == 2 && joinMode())
