@@ -99,6 +99,31 @@ public:
     // Offers to save a modified edit text.
     void mysave();
 
+    // Layouts and text size.
+    void 個別プログラム名表示_Click();
+    void 編集_Click();
+    void w画面_Click();
+    void 文字大_Click();
+    void 文字小_Click();
+    void myhide();
+    // The drawing command.
+    void 描画_Click();
+
+    // Keys, focus and clicks of the views and the program list.
+    void RichTextBox2_KeyDown(int &keyCode, int shift);
+    void Text1_KeyDown(int &keyCode, int shift);
+    void Text2_KeyDown(int &keyCode, int shift);
+    void RichTextBox1_KeyDown(int &keyCode, int shift);
+    void RichTextBox1_GotFocus();
+    void RichTextBox2_GotFocus();
+    void Text2_GotFocus();
+    void Text2_LostFocus();
+    void Label2_Click();
+    // Clicks on the window's surface: the program list outside a drawing run.
+    void Form_MouseDown(int button, int shift, double x, double y);
+    void Form_Click();
+    void Form_DblClick();
+
     // EngineHost.
     QString editText() const override;
     double screenWidth() const override;
@@ -131,11 +156,40 @@ private:
     void runOperation(const BufferCommand &command);
     void readFile();
     void emptyWindowBuffer();
-    void selectProgram(std::int16_t program);
+    void selectProgram(std::int16_t program, bool marktoggle);
+    void showPage(int page);
+    void readViewCheck();
+    void joinIndicator();
+    void drawList(std::int16_t selected, bool marktoggle);
+    void clearList();
+    // The views and the keys.
+    void connectViewEvents();
+    bool runShortcut(int &keyCode, int shift);
+    bool joinMode() const;
+    void setJoinMode(bool on);
+    void listKeyMove(int &keyCode);
+    void fillVariablePanel(bool refresh);
+    void stepTextSize(double step);
+    void switchColourScheme();
+    // Runs a change of a view that the program makes itself: it does not count as
+    // the user's edit.
+    template <typename Change> void asProgram(Change change)
+    {
+        ++programEdits_;
+        change();
+        --programEdits_;
+    }
+    void fillEditView(const QString &text, Colour colour);
     // A message of the reading, shown once per activation.
     void readingMessage(const QString &text);
 
     ProgramBuffer buffer_;
+    int programEdits_ = 0;
+    // The user has changed the read view since the program last filled it.
+    bool readViewTyped_ = false;
+    Colour editBackColour_;
+    // The marked programs written by the join save, one line each.
+    QStringList joinSaveText_;
     bool activating_ = false;
     QStringList shownThisActivation_;
 };
