@@ -1,7 +1,9 @@
 // editorbench: how fast the editor windows come up and take a file, on the real
 // windows without a screen: the start-up to the menu, the program buffer's reading
 // of a 25,999-line file of 199 programs alone, the hand-over of that file to an
-// editor until it is idle, and the file screen's listing of a folder of 2,500
+// editor until it is idle, then the commands on that file (a page click, Down in
+// the list, selecting a 25,000-line program, the edit layout, a size step and one
+// key typed in the edit view), and the file screen's listing of a folder of 2,500
 // program files (read, date-sorted, the four lists filled), beside `ls -l` on it.
 
 #include "scripted_file_dialogs.h"
@@ -17,6 +19,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QTest>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -150,6 +155,41 @@ int main(int argc, char **argv)
     const Frm編集 &handed = app->forms.get<Frm編集>();
     std::printf("the editor holds %d programs and %zu characters in its edit view\n", handed.pend - 1,
                 std::size_t(handed.RichTextBox2->Text().size()));
+
+    Frm編集 &window = app->forms.get<Frm編集>();
+    const auto nothing = [] {};
+    print("page click (page 20)", timed(nothing, [&] {
+              QTest::mouseClick(window.Command1[20], Qt::LeftButton);
+              untilIdle();
+          }));
+    print("Down in the 199-entry list", timed([&] { window.個別プログラム名表示_Click(); }, [&] {
+              QTest::keyClick(window.Text2, Qt::Key_Down);
+          }));
+
+    // One program of 25,000 lines among the file's 25,999.
+    const QString bigPath = home.filePath(QStringLiteral("big.rv4"));
+    QFile big(bigPath);
+    big.open(QIODevice::WriteOnly);
+    QByteArray bigText = "O0001\r\n";
+    for (int i = 0; i < 24999; ++i)
+        bigText += "G01 X" + QByteArray::number(20 + i % 50) + ". Z-" + QByteArray::number(i % 90) + ". F0.2\r\n";
+    bigText += longProgramFile().left(longProgramFile().indexOf("O1190"));
+    big.write(bigText);
+    big.close();
+    window.fname = bigPath;
+    window.fileload(-1);
+    window.flglock = 0;
+    print("selecting a 25,000-line program", timed([&] { window.fileload(2); }, [&] { window.fileload(1); }));
+    std::printf("the selected program has %d lines\n", window.RichTextBox2->document()->blockCount() - 1);
+    print("edit layout with its panel", timed(nothing, [&] { window.編集_Click(); }));
+    print("size step", timed(nothing, [&] {
+              window.文字大_Click();
+              window.文字小_Click();
+          }) / 2);
+    window.RichTextBox2->setFocus();
+    window.RichTextBox2->setSelStart(window.RichTextBox2->TextLength() / 2);
+    print("one key in the edit view", timed(nothing, [&] { QTest::keyClick(window.RichTextBox2, Qt::Key_A); }));
+    std::printf("the edit view holds %zu characters\n", std::size_t(window.RichTextBox2->Text().size()));
 
     QTemporaryDir programs;
     writeProgramFolder(programs.path());

@@ -73,7 +73,7 @@ void Frm編集::readHandedOverFile()
     resumeNext([&] { Command1_Click(0); });
     RichTextBox1->Tag = QStringLiteral("0");
     p = 1;
-    resumeNext([&] { fileload(1); });
+    resumeNext([&] { Form_MouseDown(0, 0, 5290, 560); });
     Timer1.setInterval(1);
     Timer1.start();
     mytimer = 1;
@@ -104,6 +104,7 @@ void Frm編集::Timer1_Timer()
     if (mytimer == 1) {
         flglock = 1;
         mytimer = 99;
+        個別プログラム名表示_Click();
     }
     mytimer = 99;
 }

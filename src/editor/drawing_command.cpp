@@ -66,13 +66,6 @@ void Frm編集::Form_KeyDown(int &keyCode, int shift)
         drawingKeyDown(engine_.state(), keyCode);
 }
 
-void Frm編集::Form_MouseDown(int button, int shift, double x, double y)
-{
-    Q_UNUSED(shift);
-    if (!個別プログラム名表示->isVisible())
-        drawingMouseDown(engine_.state(), button, x, y);
-}
-
 void Frm編集::fetchProgram(const QString &name)
 {
     const QString folder = fname.isEmpty() ? QString() : QFileInfo(fname).absolutePath();

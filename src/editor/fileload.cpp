@@ -2,6 +2,8 @@
 
 #include "buffer_command.h"
 #include "buffer_reading.h"
+#include "page_texts.h"
+#include "program_list.h"
 
 #include "platform/forms.h"
 #include "platform/rich_text_box.h"
@@ -13,6 +15,7 @@ public:
     QString caption(int i) const override { return window_.Command1[i]->Caption(); }
     void setCaption(int i, const QString &text) override { window_.Command1[i]->setCaption(text); }
     void setVisible(int i, bool visible) override { window_.Command1[i]->setVisible(visible); }
+    bool shown(int i) const override { return !window_.Command1[i]->isHidden(); }
 
 private:
     Frm編集 &window_;
@@ -48,11 +51,15 @@ void Frm編集::runOperation(const BufferCommand &command)
     using Op = BufferCommand::Operation;
     switch (command.operation) {
     case Op::JoinIndicator:
+        joinIndicator();
+        break;
     case Op::ReadViewCheck:
+        readViewCheck();
         p = buffer_.lastp;
         break;
     case Op::JoinSave:
         p = 1;
+        joinSaveText_ = programList::joinSaveLines(buffer_, pend);
         break;
     case Op::ReadFile:
         readFile();
@@ -61,12 +68,14 @@ void Frm編集::runOperation(const BufferCommand &command)
         emptyWindowBuffer();
         break;
     case Op::Select:
-        selectProgram(std::int16_t(command.argument));
+        p = std::int16_t(command.argument);
+        selectProgram(std::int16_t(command.argument), command.marktoggle);
+        break;
+    case Op::ShowPage:
+        showPage(command.argument);
         break;
     case Op::MacroFetch:
-    case Op::ShowPage:
-        // The called program comes through fetchProgram; pages are shown by the
-        // read view.
+        // The called program comes through fetchProgram.
         break;
     }
 }
@@ -76,16 +85,22 @@ void Frm編集::readFile()
     PageButtons buttons(*this);
     読出し画面保存->setEnabled(false);
     const BufferReading reading = readProgramFile(buffer_, buttons, fname);
-    RichTextBox1->setText(reading.readView);
-    RichTextBox1->setSelStart(0);
-    RichTextBox1->setSelLength(int(reading.readView.size()));
-    RichTextBox1->setSelColor(colours::red);
-    RichTextBox1->setSelLength(0);
-    RichTextBox1->setSelColor(colours::black);
+    clearList();
+    asProgram([&] {
+        RichTextBox1->setText(reading.readView);
+        RichTextBox1->setSelStart(0);
+        RichTextBox1->setSelLength(int(reading.readView.size()));
+        RichTextBox1->setSelColor(colours::red);
+        RichTextBox1->setSelLength(0);
+        RichTextBox1->setSelColor(colours::black);
+    });
+    readViewTyped_ = false;
     for (const QString &message : reading.messages)
         readingMessage(message);
     pend = reading.pend;
     p = reading.p;
+    if (reading.programFound())
+        buildPageTexts(buffer_, buttons, pend);
 }
 
 void Frm編集::readingMessage(const QString &text)
@@ -103,26 +118,7 @@ void Frm編集::emptyWindowBuffer()
     PageButtons buttons(*this);
     emptyBuffer(buffer_, buttons);
     Label2->setBackColor(colours::buttonFace);
-    RichTextBox2->setText(QStringLiteral(" "));
+    clearList();
+    asProgram([&] { RichTextBox2->setText(QStringLiteral(" ")); });
     Label1->setCaption(QString());
-}
-
-// Puts program `program` (or the free-writing entry) into the edit view.
-void Frm編集::selectProgram(std::int16_t program)
-{
-    if (program < 1 || program > pend)
-        return;
-    QString text;
-    if (program == pend) {
-        text = buffer_.freetext;
-    } else {
-        for (int n = buffer_.progstart[program]; n < buffer_.progstart[program + 1]; ++n)
-            text += buffer_.filelines[n] + QStringLiteral("\r\n");
-    }
-    RichTextBox2->setText(text);
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-        ++end;
-    Label1->setCaption(text.left(end));
-    p = program;
 }

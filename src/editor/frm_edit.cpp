@@ -29,6 +29,7 @@ Frm編集::Frm編集(Forms &forms)
     createMenu();
     createControls();
     bindEngineFields();
+    connectViewEvents();
     Timer1.setInterval(0);
     QObject::connect(&Timer1, &QTimer::timeout, client(), [this] { Timer1_Timer(); });
 }
@@ -65,8 +66,6 @@ void Frm編集::createControls()
 {
     QWidget *area = client();
     surface_ = new CanvasWidget(area, canvas_);
-    surface_->MouseDown = [this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); };
-    surface_->KeyDown = [this](int &keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     RichTextBox1 = placed<RichTextBox>(area, 240, 360, 4695, 10335);
     for (int i = 0; i < 27; ++i) {
         Command1[i] = placed<CommandButton>(area, 4920, 480 + 375 * i, 375, 375);
@@ -78,7 +77,8 @@ void Frm編集::createControls()
     Text2 = placed<QLineEdit>(area, 10320, 0, 1095, 360);
     Label1 = placed<Label>(area, 11415, 0, 3615, 435);
     RichTextBox2 = placed<RichTextBox>(area, 10320, 360, 4815, 10215);
-    paintBackColor(*RichTextBox2, editViewBackColour);
+    editBackColour_ = editViewBackColour;
+    paintBackColor(*RichTextBox2, editBackColour_);
     Text1 = placed<QPlainTextEdit>(area, 10320, 360, 4935, 10455);
     host_.attach(*RichTextBox2, *surface_);
     Text1->hide();
@@ -102,11 +102,13 @@ void Frm編集::Form_Load()
 {
     maximize();
     textColourRule();
+    文字大_Click();
+    文字小_Click();
 }
 
 void Frm編集::textColourRule()
 {
-    const Colour back = editViewBackColour;
+    const Colour back = editBackColour_;
     const bool dark = back == colours::black || back == 0x80000012;
     const Colour text = dark ? colours::yellow : Colour(0x800000);
     RichTextBox2->setSelColor(text);

@@ -100,17 +100,41 @@ public:
     // Offers to save a modified edit text.
     void mysave();
 
-    // The drawing command and the keys and clicks of a drawing run.
-    void 描画_Click();
+    // Layouts and text size.
+    void 個別プログラム名表示_Click();
     void 編集_Click();
+    void w画面_Click();
+    void 文字大_Click();
+    void 文字小_Click();
     void myhide();
+    // The drawing command and the keys of a drawing run.
+    void 描画_Click();
     void Form_KeyDown(int &keyCode, int shift);
-    void Form_MouseDown(int button, int shift, double x, double y);
-    // The window's surface, on which the program list and the drawing runs draw.
-    ImageCanvas &canvas() { return canvas_; }
-    CanvasWidget *surface() const { return surface_; }
     // True while the window's drawing run draws.
     bool drawing() const;
+
+    // Keys, focus and clicks of the views and the program list.
+    void RichTextBox2_KeyDown(int &keyCode, int shift);
+    void Text1_KeyDown(int &keyCode, int shift);
+    void Text2_KeyDown(int &keyCode, int shift);
+    void RichTextBox1_KeyDown(int &keyCode, int shift);
+    void RichTextBox1_GotFocus();
+    void RichTextBox2_GotFocus();
+    void Text2_GotFocus();
+    void Text2_LostFocus();
+    void Label2_Click();
+    // Clicks on the window's surface: the program list, or the corners of a region
+    // zoom during a drawing run.
+    void Form_MouseDown(int button, int shift, double x, double y);
+    void Form_Click();
+    void Form_DblClick();
+
+    // The window's surface, on which the program list and the drawing runs draw;
+    // a test may record what the list draws instead.
+    virtual Canvas &canvas() { return canvas_; }
+    CanvasWidget *surface() const { return surface_; }
+    // What the window's surface shows.
+    const QImage &picture() const { return canvas_.image(); }
     Prompts &prompts();
 
 private:
@@ -128,7 +152,30 @@ private:
     void runOperation(const BufferCommand &command);
     void readFile();
     void emptyWindowBuffer();
-    void selectProgram(std::int16_t program);
+    void selectProgram(std::int16_t program, bool marktoggle);
+    void showPage(int page);
+    void readViewCheck();
+    void joinIndicator();
+    void drawList(std::int16_t selected, bool marktoggle);
+    void clearList();
+    // The views and the keys.
+    void connectViewEvents();
+    bool runShortcut(int &keyCode, int shift);
+    bool joinMode() const;
+    void setJoinMode(bool on);
+    void listKeyMove(int &keyCode);
+    void fillVariablePanel(bool refresh);
+    void stepTextSize(double step);
+    void switchColourScheme();
+    // Runs a change of a view that the program makes itself: it does not count as
+    // the user's edit.
+    template <typename Change> void asProgram(Change change)
+    {
+        ++programEdits_;
+        change();
+        --programEdits_;
+    }
+    void fillEditView(const QString &text, Colour colour);
     // A message of the reading, shown once per activation.
     void readingMessage(const QString &text);
     // The called program of a drawing run, from the folder of the loaded file.
@@ -138,6 +185,12 @@ private:
 
     ProgramBuffer buffer_;
     CanvasWidget *surface_ = nullptr;
+    int programEdits_ = 0;
+    // The user has changed the read view since the program last filled it.
+    bool readViewTyped_ = false;
+    Colour editBackColour_;
+    // The marked programs written by the join save, one line each.
+    QStringList joinSaveText_;
     bool activating_ = false;
     // An activation that came while the window's drawing run drew: it runs once the
     // run has returned.

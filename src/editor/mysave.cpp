@@ -38,7 +38,12 @@ void Frm編集::mysave()
     fname = *chosen;
     Label1->setCaption(fname);
     try {
-        writeTextLines(fname, {text, QString()});
+        if (Label2->BackColor() == colours::yellow) {
+            fileload(9998);
+            writeTextLines(fname, joinSaveText_);
+        } else {
+            writeTextLines(fname, {text, QString()});
+        }
     } catch (const RunError &) {
         prompts().msgBox(QStringLiteral("保存できませんでした") + u'\r' + fname);
     }

@@ -19,6 +19,7 @@ public:
     virtual QString caption(int i) const = 0;
     virtual void setCaption(int i, const QString &text) = 0;
     virtual void setVisible(int i, bool visible) = 0;
+    virtual bool shown(int i) const = 0;
 };
 
 // Page buttons held as plain data, for tests and benchmarks. They start with empty
@@ -30,6 +31,7 @@ public:
     QString caption(int i) const override { return captions.at(i); }
     void setCaption(int i, const QString &text) override { captions.at(i) = text; }
     void setVisible(int i, bool shown) override { visible.at(i) = shown; }
+    bool shown(int i) const override { return visible.at(i); }
 
     std::array<QString, count> captions;
     std::array<bool, count> visible;

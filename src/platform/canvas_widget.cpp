@@ -82,3 +82,10 @@ void CanvasWidget::keyPressEvent(QKeyEvent *event)
         KeyDown(keyCode, shiftStateOf(event->modifiers()));
     QWidget::keyPressEvent(event);
 }
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    if (DblClick)
+        DblClick();
+}

@@ -16,6 +16,7 @@ public:
     CanvasWidget(QWidget *parent, ImageCanvas &canvas);
 
     std::function<void(int button, int shift, double x, double y)> MouseDown;
+    std::function<void()> DblClick;
     // A key pressed while the surface has the keyboard, as during a drawing run.
     std::function<void(int &keyCode, int shift)> KeyDown;
 
@@ -30,6 +31,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

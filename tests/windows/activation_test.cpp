@@ -85,13 +85,15 @@ TEST_F(ActivationTest, AHandedOverFileIsReadWithItsHeaderAndPageCaptions)
     handOver(path, path);
     Frm編集 &window = editor();
     EXPECT_EQ(window.Caption(), path + QStringLiteral("  Kestrova/2018"));
-    EXPECT_EQ(window.RichTextBox1->Text(), QStringLiteral("%\r\n(HEAD)\r\n"));
+    EXPECT_EQ(window.RichTextBox1->Text(),
+              QStringLiteral("%\r\n(HEAD)\r\n\r\n((****************  1 ****************))\r\nO0001\r\nG0X0\r\n"
+                             "\r\n\r\n\r\n\r\n((****************  2 ****************))\r\nO0002\r\nM30\r\n\r\n"));
     EXPECT_EQ(window.pend, 3);
     EXPECT_EQ(window.Command1[0]->Caption(), QStringLiteral(" 1"));
     EXPECT_FALSE(window.Command1[1]->isVisible());
     EXPECT_EQ(window.p, 1);
     EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0001\r\nG0X0\r\n"));
-    EXPECT_EQ(window.Label1->Caption(), QStringLiteral("O0001"));
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 1:O0001"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

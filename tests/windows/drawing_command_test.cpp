@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 
+#include "editor/find_dialogs.h"
 #include "platform/rich_text_box.h"
 
 #include <QTest>
@@ -99,6 +100,20 @@ TEST_F(DrawingCommandTest, TheLatheTypeAnswerSetsTheTagOrDeclinesTheDrawing)
     }
 }
 
+TEST_F(DrawingCommandTest, TheFindDialogsAreHiddenAndTheirMenuItemsGivenBack)
+{
+    Frm編集 &window = editorWith(moves);
+    window.検索_Click();
+    window.読出しファイル内検索_Click();
+    settle();
+    ASSERT_FALSE(window.検索->isEnabled());
+    prompts.answerInput(QString());
+    window.描画_Click();
+    EXPECT_FALSE(forms->get<frm検索>().isVisible());
+    EXPECT_FALSE(forms->get<frm読出しファイル内検索>().isVisible());
+    EXPECT_TRUE(window.検索->isEnabled());
+}
+
 TEST_F(DrawingCommandTest, ARunDrawsTheMovesInTheirColoursAndGivesTheWindowBack)
 {
     Frm編集 &window = editorWith(moves);
@@ -108,7 +123,7 @@ TEST_F(DrawingCommandTest, ARunDrawsTheMovesInTheirColoursAndGivesTheWindowBack)
     QImage atTheEnd;
     User user([&] {
         if (window.engine().state().keycmd == QLatin1String("zzz"))
-            atTheEnd = window.canvas().image();
+            atTheEnd = window.picture();
         return leaveAtTheEnd(window);
     });
     window.描画_Click();
@@ -119,8 +134,11 @@ TEST_F(DrawingCommandTest, ARunDrawsTheMovesInTheirColoursAndGivesTheWindowBack)
     EXPECT_EQ(window.richtext2henkou, 3);
     EXPECT_EQ(window.p, 1);
     EXPECT_EQ(window.Label1->Caption(), QStringLiteral("O0001"));
+    // The edit layout comes back: the edit view with its variable panel.
     EXPECT_FALSE(window.Command1[1]->isVisible());
-    EXPECT_TRUE(window.Label2->isVisible());
+    EXPECT_FALSE(window.Label2->isVisible());
+    EXPECT_TRUE(window.RichTextBox2->isVisible());
+    EXPECT_TRUE(window.Text1->isVisible());
     EXPECT_FALSE(window.drawing());
     EXPECT_TRUE(prompts.log().filter(QStringLiteral("描画モード")).size() == 1);
 }

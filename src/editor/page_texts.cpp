@@ -1,0 +1,89 @@
+#include "page_texts.h"
+
+#include "runtime/number_text.h"
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+bool beginsWith(const QString &line, QChar c)
+{
+    return !line.isEmpty() && line[0] == c;
+}
+
+bool beginsProgram(const QString &line)
+{
+    return beginsWith(line, u'O') || beginsWith(line, u'$');
+}
+
+// The lines from n to E are all empty, and line E - 1 or E begins with "(":
+// what is left of the page is empty lines after a comment, and is left out.
+bool pageEndsAt(const ProgramBuffer &buffer, int n, int e)
+{
+    if (n <= e - 5)
+        return false;
+    for (int i = n; i <= e; ++i)
+        if (!buffer.filelines[i].isEmpty())
+            return false;
+    return beginsWith(buffer.filelines[e - 1], u'(') || beginsWith(buffer.filelines[e], u'(');
+}
+
+// The last line index of page j, whose first program is f.
+int pageEnd(const ProgramBuffer &buffer, const PageButtonSink &buttons, int j, int f, std::int16_t pend)
+{
+    if (j == ProgramBuffer::pageCount - 1)
+        return std::min(buffer.progstart[f] + ProgramBuffer::pageLines, ProgramBuffer::lastLineIndex);
+    const int g = int(Val(buttons.caption(j + 1)));
+    return g > 0 ? buffer.progstart[g] - 1 : buffer.progstart[pend];
+}
+
+QString pageText(const ProgramBuffer &buffer, int f, int e)
+{
+    QString t;
+    int k = f;
+    const int s = buffer.progstart[f];
+    for (int n = s; n <= e; ++n) {
+        const QString &line = buffer.filelines[n];
+        if (beginsProgram(line)) {
+            if (n == s)
+                t += crlf + separatorLine(k) + crlf;
+            else if (!beginsWith(buffer.filelines[n - 1], u'('))
+                t += crlf + crlf + crlf + crlf + separatorLine(k) + crlf;
+            ++k;
+        }
+        if (pageEndsAt(buffer, n, e))
+            break;
+        t += line + crlf;
+    }
+    return t;
+}
+
+} // namespace
+
+QString separatorLine(int k)
+{
+    return QStringLiteral("((**************** ") + Str(k) + QStringLiteral(" ****************))");
+}
+
+void buildPageTexts(ProgramBuffer &buffer, const PageButtonSink &buttons, std::int16_t pend)
+{
+    for (int j = 0; j < ProgramBuffer::pageCount && buttons.shown(j); ++j) {
+        const int f = int(Val(buttons.caption(j)));
+        if (f < 1 || f >= pend)
+            continue;
+        buffer.pagetext[j] = pageText(buffer, f, pageEnd(buffer, buttons, j, f, pend));
+    }
+}
+
+QString readViewText(const ProgramBuffer &buffer)
+{
+    qsizetype size = buffer.headtext.size();
+    for (const QString &page : buffer.pagetext)
+        size += page.size();
+    QString text;
+    text.reserve(size);
+    text += buffer.headtext;
+    for (const QString &page : buffer.pagetext)
+        text += page;
+    return text;
+}

@@ -1,0 +1,88 @@
+#include "program_list.h"
+
+#include "runtime/number_text.h"
+#include "runtime/text_file.h"
+
+#include <algorithm>
+
+namespace programList {
+
+namespace {
+
+constexpr Colour markedColour = colours::red;
+constexpr Colour unmarkedColour = colours::blue;
+
+QString entryText(const ProgramBuffer &buffer, int i, std::int16_t pend)
+{
+    return i == pend ? freeEntryCaption : buffer.filelines[buffer.progstart[i]].left(20);
+}
+
+double entryX(int i) { return i <= rows ? firstColumn : secondColumn; }
+double entryY(int i) { return rowHeight * (i <= rows ? i : i - rows) + 298; }
+
+} // namespace
+
+void clear(Canvas &canvas, double windowBottom)
+{
+    canvas.box(left, top, right, std::max(bottom, windowBottom), colours::buttonFace);
+}
+
+void draw(Canvas &canvas, ProgramBuffer &buffer, const Drawing &drawing)
+{
+    clear(canvas, drawing.windowBottom);
+    for (int i = 1; i <= drawing.pend; ++i) {
+        std::int16_t &mark = buffer.progmark[i];
+        QString symbol;
+        if (i != drawing.p) {
+            symbol = mark == 0 ? QStringLiteral("○") : QStringLiteral("◎");
+        } else if (drawing.joinMode && drawing.marktoggle) {
+            mark = mark == 0 ? -1 : 0;
+            symbol = mark == 0 ? QStringLiteral("●") : QStringLiteral("◎");
+        } else {
+            symbol = QStringLiteral("●");
+        }
+        canvas.setForeColor(mark == 0 ? unmarkedColour : markedColour);
+        canvas.psetFore(entryX(i), entryY(i));
+        canvas.print(symbol + Str(i) + QStringLiteral(" : ") + entryText(buffer, i, drawing.pend));
+    }
+}
+
+QString programText(const ProgramBuffer &buffer, int p)
+{
+    const int first = buffer.progstart[p];
+    const int e = buffer.progstart[p + 1] - 1;
+    int last = e;
+    if (buffer.filelines[e].startsWith(u'(')) {
+        last = e - 1;
+        while (last >= std::max(first, e - 3) && buffer.filelines[last].isEmpty())
+            --last;
+    }
+    qsizetype size = 0;
+    for (int n = first; n <= last; ++n)
+        size += buffer.filelines[n].size() + 2;
+    QString text;
+    text.reserve(size);
+    for (int n = first; n <= last; ++n) {
+        text += buffer.filelines[n];
+        text += u"\r\n";
+    }
+    return text;
+}
+
+QStringList joinSaveLines(const ProgramBuffer &buffer, std::int16_t pend)
+{
+    QStringList lines;
+    for (int i = 1; i <= pend; ++i) {
+        if (buffer.progmark[i] != -1)
+            continue;
+        if (i == pend) {
+            lines += splitLines(buffer.freetext);
+            continue;
+        }
+        for (int n = buffer.progstart[i]; n < buffer.progstart[i + 1]; ++n)
+            lines.append(buffer.filelines[n]);
+    }
+    return lines;
+}
+
+} // namespace programList

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "program_buffer.h"
+
+#include "platform/canvas.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The program list that the main editor prints on its own surface: one entry per
+// program of the buffer, then the free-writing entry, in two columns of 56 rows.
+namespace programList {
+
+constexpr double left = 5200;   // the cleared area
+constexpr double top = 448;
+constexpr double right = 11280;
+constexpr double bottom = 12713; // at least; the area reaches the window's bottom
+constexpr double rowHeight = 179;
+constexpr int rows = 56;
+constexpr double firstColumn = 5300;
+constexpr double secondColumn = 8000;
+
+inline const QString freeEntryCaption = QStringLiteral("自由書き込み領域");
+
+// Clears the list area down to `windowBottom` (or 12713 when that is higher), so
+// that entries of the second column past the area's nominal end leave nothing.
+void clear(Canvas &canvas, double windowBottom);
+
+struct Drawing {
+    std::int16_t pend = 0;
+    std::int16_t p = 0;       // the entry drawn as selected
+    bool joinMode = false;
+    bool marktoggle = false;  // the selected entry's mark toggles when join mode is on
+    double windowBottom = 0;
+};
+
+// Clears the area and prints every entry: "○"/"◎" for an unselected unmarked or
+// marked entry, "●" for the selected one, blue when unmarked and red when marked,
+// then the number text, " : " and the program's first 20 characters. With join
+// mode on and `marktoggle`, the selected entry's mark toggles first.
+void draw(Canvas &canvas, ProgramBuffer &buffer, const Drawing &drawing);
+
+// The edit view's text for program p: its lines, each with CR LF, leaving out a
+// last line that begins with "(" (the next program's title comment) together with
+// the empty lines just before it, as far back as three lines.
+QString programText(const ProgramBuffer &buffer, int p);
+
+// The lines of the join save: the marked entries in list order, each program as
+// the buffer holds it, the free-writing entry's text split at its line breaks.
+QStringList joinSaveLines(const ProgramBuffer &buffer, std::int16_t pend);
+
+} // namespace programList

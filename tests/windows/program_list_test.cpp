@@ -1,0 +1,139 @@
+#include "editor_fixture.h"
+
+#include "runtime/text_file.h"
+
+namespace {
+
+constexpr Colour blue = colours::blue;
+constexpr Colour red = colours::red;
+
+class ProgramListTest : public EditorFixture {
+protected:
+    // Each entry's print as "text colour".
+    QStringList drawn()
+    {
+        QStringList out;
+        for (const auto &op : lastListOps())
+            out.append(op.text + (op.colour == red ? QStringLiteral(" red") : QStringLiteral(" blue")));
+        return out;
+    }
+};
+
+TEST_F(ProgramListTest, SelectingDrawsEveryEntryAndFillsTheEditView)
+{
+    Frm編集 &window = open("%\r\nO0001(SHAFT-LONG-NAME-PART)\r\nG0X1\r\nO0002\r\nG0X2\r\n\r\n(TITLE3)\r\nO0003\r\nM30\r\n");
+    window.flglock = 0;
+    window.fileload(2);
+    EXPECT_EQ(drawn(), (QStringList{"○ 1 : O0001(SHAFT-LONG-NAM blue", "● 2 : O0002 blue", "○ 3 : O0003 blue",
+                                    "○ 4 : 自由書き込み領域 blue"}));
+    EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0002\r\nG0X2\r\n"));
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 2:O0002"));
+    const auto ops = lastListOps();
+    EXPECT_EQ(ops[1].x1, 5300);
+    EXPECT_EQ(ops[1].y1, 179 * 2 + 298);
+}
+
+TEST_F(ProgramListTest, MarksToggleInJoinModeAndAreSetOrClearedTogether)
+{
+    Frm編集 &window = open(programs(3));
+    window.flglock = 0;
+    const struct {
+        const char *name;
+        std::int16_t value;
+        bool joinMode;
+        QStringList drawn;
+        QString label1;
+    } steps[] = {
+        {"toggle on", 2003, true, {"○ 1 : O0001 blue", "○ 2 : O0002 blue", "◎ 3 : O0003 red", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001"},
+        {"toggle off", 2003, true, {"○ 1 : O0001 blue", "○ 2 : O0002 blue", "● 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001"},
+        {"no toggle without join mode", 2002, false, {"○ 1 : O0001 blue", "● 2 : O0002 blue", "○ 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001"},
+        {"mark all", 9997, false, {"● 1 : O0001 red", "◎ 2 : O0002 red", "◎ 3 : O0003 red", "◎ 4 : 自由書き込み領域 red"}, " 1:O0001"},
+        {"clear all", 9996, false, {"● 1 : O0001 blue", "○ 2 : O0002 blue", "○ 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001"},
+    };
+    for (const auto &step : steps) {
+        window.Label2->setBackColor(step.joinMode ? colours::yellow : colours::buttonFace);
+        window.fileload(step.value);
+        EXPECT_EQ(drawn(), step.drawn) << step.name;
+        EXPECT_EQ(window.Label1->Caption(), step.label1) << step.name;
+    }
+}
+
+TEST_F(ProgramListTest, TheSecondColumnStartsAtEntry57AndTheAreaIsClearedToTheBottom)
+{
+    Frm編集 &window = open(programs(130));
+    window.flglock = 0;
+    window.fileload(1);
+    const auto ops = lastListOps();
+    ASSERT_EQ(ops.size(), 131u);
+    EXPECT_EQ(ops[55].x1, 5300);
+    EXPECT_EQ(ops[55].y1, 10322);
+    EXPECT_EQ(ops[56].x1, 8000);
+    EXPECT_EQ(ops[56].y1, 477);
+    EXPECT_EQ(ops[130].y1, 179 * 75 + 298);
+    const auto boxes = surface().opsOf(RecordingCanvas::Op::Box);
+    EXPECT_EQ(boxes.back().x1, 5200);
+    EXPECT_EQ(boxes.back().y1, 448);
+    EXPECT_EQ(boxes.back().x2, 11280);
+    EXPECT_GE(boxes.back().y2, std::max(12713.0, window.ScaleHeight()));
+}
+
+TEST_F(ProgramListTest, TheFreeEntryKeepsWhatWasTypedAlsoThroughAMarkToggle)
+{
+    Frm編集 &window = open(programs(2));
+    window.flglock = 0;
+    window.fileload(3);
+    EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0999\r\n(自由書き込み領域)\r\nM30\r\n"));
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 3:自由書き込み領域"));
+    EXPECT_EQ(window.RichTextBox2->SelColor(), colours::yellow);
+    window.RichTextBox2->setText(QStringLiteral("O0999\r\n(MINE)\r\nM30\r\n"));
+    window.Label2->setBackColor(colours::yellow);
+    window.fileload(2001); // join-mode Down from the free entry
+    window.Label2->setBackColor(colours::buttonFace);
+    window.fileload(3);
+    EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0999\r\n(MINE)\r\nM30\r\n"));
+}
+
+TEST_F(ProgramListTest, JoinSaveWritesTheMarkedProgramsAndTheFreeTextWithCrLf)
+{
+    Frm編集 &window = open("%\r\n(HEAD)\r\nO0001\r\nG0X1\r\nO0002\r\nG0X2\r\n\r\n(TITLE3)\r\nO0003\r\nM30\r\n");
+    window.flglock = 0;
+    window.fileload(9997);
+    window.Label2->setBackColor(colours::yellow);
+    window.fileload(2001); // unmark program 1
+    window.richtext2henkou = 3;
+    const QString target = home.filePath(QStringLiteral("joined.rv4"));
+    dialogs.answer(target);
+    prompts.answerMsg(msg::Yes);
+    window.mysave();
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("O0002\r\nG0X2\r\n\r\n(TITLE3)\r\nO0003\r\nM30\r\n"
+                                         "O0999\r\n(\x8E\xA9\x97\x52\x8F\x91\x82\xAB\x8D\x9E\x82\xDD\x97\xCC\x88\xE6)\r\nM30\r\n"));
+    EXPECT_EQ(window.fname, target);
+    EXPECT_EQ(window.Label1->Caption(), target);
+}
+
+TEST_F(ProgramListTest, MysaveWritesTheEditTextWithTwoLineEnds)
+{
+    Frm編集 &window = open(programs(2));
+    window.richtext2henkou = 3;
+    const QString target = home.filePath(QStringLiteral("saved.rv4"));
+    dialogs.answer(target);
+    window.mysave();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().front().request.fileName, QStringLiteral("O0001.rv4"));
+    EXPECT_EQ(readTextLines(target), (QStringList{"O0001", "G0X0", "", ""}));
+    EXPECT_EQ(window.richtext2henkou, 0);
+}
+
+TEST_F(ProgramListTest, JoinIndicatorFollowsTheMarks)
+{
+    Frm編集 &window = open(programs(3));
+    window.fileload(9999);
+    EXPECT_EQ(window.Label2->BackColor(), colours::buttonFace);
+    window.fileload(9997);
+    window.fileload(9999);
+    EXPECT_EQ(window.Label2->BackColor(), colours::yellow);
+}
+
+} // namespace
