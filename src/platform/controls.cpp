@@ -94,3 +94,13 @@ OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
             Click();
     });
 }
+
+void OptionButton::setValue(bool value)
+{
+    // Qt keeps the selected option of a group selected; clearing it from code
+    // leaves the group with none.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(value && exclusive);
+    setChecked(value);
+    setAutoExclusive(exclusive);
+}
