@@ -104,6 +104,16 @@ OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
     });
 }
 
+void OptionButton::setValue(bool value)
+{
+    // Qt keeps the selected option of a group selected; clearing it from code
+    // leaves the group with none.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(value && exclusive);
+    setChecked(value);
+    setAutoExclusive(exclusive);
+}
+
 std::optional<QString> captionOf(const QWidget &control)
 {
     if (const auto *button = dynamic_cast<const CommandButton *>(&control))

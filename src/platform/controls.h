@@ -95,7 +95,7 @@ public:
     std::function<void()> Click;
 
     bool Value() const { return isChecked(); }
-    void setValue(bool value) { setChecked(value); }
+    void setValue(bool value);
     QString Caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
 };

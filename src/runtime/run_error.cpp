@@ -17,6 +17,11 @@ const char *describe(RunError::Number n)
     case RunError::PermissionDenied: return "permission denied";
     case RunError::PathFileAccessError: return "path/file access error";
     case RunError::PathNotFound: return "path not found";
+    case RunError::InvalidPropertyValue: return "invalid property value";
+    case RunError::InvalidPortNumber: return "invalid port number";
+    case RunError::PortAlreadyOpen: return "port already open";
+    case RunError::PortUnavailable: return "the port is not available";
+    case RunError::PortNotOpen: return "the port is not open";
     }
     return "run-time error";
 }

@@ -22,6 +22,11 @@ public:
         PermissionDenied = 70,
         PathFileAccessError = 75,
         PathNotFound = 76,
+        InvalidPropertyValue = 380,
+        InvalidPortNumber = 8002,
+        PortAlreadyOpen = 8005,
+        PortUnavailable = 8010,
+        PortNotOpen = 8012,
     };
 
     explicit RunError(Number number);

@@ -1,9 +1,23 @@
 #include "frm_rs232c.h"
 
+#include "frm_232cset.h"
+#include "handshake_name.h"
+
 #include "editor/frm_edit.h"
 #include "shell/frm_menu.h"
 
 #include "platform/forms.h"
+#include "platform/single_instance.h"
+
+#include "runtime/number_text.h"
+#include "runtime/resume_next.h"
+
+namespace {
+
+const QString outMemo = QStringLiteral("out-memo");
+const QString memo = QStringLiteral("memo");
+
+}
 
 frmrs232c::frmrs232c(Forms &forms) : Form(forms)
 {
@@ -22,24 +36,87 @@ frmrs232c::frmrs232c(Forms &forms) : Form(forms)
     Text2 = placed<QLineEdit>(this, 5400, 480, 3255, 375);
     cmd受信->setEnabled(false);
     cmd送信->setEnabled(false);
-    Command3->setEnabled(false);
+    Command3->Click = [this] { Command3_Click(); };
     Command5->Click = [this] { Command5_Click(); };
     cmd終了->Click = [this] { cmd終了_Click(); };
+    MSComm1.DeviceLost = [this] { writeStatusLine(); };
+}
+
+void frmrs232c::Form_Load()
+{
+    resumeNext([&] { setTop(0); });
+    resumeNext([&] { setLeft(0); });
+    if (anotherInstanceRunning()) {
+        forms().beginEnding();
+        return;
+    }
+    setPortDefaults();
+    openPortIfClosed();
+}
+
+void frmrs232c::setPortDefaults()
+{
+    resumeNext([&] { MSComm1.setSettings(QStringLiteral("9600,e,7,1")); });
+    resumeNext([&] { MSComm1.setDTREnable(true); });
+    resumeNext([&] { MSComm1.setEOFEnable(true); });
+    resumeNext([&] { MSComm1.setHandshaking(3); });
+    resumeNext([&] { MSComm1.setRTSEnable(true); });
+    resumeNext([&] { MSComm1.setRThreshold(1); });
+    resumeNext([&] { MSComm1.setSThreshold(0); });
+    resumeNext([&] { MSComm1.setInputMode(0); });
+    resumeNext([&] { MSComm1.setInputLen(0); });
+}
+
+// An absent or busy device leaves the port closed; the status line says so.
+void frmrs232c::openPortIfClosed()
+{
+    if (!MSComm1.PortOpen())
+        resumeNext([&] { MSComm1.setPortOpen(true); });
+}
+
+void frmrs232c::writeStatusLine()
+{
+    const QString port =
+        MSComm1.PortOpen() ? QStringLiteral(" COM") + Str(MSComm1.CommPort()) : QStringLiteral(" COMxx");
+    Label1->setCaption(QStringLiteral(" 現在の通信設定") + MSComm1.Settings() + QLatin1Char(' ') +
+                       handshakeName(MSComm1.Handshaking()) + port);
 }
 
 void frmrs232c::Form_Activate()
 {
-    Label1->setCaption(QStringLiteral(" 現在の通信設定 COMxx"));
+    openPortIfClosed();
+    writeStatusLine();
+    if (Command3->Tag.get() == outMemo) {
+        Command3->Tag = memo;
+        if (cmd送信->Click)
+            cmd送信->Click();
+    }
+}
+
+void frmrs232c::Command3_Click()
+{
+    forms().show<frm232cset>();
+    Hide();
+    Label1->setCaption(QStringLiteral("現在の通信設定") + MSComm1.Settings());
+    Show();
+}
+
+void frmrs232c::clearSimpleEditorMark()
+{
+    if (Command3->Tag.get() == memo)
+        Command3->Tag = QString();
 }
 
 void frmrs232c::cmd終了_Click()
 {
+    clearSimpleEditorMark();
     forms().show<frmMenu>();
     Hide();
 }
 
 void frmrs232c::Command5_Click()
 {
+    clearSimpleEditorMark();
     forms().show<Frm編集>();
     Hide();
 }

@@ -10,6 +10,8 @@
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 
+#include "runtime/resume_next.h"
+
 #include <QDir>
 #include <QKeyEvent>
 
@@ -49,6 +51,15 @@ void frmMenu::Form_Load()
     setTop(330);
     setLeft(330);
     Option1_Click(0);
+    openTransferPort();
+}
+
+// A port that cannot be opened stays closed; the transfer window shows its state.
+void frmMenu::openTransferPort()
+{
+    SerialControl &port = forms().get<frmrs232c>().MSComm1;
+    if (!port.PortOpen())
+        resumeNext([&] { port.setPortOpen(true); });
 }
 
 void frmMenu::mmmdir()
@@ -119,6 +130,8 @@ void frmMenu::Form_Unload(int &cancel)
     if (unloading_)
         return;
     unloading_ = true;
+    if (auto *transfer = forms().find<frmrs232c>())
+        transfer->MSComm1.setPortOpen(false);
     // From here on no window is loaded or shown again: each loaded one is unloaded
     // once, in the order they were loaded, with its own unload handling.
     forms().beginEnding();

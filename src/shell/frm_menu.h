@@ -32,6 +32,7 @@ protected:
 
 private:
     void endProgram();
+    void openTransferPort();
 
     std::array<QString, 4> mdir;
     bool settingsRead_ = false;

@@ -6,6 +6,7 @@
 #include "editor/frm_edit.h"
 #include "editor/frm_memo.h"
 #include "filescreen/frm_file.h"
+#include "serial/frm_232cset.h"
 #include "serial/frm_rs232c.h"
 
 #include "platform/forms.h"
@@ -16,6 +17,7 @@ void registerWindows(Forms &forms)
     forms.add<Frm編集>();
     forms.add<frmファイル操作>();
     forms.add<frmrs232c>();
+    forms.add<frm232cset>();
     forms.add<frm検索>();
     forms.add<frm置換>();
     forms.add<frm読出しファイル内検索>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pty_peer.h"
 #include "scripted_file_dialogs.h"
 #include "scripted_prompts.h"
 
@@ -27,6 +28,11 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         qputenv("VEXONC_HOME", home.path().toUtf8());
+        // COM1 is the line's device; COM2 to COM5 do not exist.
+        ASSERT_TRUE(line.isValid());
+        qputenv("VEXONC_COM1", line.deviceName().toLocal8Bit());
+        for (int port = 2; port <= 5; ++port)
+            qputenv(qPrintable(QStringLiteral("VEXONC_COM%1").arg(port)), missingDevice().toLocal8Bit());
         prompts.clear();
         dialogs = ScriptedFileDialogs();
         forms = std::make_unique<Forms>(prompts, dialogs);
@@ -64,10 +70,13 @@ protected:
         return path;
     }
 
+    QString missingDevice() const { return home.filePath(QStringLiteral("no-such-device")); }
+
     Frm編集 &editor() { return forms->get<Frm編集>(); }
     frmファイル操作 &fileScreen() { return forms->get<frmファイル操作>(); }
 
     QTemporaryDir home;
+    PtyPeer line;
     ScriptedPrompts prompts;
     ScriptedFileDialogs dialogs;
     std::unique_ptr<Forms> forms;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <memory>
+
+// The real program started on a screen-less display for a program folder of its
+// own, with COM1 the given device.
+inline std::unique_ptr<QProcess> startProgram(const QString &home, const QString &com1)
+{
+    auto program = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VEXONC_HOME"), home);
+    environment.insert(QStringLiteral("VEXONC_COM1"), com1);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program->setProcessEnvironment(environment);
+    program->start(QStringLiteral(VEXONC_PATH));
+    return program;
+}
+
+// Waits until the condition holds, at most `deadlineMs`; its last answer.
+template <typename Condition>
+bool pollUntil(Condition condition, int deadlineMs = 20000)
+{
+    const QDeadlineTimer deadline(deadlineMs);
+    while (!condition() && !deadline.hasExpired())
+        QThread::msleep(20);
+    return condition();
+}

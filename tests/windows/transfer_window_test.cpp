@@ -1,0 +1,173 @@
+#include "app_fixture.h"
+
+#include "serial/frm_232cset.h"
+
+#include <QTest>
+
+namespace {
+
+const QString statusOpen = QStringLiteral(" 現在の通信設定9600,e,7,1 RTSXOnXOff COM 1");
+const QString statusClosed = QStringLiteral(" 現在の通信設定9600,e,7,1 RTSXOnXOff COMxx");
+
+class TransferWindowTest : public AppFixture {
+protected:
+    frmrs232c &transfer() { return forms->get<frmrs232c>(); }
+
+    // The menu's "rs232c入出力".
+    void openFromMenu()
+    {
+        QTest::mouseClick(forms->get<frmMenu>().Command1[1], Qt::LeftButton);
+        settle();
+    }
+};
+
+TEST_F(TransferWindowTest, StartUpOpensThePortWithTheDefaultsAndSendsNothing)
+{
+    start();
+    const SerialControl &port = transfer().MSComm1;
+    EXPECT_TRUE(port.PortOpen());
+    EXPECT_EQ(port.CommPort(), 1);
+    EXPECT_EQ(port.Settings(), QStringLiteral("9600,e,7,1"));
+    EXPECT_EQ(port.Handshaking(), 3);
+    EXPECT_TRUE(port.DTREnable());
+    EXPECT_TRUE(port.RTSEnable());
+    EXPECT_TRUE(port.EOFEnable());
+    EXPECT_EQ(port.RThreshold(), 1);
+    EXPECT_EQ(port.SThreshold(), 0);
+    EXPECT_EQ(port.InputMode(), 0);
+    EXPECT_EQ(port.InputLen(), 0);
+    const termios seen = line.deviceSettings();
+    EXPECT_EQ(cfgetospeed(&seen), speed_t(B9600));
+    EXPECT_TRUE(seen.c_cflag & CRTSCTS);
+    EXPECT_TRUE(seen.c_iflag & IXON);
+    EXPECT_TRUE(seen.c_iflag & IXOFF);
+    EXPECT_FALSE(seen.c_iflag & IXANY);
+    EXPECT_EQ(line.receive(1, 200), QByteArray());
+}
+
+TEST_F(TransferWindowTest, ShowsItsControlsAndTheStatusLineOfTheOpenPort)
+{
+    start();
+    EXPECT_EQ(transfer().Label1->Caption(), QStringLiteral("Label1"));
+    openFromMenu();
+    EXPECT_TRUE(transfer().isVisible());
+    EXPECT_FALSE(forms->get<frmMenu>().isVisible());
+    EXPECT_EQ(transfer().Caption(), QStringLiteral("rs232c送受信"));
+    const QStringList captions{transfer().cmd受信->Caption(), transfer().Command3->Caption(),
+                               transfer().cmd送信->Caption(), transfer().Command5->Caption(),
+                               transfer().cmd終了->Caption()};
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("受信"), QStringLiteral("設定"), QStringLiteral("送信"),
+                                     QStringLiteral("編集"), QStringLiteral("終了")}));
+    EXPECT_EQ(transfer().Label2->Caption(), QStringLiteral("rv4"));
+    EXPECT_EQ(transfer().Label1->Caption(), statusOpen);
+}
+
+// An absent device blocks nothing: the status line says COMxx, and every
+// activation tries again.
+TEST_F(TransferWindowTest, AClosedPortShowsCOMxxUntilAnActivationOpensIt)
+{
+    qputenv("VEXONC_COM1", missingDevice().toLocal8Bit());
+    start();
+    EXPECT_FALSE(transfer().MSComm1.PortOpen());
+    openFromMenu();
+    EXPECT_EQ(transfer().Label1->Caption(), statusClosed);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    qputenv("VEXONC_COM1", line.deviceName().toLocal8Bit());
+    QTest::mouseClick(transfer().cmd終了, Qt::LeftButton);
+    settle();
+    openFromMenu();
+    EXPECT_TRUE(transfer().MSComm1.PortOpen());
+    EXPECT_EQ(transfer().Label1->Caption(), statusOpen);
+}
+
+TEST_F(TransferWindowTest, ALostDeviceClosesThePortAndTheStatusLineSaysSo)
+{
+    start();
+    openFromMenu();
+    line.hangUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().MSComm1.PortOpen(); }));
+    EXPECT_EQ(transfer().Label1->Caption(), statusClosed);
+}
+
+TEST_F(TransferWindowTest, TheMainEditorHandsOverItsFolderAndNameAndLeavesTheSimpleEditorsMark)
+{
+    start();
+    transfer().Command3->Tag = QStringLiteral("memo");
+    editor().mydir = QStringLiteral("/shop/rv4/");
+    editor().myfname = QStringLiteral("O1234.rv4");
+    editor().送受信_Click();
+    settle();
+    EXPECT_TRUE(transfer().isVisible());
+    EXPECT_EQ(transfer().Tag.get(), QStringLiteral("/shop/rv4/"));
+    EXPECT_EQ(transfer().cmd送信->Tag.get(), QStringLiteral("O1234.rv4"));
+    EXPECT_EQ(transfer().Command3->Tag.get(), QStringLiteral("memo"));
+
+    // The menu's button sets none of them.
+    QTest::mouseClick(transfer().cmd終了, Qt::LeftButton);
+    settle();
+    openFromMenu();
+    EXPECT_EQ(transfer().Tag.get(), QStringLiteral("/shop/rv4/"));
+    EXPECT_EQ(transfer().cmd送信->Tag.get(), QStringLiteral("O1234.rv4"));
+}
+
+struct ExitCase {
+    const char *name;
+    CommandButton *frmrs232c::*button;
+    bool toMenu;
+};
+
+class TransferExitTest : public TransferWindowTest, public testing::WithParamInterface<ExitCase> {};
+
+// The simple editor's "out-memo" becomes "memo" on activation; 終了 and 編集 use
+// the mark up.
+TEST_P(TransferExitTest, TheSimpleEditorsMarkGoesFromOutMemoToMemoToEmpty)
+{
+    start();
+    transfer().Command3->Tag = QStringLiteral("out-memo");
+    openFromMenu();
+    EXPECT_EQ(transfer().Command3->Tag.get(), QStringLiteral("memo"));
+    QTest::mouseClick(transfer().*GetParam().button, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(transfer().Command3->Tag.get(), QString());
+    EXPECT_FALSE(transfer().isVisible());
+    EXPECT_EQ(forms->get<frmMenu>().isVisible(), GetParam().toMenu);
+    EXPECT_EQ(editor().isVisible(), !GetParam().toMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TransferExitTest,
+                         testing::Values(ExitCase{"EndReturnsToTheMenu", &frmrs232c::cmd終了, true},
+                                         ExitCase{"EditReturnsToTheEditor", &frmrs232c::Command5, false}),
+                         [](const testing::TestParamInfo<ExitCase> &info) { return std::string(info.param.name); });
+
+TEST_F(TransferWindowTest, ClosingItShowsTheMenuAndTheNextReferenceStartsAgainFromTheDefaults)
+{
+    start();
+    openFromMenu();
+    transfer().Tag = QStringLiteral("/shop/");
+    transfer().MSComm1.setHandshaking(0);
+    transfer().close();
+    settle();
+    EXPECT_EQ(forms->find<frmrs232c>(), nullptr);
+    EXPECT_TRUE(forms->get<frmMenu>().isVisible());
+    // The device was let go: the new window's port opens it again.
+    EXPECT_TRUE(transfer().MSComm1.PortOpen());
+    EXPECT_EQ(transfer().MSComm1.Handshaking(), 3);
+    EXPECT_EQ(transfer().Tag.get(), QString());
+}
+
+TEST_F(TransferWindowTest, EndingTheProgramWithTheSettingsWindowLoadedLeavesNoWindowAndFreesTheDevice)
+{
+    start();
+    openFromMenu();
+    QTest::mouseClick(transfer().Command3, Qt::LeftButton);
+    settle();
+    ASSERT_NE(forms->find<frm232cset>(), nullptr);
+    forms->get<frmMenu>().Command1_Click(2);
+    EXPECT_TRUE(forms->loadedForms().empty());
+    SerialControl again;
+    again.setPortOpen(true);
+    EXPECT_TRUE(again.PortOpen());
+}
+
+}
