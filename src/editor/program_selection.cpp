@@ -67,13 +67,13 @@ void Frm編集::drawList(std::int16_t selected, bool marktoggle)
     drawing.marktoggle = marktoggle;
     drawing.windowBottom = ScaleHeight();
     programList::draw(canvas(), buffer_, drawing);
-    client()->update();
+    surface_->update();
 }
 
 void Frm編集::clearList()
 {
     programList::clear(canvas(), ScaleHeight());
-    client()->update();
+    surface_->update();
 }
 
 void Frm編集::joinIndicator()
