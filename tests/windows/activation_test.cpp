@@ -183,3 +183,26 @@ TEST_F(ActivationTest, ClosingTheFileScreenReturnsToTheEditorWithItsFile)
 }
 
 }
+
+namespace {
+
+TEST_F(ActivationTest, AFileGoneBetweenReadingsGivesAMessageAndTheEditorGoesOn)
+{
+    const QString path = writeFile(QStringLiteral("P.rv4"), "O0001\r\nG0X0\r\nO0002\r\nM30\r\n");
+    frmMenu &menu = start();
+    handOver(path, path);
+    QFile::remove(path);
+    Frm編集 &window = editor();
+    window.fileload(0);
+    window.fileload(1);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイルを読み込めません\r") + path});
+    window.Hide();
+    menu.Show();
+    settle();
+    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.fname, path);
+}
+
+}
