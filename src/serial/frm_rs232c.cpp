@@ -4,6 +4,7 @@
 #include "handshake_name.h"
 
 #include "editor/frm_edit.h"
+#include "editor/frm_memo.h"
 #include "shell/frm_menu.h"
 
 #include "platform/forms.h"
@@ -101,23 +102,26 @@ void frmrs232c::Command3_Click()
     Show();
 }
 
-void frmrs232c::clearSimpleEditorMark()
+bool frmrs232c::backToSimpleEditor()
 {
-    if (Command3->Tag.get() == memo)
-        Command3->Tag = QString();
+    if (Command3->Tag.get() != memo)
+        return false;
+    Command3->Tag = QString();
+    forms().show<frmMemo>();
+    return true;
 }
 
 void frmrs232c::cmd終了_Click()
 {
-    clearSimpleEditorMark();
-    forms().show<frmMenu>();
+    if (!backToSimpleEditor())
+        forms().show<frmMenu>();
     Hide();
 }
 
 void frmrs232c::Command5_Click()
 {
-    clearSimpleEditorMark();
-    forms().show<Frm編集>();
+    if (!backToSimpleEditor())
+        forms().show<Frm編集>();
     Hide();
 }
 

@@ -38,6 +38,7 @@ private:
     void setPortDefaults();
     void openPortIfClosed();
     void writeStatusLine();
-    // 終了 and 編集 use up the mark of a hand-over from the simple editor.
-    void clearSimpleEditorMark();
+    // Shows the simple editor again when it opened this window to send its text,
+    // and clears its mark; false when it did not.
+    bool backToSimpleEditor();
 };

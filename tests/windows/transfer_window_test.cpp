@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include "editor/frm_memo.h"
+
 #include "serial/frm_232cset.h"
 
 #include <QTest>
@@ -119,8 +121,8 @@ struct ExitCase {
 
 class TransferExitTest : public TransferWindowTest, public testing::WithParamInterface<ExitCase> {};
 
-// The simple editor's "out-memo" becomes "memo" on activation; 終了 and 編集 use
-// the mark up.
+// The simple editor's "out-memo" becomes "memo" on activation; 終了 and 編集 go back
+// to the simple editor once and use the mark up; the next time they go on as usual.
 TEST_P(TransferExitTest, TheSimpleEditorsMarkGoesFromOutMemoToMemoToEmpty)
 {
     start();
@@ -131,6 +133,14 @@ TEST_P(TransferExitTest, TheSimpleEditorsMarkGoesFromOutMemoToMemoToEmpty)
     settle();
     EXPECT_EQ(transfer().Command3->Tag.get(), QString());
     EXPECT_FALSE(transfer().isVisible());
+    EXPECT_TRUE(forms->get<frmMemo>().isVisible());
+    EXPECT_FALSE(forms->get<frmMenu>().isVisible());
+
+    forms->get<frmMemo>().Hide();
+    forms->get<frmMenu>().Show();
+    openFromMenu();
+    QTest::mouseClick(transfer().*GetParam().button, Qt::LeftButton);
+    settle();
     EXPECT_EQ(forms->get<frmMenu>().isVisible(), GetParam().toMenu);
     EXPECT_EQ(editor().isVisible(), !GetParam().toMenu);
 }
