@@ -13,18 +13,43 @@ namespace {
 
 const char *const codePage = "windows-31j";
 
+// The table behind "windows-31j" exchanges three control characters: it reads the
+// byte 0x1A as U+001C, 0x1C as U+007F and 0x7F as U+001A, and writes them back the
+// same way. None of the three is ever part of a double-byte character, so every one
+// of them can be exchanged before decoding and after encoding.
+QByteArray exchanged(QByteArray bytes, const char (&from)[3], const char (&to)[3])
+{
+    for (char &b : bytes)
+        for (int i = 0; i < 3; ++i)
+            if (b == from[i]) {
+                b = to[i];
+                break;
+            }
+    return bytes;
+}
+
+bool holdsExchangedBytes(const QByteArray &bytes)
+{
+    return bytes.contains('\x1a') || bytes.contains('\x1c') || bytes.contains('\x7f');
+}
+
 }
 
 QString decodeCp932(const QByteArray &bytes)
 {
     QStringDecoder decoder(codePage);
-    return decoder.decode(bytes);
+    if (!holdsExchangedBytes(bytes))
+        return decoder.decode(bytes);
+    return decoder.decode(exchanged(bytes, {'\x1a', '\x1c', '\x7f'}, {'\x7f', '\x1a', '\x1c'}));
 }
 
 QByteArray encodeCp932(const QString &text)
 {
     QStringEncoder encoder(codePage);
-    return encoder.encode(text);
+    const QByteArray bytes = encoder.encode(text);
+    if (!holdsExchangedBytes(bytes))
+        return bytes;
+    return exchanged(bytes, {'\x7f', '\x1a', '\x1c'}, {'\x1a', '\x1c', '\x7f'});
 }
 
 QStringList splitLines(const QString &text)

@@ -83,6 +83,14 @@ std::optional<int> raised(const std::function<void()> &operation)
     return std::nullopt;
 }
 
+TEST(TextFile, ControlCharactersKeepTheirOwnCodes)
+{
+    const QByteArray bytes("A\x1a" "B\x1c" "C\x7f" "D\x82\xa0\x1a", 10);
+    const QString text = decodeCp932(bytes);
+    EXPECT_EQ(text, QStringLiteral("A\u001aB\u001cC\u007fD\u3042\u001a"));
+    EXPECT_EQ(encodeCp932(text), bytes);
+}
+
 TEST(TextFile, RoundTripsJapaneseTextInCodePage932)
 {
     QTemporaryDir dir;

@@ -24,8 +24,13 @@ protected:
             window.w画面_Click();
             break;
         }
+        // The list layout's second opening, 100 ms later, would change what the
+        // layout left on a slow machine: the timer is looked at, not let run.
+        timerInterval = window.Timer1.isActive() ? window.Timer1.interval() : 0;
+        window.Timer1.stop();
         settle();
     }
+    int timerInterval = 0;
 };
 
 const char *const layoutNames[] = {"list", "edit", "two-pane"};
@@ -53,6 +58,8 @@ TEST_F(ViewsTest, EachLayoutFromEachLayoutPlacesShowsAndEnables)
             EXPECT_NEAR(twips::fromPixels(window.RichTextBox2->width()),
                         list ? w - 10320 - 150 : edit ? w / 4 * 3 - 150 : w - 4695 - 150, 15) << name;
             EXPECT_EQ(window.mytimer, list ? 1 : 9) << name;
+            if (list)
+                EXPECT_EQ(timerInterval, 100) << name;
             EXPECT_EQ(window.編集->isEnabled(), !edit) << name;
             EXPECT_EQ(window.w画面->isEnabled(), to != 2) << name;
             EXPECT_EQ(window.読出しファイル内検索->isEnabled(), !edit) << name;
