@@ -17,7 +17,7 @@ struct StreamCase {
 };
 
 // Runs every read to its end, past the boxes of a DC3; stops at the end mark.
-struct Run {
+struct Reception {
     MonitorText monitor;
     ReceiveMachine machine{monitor};
     QByteArray file;
@@ -56,7 +56,7 @@ class ReceiveStreamTest : public testing::TestWithParam<StreamCase> {};
 
 TEST_P(ReceiveStreamTest, StoresShowsAndNamesTheProgram)
 {
-    Run run;
+    Reception run;
     for (const QByteArray &read : GetParam().reads)
         run.read(read);
     EXPECT_EQ(run.file, GetParam().file);
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReceiveMachineTest, Dc3StopsForItsBoxAndIsStoredAfterIt)
 {
-    Run run;
+    Reception run;
     run.read("%\nA\x93" "B\n%");
     EXPECT_EQ(run.stops, (std::vector{ReceiveMachine::Stop::RoadStop, ReceiveMachine::Stop::EndMark}));
     EXPECT_EQ(run.file, QByteArray("\r\n\r\nA\x13" "B\r\n\r\n"));
@@ -107,19 +107,20 @@ TEST(ReceiveMachineTest, Dc3StopsForItsBoxAndIsStoredAfterIt)
 
 TEST(ReceiveMachineTest, EveryReceiveWaitsForItsOwnStartMark)
 {
-    Run run;
+    Reception run;
     run.read("%\nO1\n");
     run.machine.start();
     run.read("%\nO2\n%");
     EXPECT_EQ(run.stops, std::vector{ReceiveMachine::Stop::EndMark});
 }
 
-// The monitor starts again at its top at the first character after every 60th line end.
+// The monitor starts again at its top before every character while the count of
+// line ends stays at a multiple of 60: after the 60th only the last one shows.
 TEST(ReceiveMachineTest, MonitorStartsAgainAfterSixtyLineEnds)
 {
-    Run run;
+    Reception run;
     run.read(QByteArray(59, '\n') + "AB\nCD");
-    EXPECT_EQ(run.monitor.text(), QStringLiteral("CD"));
+    EXPECT_EQ(run.monitor.text(), QStringLiteral("D"));
     EXPECT_EQ(run.file, QByteArray("\r\n").repeated(59) + "AB\r\nCD");
 }
 

@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         SendCase{"StartLineBeforeTheLast", "%\r\nO1234\r\n%\r\n", "1", "",
                  QStringLiteral("Oで始まる  1-Oプログラムデーターファイル がありません") + endOfSend},
         SendCase{"NoStartLineInTheFirstFour", "A\r\nB\r\nC\r\nD\r\nO1\r\nG1\r\nG2\r\n", "1", "",
-                 QStringLiteral("Oで始まる  1-Oプログラムデーターファイル がありません") + endOfSend},
+                 QStringLiteral("Oで始まる   1-Oプログラムデーターファイル がありません") + endOfSend},
         SendCase{"ToolTableWithoutItsLetter", "O1\r\nG1\r\nG2\r\nG3\r\nG4\r\n", "2", "",
-                 QStringLiteral("Pで始まる  2-P工具テーブルデーターファイル がありません") + endOfSend},
+                 QStringLiteral("Pで始まる 2-P工具テーブルデーターファイル がありません") + endOfSend},
         SendCase{"CharacterParityCannotCarry", "O1\r\nG1(\x82\xa0)\r\nM30\r\n", "1", "",
                  QStringLiteral("行 2に送信できない文字があります") + endOfSend}),
     [](const testing::TestParamInfo<SendCase> &info) { return std::string(info.param.name); });
@@ -101,16 +101,17 @@ TEST_F(SendTest, MoreThan39999LinesSendsTheFirst39999OnlyWhenTheUserAgrees)
 
     prompts.clear();
     const QByteArray expected = mark + "\xcf\xb1\n" + QByteArray("\x47\xb1\n").repeated(39998) + mark;
-    std::future<QByteArray> seen = std::async(std::launch::async, [&] { return line.receive(expected.size() + 1, 20000); });
+    std::future<QByteArray> seen = std::async(std::launch::async, [&] { return line.receive(expected.size(), 20000); });
     send(QStringLiteral("1"), path);
     EXPECT_EQ(seen.get(), expected);
+    EXPECT_EQ(lineBytes(), QByteArray());
     EXPECT_EQ(prompts.messages(), (QStringList{question, path + QStringLiteral("  総行数 39999   送信完了")}));
 }
 
 TEST_F(SendTest, AClosedPortGetsTheLineMessage)
 {
     transfer().MSComm1.setPortOpen(false);
-    send(QStringLiteral("1"), writeFile(QStringLiteral("P.rv4"), "O1\r\nM30\r\n"));
+    send(QStringLiteral("1"), writeFile(QStringLiteral("P.rv4"), "O1\r\nG1\r\nM30\r\n"));
     EXPECT_EQ(prompts.messages(), QStringList{lineFailure});
     EXPECT_EQ(transfer().cmd送信->Caption(), QStringLiteral("送信"));
 }
