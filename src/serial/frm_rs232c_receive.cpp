@@ -185,6 +185,8 @@ void frmrs232c::receiveWaiting()
             if (stop == ReceiveMachine::Stop::Done)
                 break;
             receiveBox(QStringLiteral("road stop 13H"));
+            if (!receiving())
+                return;
         }
     }
 }
@@ -200,17 +202,15 @@ void frmrs232c::endReceive()
     monitorText_.print(fil + QStringLiteral("   読み込み終了"));
     monitorText_.endLine();
     monitor->showNow();
-    receiveFile_.close();
-    receiveBox(QStringLiteral("終了"));
-    backToIdle();
+    stopReceive(QStringLiteral("終了"));
 }
 
-// Ends the receive with a message, keeping what was written and any backup.
+// Ends the receive, the file closed and the window idle, then tells the user;
+// what was written and any backup are kept.
 void frmrs232c::stopReceive(const QString &message)
 {
-    receiveFile_.close();
-    receiveBox(message);
     backToIdle();
+    receiveBox(message);
 }
 
 void frmrs232c::portLost()

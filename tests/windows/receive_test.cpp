@@ -140,4 +140,13 @@ TEST_F(ReceiveTest, ASendIsRefusedWhileReceiving)
     EXPECT_EQ(lineBytes(), QByteArray());
 }
 
+// The end-of-file byte is stored like any other, and its own event is named in Text2.
+TEST_F(ReceiveTest, OtherEventsAreNamedInText2)
+{
+    startReceive(receivePath());
+    line.send("%\nA\x1a");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().Text2->text() == QStringLiteral("evedf"); }));
+    EXPECT_TRUE(fileReaches(receivePath(), "\r\n\r\nA\x1a"));
+}
+
 }

@@ -3,6 +3,7 @@
 #include "runtime/text_file.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <future>
 
@@ -117,15 +118,24 @@ TEST_F(SendTest, AClosedPortGetsTheLineMessage)
 }
 
 // XOFF from the machine control holds the line: nothing goes out, and the
-// message comes once the line's six seconds are over.
+// message comes once the line's six seconds are over. Meanwhile the program goes
+// on handling its events, and closing the transfer window is ignored.
 TEST_F(SendTest, HeldLineEndsTheSendAfterSixSecondsWithNothingSent)
 {
     line.send("\x13x");
     ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() > 0; }));
+    bool closedWhileSending = false;
+    QTimer::singleShot(100, &transfer(), [&] {
+        closedWhileSending = transfer().cmd送信->Caption() == QStringLiteral("送信中");
+        transfer().close();
+    });
     QElapsedTimer clock;
     clock.start();
     send(QStringLiteral("1"), writeFile(QStringLiteral("P.rv4"), "O1234"));
     const qint64 elapsed = clock.elapsed();
+    EXPECT_TRUE(closedWhileSending);
+    ASSERT_NE(forms->find<frmrs232c>(), nullptr);
+    EXPECT_TRUE(transfer().isVisible());
     EXPECT_EQ(prompts.messages(), QStringList{lineFailure});
     EXPECT_GE(elapsed, 6000);
     EXPECT_LE(elapsed, 8000);
