@@ -186,13 +186,17 @@ bool SerialControl::Output(const QByteArray &bytes, int deadlineMs)
 
 void SerialControl::discardOutput() { openPort().clear(QSerialPort::Output); }
 
-QString SerialControl::Input()
+QString SerialControl::Input() { return decoder_.decode(InputBytes()); }
+
+QByteArray SerialControl::InputBytes()
 {
     QSerialPort &port = openPort();
     const QByteArray bytes = inputLen_ > 0 ? port.read(inputLen_) : port.readAll();
     scanned_ = std::max<qint64>(0, scanned_ - bytes.size());
-    return decoder_.decode(bytes);
+    return bytes;
 }
+
+qint64 SerialControl::InBufferCount() const { return port_ ? port_->bytesAvailable() : 0; }
 
 void SerialControl::dataArrived()
 {

@@ -77,6 +77,10 @@ public:
     void discardOutput();
     // The bytes waiting (at most InputLen), as text.
     QString Input();
+    // The same bytes as they came off the line, for a reader that decodes them itself.
+    QByteArray InputBytes();
+    // Bytes received and not read yet.
+    qint64 InBufferCount() const;
 
 private:
     QSerialPort &openPort() const;

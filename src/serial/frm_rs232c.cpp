@@ -13,6 +13,8 @@
 #include "runtime/number_text.h"
 #include "runtime/resume_next.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString outMemo = QStringLiteral("out-memo");
@@ -35,12 +37,28 @@ frmrs232c::frmrs232c(Forms &forms) : Form(forms)
     Label2 = placed<Label>(this, QStringLiteral("rv4"), 360, 120, 735, 255);
     Label1 = placed<Label>(this, QStringLiteral("Label1"), 240, 480, 4695, 315);
     Text2 = placed<QLineEdit>(this, 5400, 480, 3255, 375);
-    cmd受信->setEnabled(false);
-    cmd送信->setEnabled(false);
+    totalLines = placed<Label>(this, QString(), 0, 800, 2400, 300);
+    remainingLines = placed<Label>(this, QString(), 2400, 800, 3600, 300);
+    monitor = new MonitorView(this, monitorText_);
+    placeTwips(*monitor, 0, 1200, 10000, 8355 - 1200);
+    cmd受信->Click = [this] { cmd受信_Click(); };
+    cmd送信->Click = [this] { cmd送信_Click(); };
     Command3->Click = [this] { Command3_Click(); };
     Command5->Click = [this] { Command5_Click(); };
     cmd終了->Click = [this] { cmd終了_Click(); };
-    MSComm1.DeviceLost = [this] { writeStatusLine(); };
+    MSComm1.OnComm = [this] { MSComm1_OnComm(); };
+    MSComm1.DeviceLost = [this] {
+        writeStatusLine();
+        portLost();
+    };
+}
+
+void frmrs232c::setControlsEnabled(bool enabled, std::initializer_list<QWidget *> except)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{cmd受信, cmd送信, Command3, Command5, cmd終了, Label1,
+                                                             Label2, Text2, totalLines, remainingLines, monitor})
+        if (std::find(except.begin(), except.end(), control) == except.end())
+            control->setEnabled(enabled);
 }
 
 void frmrs232c::Form_Load()
@@ -113,6 +131,7 @@ bool frmrs232c::backToSimpleEditor()
 
 void frmrs232c::cmd終了_Click()
 {
+    receiveFile_.close();
     if (!backToSimpleEditor())
         forms().show<frmMenu>();
     Hide();
@@ -125,8 +144,16 @@ void frmrs232c::Command5_Click()
     Hide();
 }
 
+// A send runs to its end: closing the window meanwhile is ignored.
+void frmrs232c::Form_QueryUnload(int &cancel, int unloadMode)
+{
+    if (sending_ && unloadMode == unload_mode::closeBox)
+        cancel = 1;
+}
+
 void frmrs232c::Form_Unload(int &cancel)
 {
     Q_UNUSED(cancel);
+    receiveFile_.close();
     forms().show<frmMenu>();
 }

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "data_kind.h"
+#include "iso_send.h"
+#include "monitor_view.h"
+#include "receive_machine.h"
+
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/serial_control.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+
+#include <initializer_list>
 
 // The transfer window: its serial control `MSComm1`, opened with fixed defaults
 // whenever the window is loaded; the status line of the port's settings; the
@@ -12,6 +21,7 @@
 // editors open it: `Tag` (`senddir`, the folder to send from), `cmd送信.Tag`
 // (`sendname`, the file name) and `Command3.Tag` (`frommemo`: "out-memo" sends at
 // once on activation, "memo" sends 終了 and 編集 back to the simple editor).
+// 送信 sends a file in ISO code; 受信 records what the machine control sends.
 class frmrs232c : public Form {
 public:
     static constexpr const char *formName = "frmrs232c";
@@ -25,20 +35,74 @@ public:
     Label *Label1;
     Label *Label2;
     QLineEdit *Text2;
+    const MonitorText &monitorText() const { return monitorText_; }
+    // What sending and receiving print: the line count, the lines still to send
+    // and the monitor area below them.
+    Label *totalLines;
+    Label *remainingLines;
+    MonitorView *monitor;
     SerialControl MSComm1;
+    // The file being sent or received.
+    QString fil;
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int &cancel, int unloadMode) override;
     void Form_Unload(int &cancel) override;
     void Command3_Click();
     void cmd終了_Click();
     void Command5_Click();
+    void cmd送信_Click();
+    void cmd受信_Click();
+    void MSComm1_OnComm();
+
+    // The receive running: the receive button reads "受信中止".
+    bool receiving() const;
 
 private:
+    // Enables or disables every control of the window but the given ones.
+    void setControlsEnabled(bool enabled, std::initializer_list<QWidget *> except);
+
+    // Sending.
+    void sendChosenFile(const DataKind &kind);
+    std::optional<QStringList> linesToSend();
+    bool transmit(const QStringList &lines, const iso::SendPlan &plan);
+    // Puts one block on the line within the per-line limit, painting meanwhile.
+    bool sendBlock(const QByteArray &bytes);
+    void abortSend();
+    void sendDone(int lineCount);
+    void restoreAfterSend();
+    void keepPainting();
+    void clearPrinting();
+
+    // Receiving.
+    void startReceive();
+    bool beginReceive();
+    void cancelReceive();
+    void receiveWaiting();
+    bool storeReceived();
+    void endReceive();
+    void stopReceive(const QString &message);
+    // The box is shown with incoming bytes left waiting until it closes.
+    void receiveBox(const QString &text);
+    void backToIdle();
+    void portLost();
+
+
     void setPortDefaults();
     void openPortIfClosed();
     void writeStatusLine();
     // Shows the simple editor again when it opened this window to send its text,
     // and clears its mark; false when it did not.
     bool backToSimpleEditor();
+
+    bool sending_ = false;
+    QElapsedTimer paintClock_;
+    MonitorText monitorText_;
+    ReceiveMachine receiver_{monitorText_};
+    QFile receiveFile_;
+    // The backup this receive made of the file it replaces; empty when none.
+    QString ownBackup_;
+    // A box of the receive is open: arriving bytes wait.
+    bool inReceiveBox_ = false;
 };

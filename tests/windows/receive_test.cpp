@@ -1,0 +1,152 @@
+#include "transfer_fixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QByteArray example = "%\nO1234\nG00X0\nM30\n%";
+const QByteArray exampleFile = "\r\n\r\nO1234\r\nG00X0\r\nM30\r\n\r\n";
+
+class ReceiveTest : public TransferFixture {
+protected:
+    // 受信 with kind 1 into the file chosen in the save dialog.
+    void startReceive(const QString &path)
+    {
+        prompts.answerInput(QStringLiteral("1"));
+        dialogs.answer(path);
+        transfer().cmd受信->Click();
+    }
+
+    void cancel() { transfer().cmd受信->Click(); }
+
+    QByteArray contents(const QString &path) const
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    // Waits until the file holds the bytes.
+    bool fileReaches(const QString &path, const QByteArray &bytes)
+    {
+        return QTest::qWaitFor([&] { return contents(path) == bytes; });
+    }
+
+    QString backup() const { return home.filePath(QStringLiteral("bak$$$.$$$")); }
+    QString receivePath() const { return home.filePath(QStringLiteral("O1.rv4")); }
+};
+
+TEST_F(ReceiveTest, TheExampleIsStoredAndEndsAtItsEndMark)
+{
+    fileScreen().Label4->setCaption(home.filePath(QStringLiteral("A.NC")));
+    const QString proposed = QStringLiteral("O") + QDateTime::currentDateTime().toString("yyMMddhh") + ".rv4";
+    startReceive(receivePath());
+    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信中止"));
+    EXPECT_FALSE(transfer().cmd送信->isEnabled());
+    EXPECT_TRUE(transfer().Label1->isEnabled());
+    const FileDialogRequest &request = dialogs.shown().front().request;
+    EXPECT_EQ(request.title, QStringLiteral(" 1-Oプログラム受信ファイル選択画面"));
+    EXPECT_EQ(request.initDir, home.path());
+    EXPECT_EQ(request.fileName, proposed);
+
+    line.send(example + "\nO9\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    EXPECT_EQ(contents(receivePath()), exampleFile);
+    EXPECT_EQ(transfer().Text2->text(), QStringLiteral("O1234"));
+    EXPECT_TRUE(transfer().monitorText().text().endsWith(receivePath() + QStringLiteral("   読み込み終了\n")));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("終了")});
+    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
+    EXPECT_TRUE(transfer().cmd送信->isEnabled());
+}
+
+TEST_F(ReceiveTest, CancelPutsBackTheFileItsOwnBackupKept)
+{
+    QFile::copy(writeFile(QStringLiteral("old"), "G0\r\n"), receivePath());
+    startReceive(receivePath());
+    EXPECT_EQ(contents(backup()), QByteArray("G0\r\n"));
+    line.send("%\nO1\n");
+    ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
+    cancel();
+    EXPECT_EQ(contents(receivePath()), QByteArray("G0\r\n"));
+    EXPECT_FALSE(QFile::exists(backup()));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + receivePath() +
+                                              QStringLiteral("はそのままで書き換えられていません")});
+    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
+}
+
+TEST_F(ReceiveTest, CancelWithoutItsOwnBackupKeepsWhatCameAndLeavesAnOlderBackup)
+{
+    writeFile(QStringLiteral("bak$$$.$$$"), "stale");
+    startReceive(receivePath());
+    line.send("%\nO1\n");
+    ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
+    cancel();
+    EXPECT_EQ(contents(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
+    EXPECT_EQ(contents(backup()), QByteArray("stale"));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されました ファイル") + receivePath() +
+                                              QStringLiteral("は途中まで受信しています")});
+}
+
+TEST_F(ReceiveTest, CancelBeforeAnythingCameLeavesAnEmptyFile)
+{
+    startReceive(receivePath());
+    cancel();
+    EXPECT_TRUE(QFile::exists(receivePath()));
+    EXPECT_EQ(contents(receivePath()), QByteArray());
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("受信中止されました まだ一行も受信していません ファイル") + receivePath() +
+                          QStringLiteral("の中身は空です")});
+}
+
+TEST_F(ReceiveTest, AFileThatCannotBeWrittenDoesNotStart)
+{
+    const QString path = home.filePath(QStringLiteral("no-folder/O1.rv4"));
+    startReceive(path);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("ファイル") + path + QStringLiteral("に書き込めません 受信しません")});
+    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
+    EXPECT_TRUE(transfer().cmd終了->isEnabled());
+}
+
+TEST_F(ReceiveTest, ThePeerClosingItsEndKeepsWhatCame)
+{
+    startReceive(receivePath());
+    line.send("%\nO1\n");
+    ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
+    line.hangUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    EXPECT_EQ(contents(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("通信ポートが使えなくなりました ファイル") +
+                                              receivePath() + QStringLiteral("は途中まで受信しています")});
+}
+
+TEST_F(ReceiveTest, ARoadStopIsToldAndTheReceiveGoesOn)
+{
+    startReceive(receivePath());
+    line.send("%\nA\x93" "B\n%");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    EXPECT_EQ(contents(receivePath()), QByteArray("\r\n\r\nA\x13" "B\r\n\r\n"));
+    EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("road stop 13H"), QStringLiteral("終了")}));
+}
+
+TEST_F(ReceiveTest, ASendIsRefusedWhileReceiving)
+{
+    startReceive(receivePath());
+    transfer().cmd送信_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中は送信できません")});
+    EXPECT_TRUE(transfer().receiving());
+    EXPECT_EQ(lineBytes(), QByteArray());
+}
+
+// The end-of-file byte is stored like any other, and its own event is named in Text2.
+TEST_F(ReceiveTest, OtherEventsAreNamedInText2)
+{
+    startReceive(receivePath());
+    line.send("%\nA\x1a");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().Text2->text() == QStringLiteral("evedf"); }));
+    EXPECT_TRUE(fileReaches(receivePath(), "\r\n\r\nA\x1a"));
+}
+
+}

@@ -1,0 +1,147 @@
+#include "transfer_fixture.h"
+
+#include "runtime/text_file.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <future>
+
+namespace {
+
+const QByteArray mark = "\xa5\n";
+const QString endOfSend = QStringLiteral("\r\n送信を終了します");
+const QString lineFailure =
+    QStringLiteral("NCが受信になっていないかケーブルがつながれていないか\r通信が異常です 処理を中断終了します");
+
+// A file, the kind chosen for it, the bytes on the line and the one message;
+// "%1" in the message stands for the file's path.
+struct SendCase {
+    const char *name;
+    QByteArray file;
+    const char *kind;
+    QByteArray wire;
+    QString message;
+};
+
+class SendTest : public TransferFixture, public testing::WithParamInterface<SendCase> {};
+
+TEST_P(SendTest, PutsTheBlocksOnTheLineOrRefusesWithItsMessage)
+{
+    const QString path = writeFile(QStringLiteral("P.rv4"), GetParam().file);
+    send(QString::fromUtf8(GetParam().kind), path);
+    EXPECT_EQ(lineBytes(), GetParam().wire);
+    EXPECT_EQ(prompts.messages(), QStringList{GetParam().message.arg(path)});
+    EXPECT_EQ(transfer().cmd送信->Caption(), QStringLiteral("送信"));
+    EXPECT_TRUE(transfer().cmd終了->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SendTest,
+    testing::Values(
+        SendCase{"OneLineProgram", "O1234", "1", "\xa5\n\xcf\xb1\xb2\x33\xb4\n\xa5\n",
+                 QStringLiteral("%1  総行数 1   送信完了")},
+        SendCase{"FiveLinesKeepTheirOwnEndMark", "%\r\nO1234\r\nG00X0\r\nM30\r\n%\r\n", "1",
+                 mark + "\xcf\xb1\xb2\x33\xb4\n\x47\x30\x30\xd8\x30\n\x4d\x33\x30\n" + mark,
+                 QStringLiteral("%1  総行数 5   送信完了")},
+        SendCase{"FixtureOffsetsStartAtH", "(F)\r\nH1\r\nH2\r\n%\r\n", "5", mark + "\x48\xb1\n\x48\xb2\n" + mark,
+                 QStringLiteral("%1  総行数 4   送信完了")},
+        SendCase{"FourthTrailingEmptyLineIsAnEmptyBlock", "O1\r\nG1\r\n\r\n\r\n\r\n\r\n", "1",
+                 mark + "\xcf\xb1\n\x47\xb1\n\n" + mark, QStringLiteral("%1  総行数 3   送信完了")},
+        SendCase{"EmptyFile", "", "1", "", QStringLiteral("ファイル%1は空です")},
+        SendCase{"TwoMarksBeforeTheData", "%\r\n%\r\nO1\r\nG1\r\n", "1", "",
+                 QStringLiteral("データーはじめの印% とデーター終わりの印% の間に データーがありません") + endOfSend},
+        SendCase{"StartLineBeforeTheLast", "%\r\nO1234\r\n%\r\n", "1", "",
+                 QStringLiteral("Oで始まる  1-Oプログラムデーターファイル がありません") + endOfSend},
+        SendCase{"NoStartLineInTheFirstFour", "A\r\nB\r\nC\r\nD\r\nO1\r\nG1\r\nG2\r\n", "1", "",
+                 QStringLiteral("Oで始まる   1-Oプログラムデーターファイル がありません") + endOfSend},
+        SendCase{"ToolTableWithoutItsLetter", "O1\r\nG1\r\nG2\r\nG3\r\nG4\r\n", "2", "",
+                 QStringLiteral("Pで始まる 2-P工具テーブルデーターファイル がありません") + endOfSend},
+        SendCase{"CharacterParityCannotCarry", "O1\r\nG1(\x82\xa0)\r\nM30\r\n", "1", "",
+                 QStringLiteral("行 2に送信できない文字があります") + endOfSend}),
+    [](const testing::TestParamInfo<SendCase> &info) { return std::string(info.param.name); });
+
+TEST_F(SendTest, AnUnreadableFileIsReported)
+{
+    const QString path = home.filePath(QStringLiteral("gone.rv4"));
+    send(QStringLiteral("1"), path);
+    EXPECT_EQ(lineBytes(), QByteArray());
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + path + QStringLiteral("が読めません") + endOfSend});
+}
+
+TEST_F(SendTest, TheDialogProposesTheHandedOverNameInItsFolder)
+{
+    transfer().Tag = home.path();
+    transfer().cmd送信->Tag = QStringLiteral("A.NC");
+    prompts.answerInput(QStringLiteral("5"));
+    dialogs.cancel();
+    transfer().cmd送信->Click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const FileDialogRequest &request = dialogs.shown().front().request;
+    EXPECT_EQ(request.title, QStringLiteral("5-Fﾌｨｸﾁｬｰｵﾌｾｯﾄ送信ファイル選択画面"));
+    EXPECT_EQ(request.initDir, home.path());
+    EXPECT_EQ(request.fileName, QStringLiteral("A.NC"));
+    EXPECT_EQ(request.filters.front(), (FileFilter{QStringLiteral("NCファイル (F*.NC)"), QStringLiteral("F*.NC")}));
+    EXPECT_EQ(lineBytes(), QByteArray());
+}
+
+TEST_F(SendTest, MoreThan39999LinesSendsTheFirst39999OnlyWhenTheUserAgrees)
+{
+    QStringList lines{QStringLiteral("O1")};
+    for (int i = 1; i < 40000; ++i)
+        lines << QStringLiteral("G1");
+    const QString path = home.filePath(QStringLiteral("long.rv4"));
+    writeTextLines(path, lines);
+    const QString question =
+        QStringLiteral("ファイル") + path + QStringLiteral("は39999行を超えています 先頭の39999行だけ送信します");
+
+    prompts.answerMsg(msg::Cancel);
+    send(QStringLiteral("1"), path);
+    EXPECT_EQ(lineBytes(), QByteArray());
+    EXPECT_EQ(prompts.messages(), QStringList{question});
+
+    prompts.clear();
+    const QByteArray expected = mark + "\xcf\xb1\n" + QByteArray("\x47\xb1\n").repeated(39998) + mark;
+    std::future<QByteArray> seen = std::async(std::launch::async, [&] { return line.receive(expected.size(), 20000); });
+    send(QStringLiteral("1"), path);
+    EXPECT_EQ(seen.get(), expected);
+    EXPECT_EQ(lineBytes(), QByteArray());
+    EXPECT_EQ(prompts.messages(), (QStringList{question, path + QStringLiteral("  総行数 39999   送信完了")}));
+}
+
+TEST_F(SendTest, AClosedPortGetsTheLineMessage)
+{
+    transfer().MSComm1.setPortOpen(false);
+    send(QStringLiteral("1"), writeFile(QStringLiteral("P.rv4"), "O1\r\nG1\r\nM30\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{lineFailure});
+    EXPECT_EQ(transfer().cmd送信->Caption(), QStringLiteral("送信"));
+}
+
+// XOFF from the machine control holds the line: nothing goes out, and the
+// message comes once the line's six seconds are over. Meanwhile the program goes
+// on handling its events, and closing the transfer window is ignored.
+TEST_F(SendTest, HeldLineEndsTheSendAfterSixSecondsWithNothingSent)
+{
+    line.send("\x13x");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() > 0; }));
+    bool closedWhileSending = false;
+    QTimer::singleShot(100, &transfer(), [&] {
+        closedWhileSending = transfer().cmd送信->Caption() == QStringLiteral("送信中");
+        transfer().close();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    send(QStringLiteral("1"), writeFile(QStringLiteral("P.rv4"), "O1234"));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_TRUE(closedWhileSending);
+    ASSERT_NE(forms->find<frmrs232c>(), nullptr);
+    EXPECT_TRUE(transfer().isVisible());
+    EXPECT_EQ(prompts.messages(), QStringList{lineFailure});
+    // The line is given its six seconds; how much later the box comes depends on
+    // the machine.
+    EXPECT_GE(elapsed, 6000);
+    line.send("\x11");
+    EXPECT_EQ(lineBytes(), QByteArray());
+}
+
+}
