@@ -33,6 +33,14 @@ QByteArray lines(int count, const QByteArray &last)
     return text + last + "\r\n";
 }
 
+QString written(const QTemporaryDir &home, const QByteArray &bytes)
+{
+    QFile file(home.filePath(QStringLiteral("long.rv4")));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+}
+
 void settle()
 {
     for (int i = 0; i < 20; ++i)
@@ -64,11 +72,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTemporaryDir home;
     qputenv("VEXONC_HOME", home.path().toUtf8());
-    const QString path = home.filePath(QStringLiteral("long.rv4"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(lines(25999, "M30(LAST)"));
-    file.close();
+    const QString path = written(home, lines(25999, "M30(LAST)"));
 
     ScriptedPrompts prompts;
     ScriptedFileDialogs dialogs;

@@ -98,7 +98,8 @@ void frm置換::Command4_Click()
 
 // Replaces the current hit when it is still selected and still the search text,
 // and leaves the replacement selected, so that a downward search goes on after
-// it. A replacement is the user's edit of the text.
+// it; the replacement takes the hit's colour, yellow. A replacement is the user's
+// edit of the text.
 void frm置換::replaceHit()
 {
     RichTextBox &box = view();
@@ -113,5 +114,4 @@ void frm置換::replaceHit()
     editor().richtext2henkou = 3;
     box.setSelStart(findpos);
     box.setSelLength(int(replacement.size()));
-    colourSelection(colours::yellow);
 }
