@@ -203,7 +203,9 @@ TEST_F(FindReplaceTest, CancelAndEscHideTheDialogAndEnableTheMenuItem)
 {
     for (const bool esc : {false, true}) {
         Frm編集 &window = editing(QStringLiteral("X"));
-        frm検索 &find = ctrlF();
+        key(window.RichTextBox2, Qt::Key_F, Qt::ControlModifier);
+        frm検索 &find = forms->get<frm検索>();
+        ASSERT_TRUE(find.isVisible());
         ASSERT_FALSE(window.検索->isEnabled());
         esc ? key(find.Text1, Qt::Key_Escape) : click(find.Command2);
         EXPECT_FALSE(find.isVisible()) << esc;

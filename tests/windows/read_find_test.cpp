@@ -10,8 +10,7 @@ class ReadFindTest : public FindDialogFixture {
 protected:
     frm読出しファイル内検索 &ctrlA()
     {
-        editor().読出しファイル内検索->trigger();
-        settle();
+        key(editor().RichTextBox2, Qt::Key_A, Qt::ControlModifier);
         return forms->get<frm読出しファイル内検索>();
     }
 
