@@ -50,7 +50,7 @@ void frm置換::Command1_Click()
         if (findpos == -1)
             notFound(QStringLiteral("ファイル終端まで検索しました"));
     } else {
-        findpos = box.FindBackward(text, findpos - int(text.size()) + 1);
+        findpos = box.FindBackward(text, box.SelStart() - int(text.size()) + 1);
         if (findpos == -1)
             notFound(QStringLiteral("ファイル先頭まで検索しました"));
     }

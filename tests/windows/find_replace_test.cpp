@@ -115,6 +115,21 @@ TEST_F(FindReplaceTest, ReplaceGoesOnAfterTheReplacementAndSaysWhenItReachesTheE
     EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("XX XX"));
 }
 
+TEST_F(FindReplaceTest, ReplaceAllUpwardsStartsAtTheCaretWithoutAHit)
+{
+    Frm編集 &window = editing(QStringLiteral("X1 X2 X3"));
+    frm検索 &find = ctrlF();
+    type(find.Text1, QStringLiteral("X"));
+    click(find.Command3);
+    frm置換 &replace = forms->get<frm置換>();
+    direction(replace, false);
+    type(replace.Text2, QStringLiteral("Y"));
+    select(window.RichTextBox2, 5, 0);
+    click(replace.Command4);
+    EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("Y1 Y2 X3"));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("先頭まで検索しました")});
+}
+
 TEST_F(FindReplaceTest, AnEditAfterTheHitNeverGetsItsTextOverwritten)
 {
     struct {
