@@ -154,7 +154,7 @@ void Frm編集::送受信_Click()
 void Frm編集::検索_Click()
 {
     検索->setEnabled(false);
-    forms().get<frm検索>().showOwnedBy(*this, 検索);
+    forms().get<frm検索>().showOwnedBy(*this);
 }
 
 void Frm編集::読出しファイル内検索_Click()
@@ -163,5 +163,5 @@ void Frm編集::読出しファイル内検索_Click()
     auto &dialog = forms().get<frm読出しファイル内検索>();
     if (RichTextBox1->SelLength() > 0)
         dialog.Text1->setText(RichTextBox1->SelText());
-    dialog.showOwnedBy(*this, 読出しファイル内検索);
+    dialog.showOwnedBy(*this);
 }

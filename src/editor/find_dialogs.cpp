@@ -1,33 +1,86 @@
 #include "find_dialogs.h"
 
+#include "frm_edit.h"
+
+#include "platform/control_events.h"
+#include "platform/forms.h"
 #include "platform/key_codes.h"
+#include "platform/rich_text_box.h"
 
 #include <QAction>
 #include <QWindow>
 
-FindDialog::FindDialog(Forms &forms, const QString &caption) : Form(forms)
+FindDialog::FindDialog(Forms &forms, const QString &caption, ViewOf view, MenuItemOf menuItem)
+    : Form(forms), view_(view), menuItem_(menuItem)
 {
     setCaption(caption);
-    setTwipsSize(5500, 1500);
-    Text1 = placed<QLineEdit>(this, 120, 120, 3600, 360);
-    Command2 = placed<CommandButton>(this, QStringLiteral("キャンセル"), 3960, 120, 1335, 375);
-    Command2->Click = [this] { キャンセル_Click(); };
+    Label1 = new Label(this);
+    Label1->setCaption(QStringLiteral("検索する字列"));
+    Text1 = new QLineEdit(this);
+    Frame1 = new QGroupBox(QStringLiteral("検索する方向"), this);
+    for (auto &option : Option1)
+        option = new OptionButton(Frame1);
+    Label2 = placed<Label>(Frame1, QStringLiteral("上へ"), 400, 300, 600, 255);
+    Label3 = placed<Label>(Frame1, QStringLiteral("下へ"), 1300, 300, 600, 255);
+    Option1[1]->setValue(true);
+    Command1 = new CommandButton(this);
+    Command1->setCaption(QStringLiteral("次を検索"));
+    Command2 = new CommandButton(this);
+    Command2->setCaption(QStringLiteral("キャンセル"));
+
+    QObject::connect(Text1, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.isEmpty())
+            Command1->setEnabled(true);
+    });
+    ControlEvents::of(*Text1).KeyDown = [this](int &keyCode, int) {
+        if (keyCode == keys::enter)
+            Command1_Click();
+    };
+    Command1->Click = [this] { Command1_Click(); };
+    Command2->Click = [this] { Command2_Click(); };
 }
 
-void FindDialog::showOwnedBy(Form &owner, QAction *menuItem)
+void FindDialog::placeControls(double fieldLeft, double fieldWidth, double frameTop, double buttonLeft)
 {
-    menuItem_ = menuItem;
+    placeTwips(*Label1, 120, 160, fieldLeft - 200, 255);
+    placeTwips(*Text1, fieldLeft, 120, fieldWidth, 330);
+    placeTwips(*Frame1, fieldLeft, frameTop, fieldWidth, 735);
+    placeTwips(*Option1[0], 120, 300, 255, 255);
+    placeTwips(*Option1[1], 1020, 300, 255, 255);
+    placeTwips(*Command1, buttonLeft, 120, 1095, 375);
+    placeTwips(*Command2, buttonLeft, 600, 1095, 375);
+}
+
+void FindDialog::Form_Load()
+{
+    Command1->setEnabled(false);
+    Frm編集 &owner = editor();
+    setLeft(owner.Width() / 2 - leftOffset_);
+    setTop(owner.Height() / 2);
+}
+
+void FindDialog::showOwnedBy(Form &owner)
+{
     winId();
     if (QWindow *window = windowHandle())
         window->setTransientParent(owner.windowHandle());
     Show();
 }
 
-void FindDialog::キャンセル_Click()
+void FindDialog::Command2_Click()
 {
+    dismiss();
+    if (Frm編集 *owner = forms().find<Frm編集>())
+        (owner->*view_)->setFocus();
+}
+
+void FindDialog::dismiss()
+{
+    if (Frm編集 *owner = forms().find<Frm編集>()) {
+        owner->setEnabled(true);
+        (owner->*menuItem_)->setEnabled(true);
+    }
     Hide();
-    if (menuItem_)
-        menuItem_->setEnabled(true);
 }
 
 void FindDialog::Form_KeyPreview(int &keyCode, int shift)
@@ -35,7 +88,7 @@ void FindDialog::Form_KeyPreview(int &keyCode, int shift)
     Q_UNUSED(shift);
     if (keyCode == keys::escape) {
         keyCode = 0;
-        キャンセル_Click();
+        Command2_Click();
     }
 }
 
@@ -44,5 +97,20 @@ void FindDialog::Form_QueryUnload(int &cancel, int unloadMode)
     if (unloadMode != unload_mode::closeBox)
         return;
     cancel = 1;
-    キャンセル_Click();
+    Command2_Click();
+}
+
+Frm編集 &FindDialog::editor()
+{
+    return forms().get<Frm編集>();
+}
+
+RichTextBox &FindDialog::view()
+{
+    return *(editor().*view_);
+}
+
+void FindDialog::colourSelection(Colour colour)
+{
+    editor().asProgram([&] { view().setSelColor(colour); });
 }

@@ -136,6 +136,14 @@ public:
     // What the window's surface shows.
     const QImage &picture() const { return canvas_.image(); }
     Prompts &prompts();
+    // Runs a change of a view that the program makes itself: it does not count as
+    // the user's edit.
+    template <typename Change> void asProgram(Change change)
+    {
+        ++programEdits_;
+        change();
+        --programEdits_;
+    }
 
 private:
     void createControls();
@@ -167,14 +175,6 @@ private:
     void fillVariablePanel(bool refresh);
     void stepTextSize(double step);
     void switchColourScheme();
-    // Runs a change of a view that the program makes itself: it does not count as
-    // the user's edit.
-    template <typename Change> void asProgram(Change change)
-    {
-        ++programEdits_;
-        change();
-        --programEdits_;
-    }
     void fillEditView(const QString &text, Colour colour);
     // A message of the reading, shown once per activation.
     void readingMessage(const QString &text);

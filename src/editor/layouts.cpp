@@ -100,12 +100,12 @@ void Frm編集::w画面_Click()
     Text1->hide();
 }
 
-// Hides the find dialogs; each gives its menu item back, as its キャンセル does.
+// Hides the find dialogs; each gives its menu item back, without moving the focus.
 void Frm編集::myhide()
 {
-    forms().get<frm検索>().キャンセル_Click();
-    forms().get<frm置換>().キャンセル_Click();
-    forms().get<frm読出しファイル内検索>().キャンセル_Click();
+    forms().get<frm検索>().dismiss();
+    forms().get<frm置換>().dismiss();
+    forms().get<frm読出しファイル内検索>().dismiss();
 }
 
 // The variable panel from the edit text as it is now.
