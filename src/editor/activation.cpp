@@ -65,7 +65,7 @@ void Frm編集::takeHandedOverFile()
 
 void Frm編集::readHandedOverFile()
 {
-    resumeNext([&] { setCaption(fname + QStringLiteral("  Kestrova/2018")); });
+    resumeNext([&] { captionFollowsFile(); });
     resumeNext([&] { fileload(-1); });
     resumeNext([&] { fileload(0); });
     resumeNext([&] { fileload(1000); });
@@ -77,6 +77,11 @@ void Frm編集::readHandedOverFile()
     Timer1.setInterval(1);
     Timer1.start();
     mytimer = 1;
+}
+
+void Frm編集::captionFollowsFile()
+{
+    setCaption(fname + QStringLiteral("  Kestrova/2018"));
 }
 
 void Frm編集::firstLayout()
