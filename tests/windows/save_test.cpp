@@ -126,7 +126,7 @@ TEST_P(JoinTest, WritesExactlyTheMarkedEntries)
     Frm編集 &window = open(programs(3));
     markAllBut(window, GetParam().unmarked);
     dialogs.answer(target());
-    window.保存_Click();
+    key(window.Text2, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(bytesOf(target()), encodeCp932(GetParam().written));
     EXPECT_EQ(window.Label2->BackColor(), colours::buttonFace);
     EXPECT_EQ(window.fname, target());
