@@ -273,6 +273,14 @@ TEST_F(SaveTest, CtrlPPrintsTheEditTextOnSeveralPages)
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+TEST_F(SaveTest, APrintThatCannotBeWrittenIsReported)
+{
+    Frm編集 &window = edited("O0001\r\nM30");
+    dialogs.answer("/proc/print.pdf");
+    ctrl(window, Qt::Key_P);
+    EXPECT_EQ(prompts.messages(), QStringList{saveFailure("/proc/print.pdf", "印刷できませんでした")});
+}
+
 TEST_F(SaveTest, CancellingThePrinterDialogPrintsNothing)
 {
     Frm編集 &window = edited("O0001\r\nM30");
