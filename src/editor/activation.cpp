@@ -135,7 +135,9 @@ void Frm編集::Form_Unload(int &cancel)
 {
     Q_UNUSED(cancel);
     qflg = 9999;
-    mysave();
+    // The window may go for good: its modified text goes only saved or given up.
+    while (!mysave()) {
+    }
     forms().show<frmMenu>();
     Hide();
 }

@@ -174,6 +174,17 @@ TEST_F(SaveTest, ACancelledOfferKeepsTheModifiedText)
     EXPECT_EQ(window.richtext2henkou, 3);
 }
 
+TEST_F(SaveTest, UnloadingAsksAgainUntilTheModifiedTextIsSaved)
+{
+    Frm編集 &window = edited("O0777\r\nM30");
+    dialogs.cancel();
+    dialogs.answer(target());
+    int cancel = 0;
+    window.Form_Unload(cancel);
+    EXPECT_EQ(bytesOf(target()), QByteArray("O0777\r\nM30\r\n\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList(2, "編集ウインドウのテキストの保存をしますか?"));
+}
+
 struct FailureCase {
     const char *meaning;
     QString text;
