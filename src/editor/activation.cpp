@@ -65,7 +65,7 @@ void Frm編集::takeHandedOverFile()
 
 void Frm編集::readHandedOverFile()
 {
-    resumeNext([&] { setCaption(fname + QStringLiteral("  Kestrova/2018")); });
+    resumeNext([&] { captionFollowsFile(); });
     resumeNext([&] { fileload(-1); });
     resumeNext([&] { fileload(0); });
     resumeNext([&] { fileload(1000); });
@@ -77,6 +77,11 @@ void Frm編集::readHandedOverFile()
     Timer1.setInterval(1);
     Timer1.start();
     mytimer = 1;
+}
+
+void Frm編集::captionFollowsFile()
+{
+    setCaption(fname + QStringLiteral("  Kestrova/2018"));
 }
 
 void Frm編集::firstLayout()
@@ -130,7 +135,9 @@ void Frm編集::Form_Unload(int &cancel)
 {
     Q_UNUSED(cancel);
     qflg = 9999;
-    mysave();
+    // The window may go for good: its modified text goes only saved or given up.
+    while (!mysave()) {
+    }
     forms().show<frmMenu>();
     Hide();
 }

@@ -24,8 +24,9 @@ private:
 void Frm編集::fileload(std::int16_t MYP)
 {
     const BufferCommand command = classifyCommand(MYP, buffer_.fileloaded == 1);
-    if (command.offersSave && richtext2henkou == 3)
-        mysave();
+    // A modified edit text that the user has neither saved nor given up stays.
+    if (command.offersSave && richtext2henkou == 3 && !mysave())
+        return;
     if (fname.isEmpty())
         return;
     if (command.clearsArrays)

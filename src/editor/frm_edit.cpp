@@ -60,6 +60,9 @@ void Frm編集::createMenu()
     QObject::connect(送受信, &QAction::triggered, client(), [this] { 送受信_Click(); });
     QObject::connect(終了, &QAction::triggered, client(), [this] { 終了_Click(); });
     QObject::connect(描画, &QAction::triggered, client(), [this] { 描画_Click(); });
+    QObject::connect(保存, &QAction::triggered, client(), [this] { 保存_Click(); });
+    QObject::connect(読出し画面保存, &QAction::triggered, client(), [this] { 読出し画面保存_Click(); });
+    QObject::connect(印刷, &QAction::triggered, client(), [this] { 印刷_Click(); });
 }
 
 void Frm編集::createControls()

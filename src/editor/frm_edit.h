@@ -5,14 +5,18 @@
 
 #include "backplot/drawing_engine.h"
 #include "platform/controls.h"
+#include "platform/file_dialogs.h"
 #include "platform/form.h"
 #include "platform/image_canvas.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QAction;
 struct BufferCommand;
@@ -97,8 +101,15 @@ public:
     void 送受信_Click();
     void 検索_Click();
     void 読出しファイル内検索_Click();
-    // Offers to save a modified edit text.
-    void mysave();
+    // Offers to save a modified edit text. True when the text may be replaced: it
+    // was saved, the user said No, or it was not modified.
+    bool mysave();
+    // The saves and the printing of the edit text, and the save of the read view.
+    void 保存_Click();
+    void 読出し画面保存_Click();
+    void 印刷_Click();
+    // The clock of the date name that mysave proposes; a test may set it.
+    std::function<QDateTime()> clock = &QDateTime::currentDateTime;
 
     // Layouts and text size.
     void 個別プログラム名表示_Click();
@@ -166,6 +177,14 @@ private:
     void joinIndicator();
     void drawList(std::int16_t selected, bool marktoggle);
     void clearList();
+    // Steps of the saves.
+    std::optional<QString> chooseSavePath(const QString &folder, const QString &name,
+                                          const QList<FileFilter> &filters);
+    bool saveAs(const QString &path, const QStringList &lines);
+    QStringList editTextLines() const;
+    bool saveJoin(const QString &path);
+    bool writeReadViewCopy(const QString &path);
+    void captionFollowsFile();
     // The views and the keys.
     void connectViewEvents();
     bool runShortcut(int &keyCode, int shift);

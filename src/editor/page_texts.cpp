@@ -2,6 +2,8 @@
 
 #include "runtime/number_text.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -63,6 +65,12 @@ QString pageText(const ProgramBuffer &buffer, int f, int e)
 QString separatorLine(int k)
 {
     return QStringLiteral("((**************** ") + Str(k) + QStringLiteral(" ****************))");
+}
+
+bool isSeparatorLine(const QString &line)
+{
+    static const QRegularExpression separator(QStringLiteral(R"(^\(\(\*{16} [ -]\d+ \*{16}\)\)$)"));
+    return separator.match(line).hasMatch();
 }
 
 void buildPageTexts(ProgramBuffer &buffer, const PageButtonSink &buttons, std::int16_t pend)

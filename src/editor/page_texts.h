@@ -15,6 +15,9 @@
 // "((**************** ", the number text of k, " ****************))".
 QString separatorLine(int k);
 
+// Whether a line is a separator line as separatorLine writes it, for any number.
+bool isSeparatorLine(const QString &line);
+
 // Fills `pagetext` for the pages 0, 1, ... while their button is visible (the first
 // hidden button ends the building; later pages keep their text). A page runs from
 // the start of its first program to the line before the next page's first program

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QPrinter;
+
 // One filter of a file dialog: the label the user sees and the pattern it lists,
 // for example {"rv4ファイル (*.rv4)", "*.rv4"}. Several patterns are separated by
 // ";" ("*.nc;*.txt"). On Linux a pattern matches file names in either letter case,
@@ -37,14 +39,17 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest &) const = default;
 };
 
-// The program's open and save dialogs. Each shows its dialog modally and returns
-// the full path of the chosen file, or nothing when the user cancels.
+// The program's open and save dialogs and its printer dialog. Open and save show
+// their dialog modally and return the full path of the chosen file, or nothing when
+// the user cancels.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
 
     virtual std::optional<QString> open(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> save(const FileDialogRequest &request) = 0;
+    // Lets the user choose the printer and its settings; false when cancelled.
+    virtual bool setUpPrinter(QPrinter &printer) = 0;
 };
 
 // The filters written as the users' windows write them: label and pattern

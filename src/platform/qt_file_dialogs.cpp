@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPrintDialog>
 
 namespace {
 
@@ -43,6 +44,12 @@ std::optional<QString> QtFileDialogs::open(const FileDialogRequest &request)
 std::optional<QString> QtFileDialogs::save(const FileDialogRequest &request)
 {
     return show(request, true);
+}
+
+bool QtFileDialogs::setUpPrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtFileDialogs::show(const FileDialogRequest &request, bool saving)

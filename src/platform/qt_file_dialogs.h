@@ -24,6 +24,8 @@ public:
 
     std::optional<QString> open(const FileDialogRequest &request) override;
     std::optional<QString> save(const FileDialogRequest &request) override;
+    // Qt's print dialog.
+    bool setUpPrinter(QPrinter &printer) override;
 
 private:
     std::optional<QString> show(const FileDialogRequest &request, bool saving);

@@ -1,5 +1,7 @@
 #include "scripted_file_dialogs.h"
 
+#include <QPrinter>
+
 std::optional<QString> ScriptedFileDialogs::open(const FileDialogRequest &request)
 {
     return next(Kind::Open, request);
@@ -8,6 +10,16 @@ std::optional<QString> ScriptedFileDialogs::open(const FileDialogRequest &reques
 std::optional<QString> ScriptedFileDialogs::save(const FileDialogRequest &request)
 {
     return next(Kind::Save, request);
+}
+
+bool ScriptedFileDialogs::setUpPrinter(QPrinter &printer)
+{
+    const auto path = next(Kind::Printer, {});
+    if (!path)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
 }
 
 std::optional<QString> ScriptedFileDialogs::next(Kind kind, const FileDialogRequest &request)

@@ -8,12 +8,13 @@
 #include <optional>
 #include <vector>
 
-// File dialogs answered from a script, recording every request. Each dialog, open
-// or save, takes the next scripted answer, a path or a cancel; once the script has
-// run out, every dialog is cancelled.
+// File dialogs answered from a script, recording every request. Each dialog, open,
+// save or printer, takes the next scripted answer, a path or a cancel; once the
+// script has run out, every dialog is cancelled. The printer dialog's path is a PDF
+// file that the printer then writes.
 class ScriptedFileDialogs : public FileDialogs {
 public:
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Printer };
     struct Shown {
         Kind kind;
         FileDialogRequest request;
@@ -21,6 +22,7 @@ public:
 
     std::optional<QString> open(const FileDialogRequest &request) override;
     std::optional<QString> save(const FileDialogRequest &request) override;
+    bool setUpPrinter(QPrinter &printer) override;
 
     // The next dialog returns this path.
     void answer(const QString &path) { answers_.push_back({false, path}); }

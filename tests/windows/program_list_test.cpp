@@ -100,11 +100,9 @@ TEST_F(ProgramListTest, JoinSaveWritesTheMarkedProgramsAndTheFreeTextWithCrLf)
     window.fileload(9997);
     window.Label2->setBackColor(colours::yellow);
     window.fileload(2001); // unmark program 1
-    window.richtext2henkou = 3;
     const QString target = home.filePath(QStringLiteral("joined.rv4"));
     dialogs.answer(target);
-    prompts.answerMsg(msg::Yes);
-    window.mysave();
+    window.保存_Click();
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("O0002\r\nG0X2\r\n\r\n(TITLE3)\r\nO0003\r\nM30\r\n"

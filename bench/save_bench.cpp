@@ -1,0 +1,53 @@
+// savebench: how long the editor's save writes a full buffer of 25,999 lines in
+// code page 932 through its temporary file, and how long printing 1,000 lines of
+// edit text to a PDF file takes.
+#include "editor/program_text_file.h"
+#include "platform/text_printing.h"
+#include "scripted_prompts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QStringList programLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("N%1 G1 X%2. Z-%3. F0.2 (外径仕上げ)").arg(i).arg(40 + i % 20).arg(i % 500);
+    return lines;
+}
+
+void report(const char *what, qint64 ms)
+{
+    std::printf("%-40s %6lld ms\n", what, static_cast<long long>(ms));
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+
+    const QStringList lines = programLines(25999);
+    QElapsedTimer timer;
+    timer.start();
+    const bool saved = saveProgramText(prompts, dir.filePath(QStringLiteral("O0001.rv4")), lines);
+    report(saved ? "save of 25,999 lines" : "save of 25,999 lines FAILED", timer.elapsed());
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
+    const QString text = programLines(1000).join(QStringLiteral("\r\n"));
+    timer.restart();
+    const bool printed = printPlainText(printer, text, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    report(printed ? "print of 1,000 lines to PDF" : "print of 1,000 lines to PDF FAILED", timer.elapsed());
+    return saved && printed ? 0 : 1;
+}

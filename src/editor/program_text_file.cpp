@@ -1,0 +1,50 @@
+#include "program_text_file.h"
+
+#include "platform/prompts.h"
+#include "runtime/run_error.h"
+#include "runtime/text_file.h"
+
+#include <optional>
+
+namespace {
+
+// The first line, counted from 1, that code page 932 cannot hold as it is.
+std::optional<qsizetype> unwritableLine(const QStringList &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (decodeCp932(encodeCp932(lines[i])) != lines[i])
+            return i + 1;
+    return std::nullopt;
+}
+
+QString reasonOf(const RunError &error)
+{
+    switch (error.number()) {
+    case RunError::PathNotFound: return QStringLiteral("フォルダーが見つかりません");
+    case RunError::PathFileAccessError: return QStringLiteral("ファイルではありません");
+    case RunError::PermissionDenied: return QStringLiteral("書き込みが許可されていません");
+    default: return QString::fromUtf8(error.what());
+    }
+}
+
+}
+
+QString saveFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("ファイルを保存できませんでした\r\n") + path + QStringLiteral("\r\n") + reason;
+}
+
+bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &lines)
+{
+    if (const auto line = unwritableLine(lines)) {
+        prompts.msgBox(saveFailure(path, QStringLiteral("%1 行目にコードページ932で書けない文字があります").arg(*line)));
+        return false;
+    }
+    try {
+        writeTextLines(path, lines);
+    } catch (const RunError &error) {
+        prompts.msgBox(saveFailure(path, reasonOf(error)));
+        return false;
+    }
+    return true;
+}

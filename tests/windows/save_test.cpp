@@ -1,0 +1,305 @@
+#include "editor_fixture.h"
+
+#include "editor/program_text_file.h"
+#include "platform/program_folder.h"
+#include "runtime/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+class SaveTest : public EditorFixture {
+protected:
+    // The editor on a file of three programs, its edit text replaced by the user.
+    Frm編集 &edited(const QString &text)
+    {
+        Frm編集 &window = open(programs(3));
+        window.RichTextBox2->setText(text);
+        window.richtext2henkou = 3;
+        return window;
+    }
+
+    void ctrl(Frm編集 &window, Qt::Key k) { key(window.RichTextBox2, k, Qt::ControlModifier); }
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    // Marks the programs of the list in join mode: all marked, then the given
+    // entries toggled off.
+    void markAllBut(Frm編集 &window, const std::vector<int> &entries)
+    {
+        window.flglock = 0;
+        window.fileload(9997);
+        window.Label2->setBackColor(colours::yellow);
+        for (int entry : entries)
+            window.fileload(std::int16_t(2000 + entry));
+    }
+
+    QString target(const QString &name = QStringLiteral("saved.rv4")) const { return home.filePath(name); }
+};
+
+enum class Command { Save, Offer };
+
+struct ProposalCase {
+    const char *meaning;
+    Command command;
+    QString text;
+    QString machine;
+    QTime time;
+    QString proposal; // empty: no dialog, the message instead
+};
+
+class ProposalTest : public SaveTest, public testing::WithParamInterface<ProposalCase> {};
+
+TEST_P(ProposalTest, ProposesTheNameOfTheFirstLine)
+{
+    const ProposalCase &c = GetParam();
+    Frm編集 &window = edited(c.text);
+    window.Label3->setCaption(c.machine);
+    window.clock = [&] { return QDateTime(QDate(2018, 11, 8), c.time); };
+    c.command == Command::Save ? window.保存_Click() : void(window.mysave());
+    if (c.proposal.isEmpty()) {
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_EQ(prompts.messages(), QStringList{"先頭行の先頭にファイル名のための文字が見当たりません\r"
+                                                  "先頭に空白や改行を入れないでください"});
+        return;
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const FileDialogRequest &request = dialogs.shown().front().request;
+    EXPECT_EQ(request.fileName, c.proposal);
+    EXPECT_EQ(request.title, "パス取得");
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_EQ(request.filters.front().pattern, "*." + c.machine.right(3));
+    EXPECT_EQ(request.initDir, c.command == Command::Save ? home.path() : QDir(programFolder()).filePath(c.machine));
+}
+
+const QTime morning(9, 5, 9);
+const QTime afternoon(14, 5, 9);
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProposalTest,
+    testing::Values(
+        ProposalCase{"SlashBecomesABlank", Command::Save, "O1234(A/B)\r\nM30", "rv4", morning, "O1234(A B).rv4"},
+        ProposalCase{"SlashBecomesABlankInTheOffer", Command::Offer, "O1234(A/B)\r\nM30", "rv4", morning,
+                     "O1234(A B).rv4"},
+        ProposalCase{"LongLineGivesItsFirst150", Command::Save, QString(151, u'X') + "\r\nM30", "rv4", morning,
+                     QString(150, u'X') + ".rv4"},
+        ProposalCase{"TextWithoutLineEndIsTheName", Command::Save, "O0001 (BAR)", "rv4", morning, "O0001 (BAR).rv4"},
+        ProposalCase{"EmptyTextGivesTheExtensionAlone", Command::Save, "", "rv4", morning, ".rv4"},
+        ProposalCase{"LeadingLineBreakIsRefusedWithItsMessage", Command::Save, "\r\nO0001", "rv4", morning, ""},
+        ProposalCase{"OfferAtNineGivesTheDateName", Command::Offer, "\r\nO0001", "rv4", morning, "18110809.rv4"},
+        ProposalCase{"OfferAtFourteenLosesTheColonOfItsDateName", Command::Offer, "\r\nO0001", "rv4", afternoon,
+                     "181108 0.rv4"},
+        ProposalCase{"FourLetterMachineCodeGivesItsLastThree", Command::Save, "O0001\r\nM30", "rv4k", morning,
+                     "O0001.v4k"}),
+    [](const auto &info) { return std::string(info.param.meaning); });
+
+TEST_F(SaveTest, CtrlSWritesTheEditTextInCodePage932WithTwoLineEnds)
+{
+    Frm編集 &window = edited("O0001(外径)\r\nM30");
+    dialogs.answer(target());
+    ctrl(window, Qt::Key_S);
+    EXPECT_EQ(bytesOf(target()), QByteArray("O0001(\x8aO\x8c" "a)\r\nM30\r\n\r\n"));
+    EXPECT_EQ(window.fname, target());
+    EXPECT_EQ(window.myfname, target());
+    EXPECT_EQ(window.Label1->Caption(), target());
+    EXPECT_EQ(window.Caption(), target() + "  Kestrova/2018");
+    EXPECT_EQ(window.richtext2henkou, 0);
+}
+
+struct JoinCase {
+    const char *meaning;
+    std::vector<int> unmarked;
+    QString written;
+};
+
+class JoinTest : public SaveTest, public testing::WithParamInterface<JoinCase> {};
+
+TEST_P(JoinTest, WritesExactlyTheMarkedEntries)
+{
+    Frm編集 &window = open(programs(3));
+    markAllBut(window, GetParam().unmarked);
+    dialogs.answer(target());
+    key(window.Text2, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(bytesOf(target()), encodeCp932(GetParam().written));
+    EXPECT_EQ(window.Label2->BackColor(), colours::buttonFace);
+    EXPECT_EQ(window.fname, target());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, JoinTest,
+    testing::Values(JoinCase{"ProgramsOneAndThree", {2, 4}, "O0001\r\nG0X0\r\nO0003\r\nG0X0\r\n"},
+                    JoinCase{"TheFreeEntry", {1, 2, 3}, "O0999\r\n(自由書き込み領域)\r\nM30\r\n"}),
+    [](const auto &info) { return std::string(info.param.meaning); });
+
+TEST_F(SaveTest, DecliningTheJoinWritesNothingAndEndsJoinMode)
+{
+    Frm編集 &window = open(programs(3));
+    markAllBut(window, {2});
+    prompts.answerInput("Y");
+    dialogs.answer(target());
+    window.保存_Click();
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_EQ(window.Label2->BackColor(), colours::buttonFace);
+}
+
+TEST_F(SaveTest, AModifiedTextIsOfferedBeforeTheJoinAndWrittenItself)
+{
+    Frm編集 &window = open(programs(3));
+    markAllBut(window, {2, 4});
+    window.RichTextBox2->setText("O0777\r\nM30");
+    const QString joined = target("joined.rv4");
+    dialogs.answer(target());
+    dialogs.answer(joined);
+    window.保存_Click();
+    EXPECT_EQ(bytesOf(target()), QByteArray("O0777\r\nM30\r\n\r\n"));
+    EXPECT_EQ(bytesOf(joined), QByteArray("O0001\r\nG0X0\r\nO0003\r\nG0X0\r\n"));
+    EXPECT_TRUE(prompts.log().front().startsWith("msgbox \"編集ウインドウのテキストの保存をしますか?"));
+    EXPECT_EQ(window.richtext2henkou, 0);
+    EXPECT_TRUE(prompts.messages().filter("ファイルを保存できませんでした").isEmpty());
+}
+
+TEST_F(SaveTest, ACancelledOfferKeepsTheModifiedText)
+{
+    Frm編集 &window = edited("O0777\r\nM30");
+    dialogs.cancel();
+    window.fileload(2);
+    EXPECT_EQ(window.RichTextBox2->Text(), "O0777\r\nM30");
+    EXPECT_EQ(window.richtext2henkou, 3);
+}
+
+TEST_F(SaveTest, UnloadingAsksAgainUntilTheModifiedTextIsSaved)
+{
+    Frm編集 &window = edited("O0777\r\nM30");
+    dialogs.cancel();
+    dialogs.answer(target());
+    int cancel = 0;
+    window.Form_Unload(cancel);
+    EXPECT_EQ(bytesOf(target()), QByteArray("O0777\r\nM30\r\n\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList(2, "編集ウインドウのテキストの保存をしますか?"));
+}
+
+struct FailureCase {
+    const char *meaning;
+    QString text;
+    // Makes the target in the test's folder and returns its path.
+    QString (*make)(const QDir &home);
+    QString reason;
+};
+
+class FailureTest : public SaveTest, public testing::WithParamInterface<FailureCase> {};
+
+QString oldFile(const QDir &home, QFileDevice::Permissions permissions)
+{
+    const QString path = home.filePath("old.rv4");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("OLD\r\n");
+    file.close();
+    file.setPermissions(permissions);
+    return path;
+}
+
+TEST_P(FailureTest, ShowsThePathAndChangesNothing)
+{
+    const FailureCase &c = GetParam();
+    Frm編集 &window = edited(c.text);
+    const QString path = c.make(QDir(home.path()));
+    const QByteArray before = bytesOf(path);
+    const QString fname = window.fname;
+    const QString myfname = window.myfname;
+    const QString label = window.Label1->Caption();
+    const QString caption = window.Caption();
+    dialogs.answer(path);
+    ctrl(window, Qt::Key_S);
+    EXPECT_EQ(prompts.messages(), QStringList{saveFailure(path, c.reason)});
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(window.fname, fname);
+    EXPECT_EQ(window.myfname, myfname);
+    EXPECT_EQ(window.Label1->Caption(), label);
+    EXPECT_EQ(window.Caption(), caption);
+    EXPECT_EQ(window.richtext2henkou, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailureTest,
+    testing::Values(
+        FailureCase{"FolderThatCannotBeWritten", "O0001",
+                    [](const QDir &) { return QStringLiteral("/proc/O0001.rv4"); }, "書き込みが許可されていません"},
+        FailureCase{"TargetThatIsAFolder", "O0001",
+                    [](const QDir &home) {
+                        home.mkdir("folder.rv4");
+                        return home.filePath("folder.rv4");
+                    },
+                    "ファイルではありません"},
+        FailureCase{"ReadOnlyOldFile", "O0001",
+                    [](const QDir &home) { return oldFile(home, QFileDevice::ReadOwner); },
+                    "書き込みが許可されていません"},
+        FailureCase{"CharacterOutsideCodePage932", "O0001\r\n(한)",
+                    [](const QDir &home) { return oldFile(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
+                    "2 行目にコードページ932で書けない文字があります"}),
+    [](const auto &info) { return std::string(info.param.meaning); });
+
+TEST_F(SaveTest, TheReadViewCopyDropsOnlyTheSeparatorsAndIsReloaded)
+{
+    Frm編集 &window = open("%\r\nO0001\r\n((TOOL))\r\nG0X1\r\n\r\n\r\n\r\nG0X2\r\nO0002\r\nM30\r\n", "A.B.rv4");
+    const QString copy = target("A-copy.B.rv4");
+    dialogs.answer(copy);
+    window.読出し画面保存_Click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().front().request.fileName, "A-copy.B.rv4");
+    EXPECT_EQ(dialogs.shown().front().request.initDir, home.path());
+    EXPECT_EQ(readTextLines(copy),
+              (QStringList{"", "%", "O0001", "((TOOL))", "G0X1 ", " ", " ", "", "G0X2", "O0002", "M30"}));
+    EXPECT_EQ(window.fname, copy);
+    EXPECT_EQ(window.yomidasi_fname, copy);
+    EXPECT_EQ(window.Caption(), copy + "  Kestrova/2018");
+    EXPECT_EQ(window.p, 1);
+    EXPECT_TRUE(window.RichTextBox2->Text().startsWith("O0001"));
+}
+
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
+}
+
+TEST_F(SaveTest, CtrlPPrintsTheEditTextOnSeveralPages)
+{
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("N%1 G1 X%1. Z-%1.").arg(i);
+    Frm編集 &window = edited(lines.join("\r\n"));
+    const QString pdf = target("print.pdf");
+    dialogs.answer(pdf);
+    ctrl(window, Qt::Key_P);
+    EXPECT_GT(pdfPages(pdf), 3);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(SaveTest, APrintThatCannotBeWrittenIsReported)
+{
+    Frm編集 &window = edited("O0001\r\nM30");
+    dialogs.answer("/proc/print.pdf");
+    ctrl(window, Qt::Key_P);
+    EXPECT_EQ(prompts.messages(), QStringList{saveFailure("/proc/print.pdf", "印刷できませんでした")});
+}
+
+TEST_F(SaveTest, CancellingThePrinterDialogPrintsNothing)
+{
+    Frm編集 &window = edited("O0001\r\nM30");
+    dialogs.cancel();
+    ctrl(window, Qt::Key_P);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().front().kind, ScriptedFileDialogs::Kind::Printer);
+    EXPECT_TRUE(QDir(home.path()).entryList({"*.pdf"}).isEmpty());
+}
+
+} // namespace
