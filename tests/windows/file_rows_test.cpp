@@ -39,6 +39,13 @@ protected:
             }
         EXPECT_EQ(screen.List4->ListCount(), screen.List1->ListCount());
     }
+    static QStringList savedNames(const frmファイル操作 &screen, int tab)
+    {
+        QStringList names;
+        for (const FileRow &row : screen.mytablist[tab])
+            names.append(row.name);
+        return names;
+    }
     QString trash() const { return drives.path() + QStringLiteral("/c/work-ncfile/"); }
 };
 
@@ -166,10 +173,7 @@ TEST_F(FileRowsTest, DeleteMovesTheFileIntoTheTrashUnderTheNextNumber)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(bytesOf(trash() + QStringLiteral("$$ %1$$ABC.txt").arg(i)), "copy " + QByteArray::number(i));
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("ABC.txt"))));
-    QStringList saved;
-    for (const FileRow &row : screen.mytablist[0])
-        saved.append(row.name);
-    EXPECT_EQ(saved, items(*screen.List1));
+    EXPECT_EQ(savedNames(screen, 0), items(*screen.List1));
 }
 
 TEST_F(FileRowsTest, ACancelledDeleteKeepsTheFileAndTheListing)
@@ -227,10 +231,7 @@ TEST_F(FileRowsTest, RenameCleansTheAnswerAndRelistsNewestFirst)
     EXPECT_EQ(screen.Caption(), caption);
     ASSERT_EQ(prompts.log().size(), 1);
     EXPECT_TRUE(prompts.log()[0].contains(QStringLiteral("O1.rv4のファイル名を変更します"))) << prompts.log()[0].toStdString();
-    QStringList saved;
-    for (const FileRow &row : screen.mytablist[0])
-        saved.append(row.name);
-    EXPECT_EQ(saved, items(*screen.List1));
+    EXPECT_EQ(savedNames(screen, 0), items(*screen.List1));
 }
 
 TEST_F(FileRowsTest, RenameOntoAnExistingNameChangesNeitherFile)
@@ -253,16 +254,14 @@ TEST_F(FileRowsTest, ARenameInASubfolderLeavesTheStartFoldersTabAlone)
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("sub")));
     program(QStringLiteral("sub/O5.rv4"), day(2020));
     frmファイル操作 &screen = openScreen();
-    const std::vector<FileRow> startRows = screen.mytablist[0];
+    const QStringList startRows = savedNames(screen, 0);
     doubleClick(*screen.List1, QStringLiteral("sub"));
     select(screen, QStringLiteral("O5.rv4"));
     prompts.answerInput(QStringLiteral("O6.rv4"));
     QTest::keyClick(screen.List1, Qt::Key_N);
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("sub/O6.rv4"))));
     EXPECT_EQ(screen.mycommand5index, 0);
-    ASSERT_EQ(screen.mytablist[0].size(), startRows.size());
-    for (size_t i = 0; i < startRows.size(); ++i)
-        EXPECT_EQ(screen.mytablist[0][i].name, startRows[i].name);
+    EXPECT_EQ(savedNames(screen, 0), startRows);
 }
 
 }
