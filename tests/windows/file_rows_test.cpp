@@ -18,10 +18,14 @@ protected:
         names.removeAll(QStringLiteral(".."));
         return names;
     }
-    static void doubleClick(ListBox &list, const QString &name)
+    static int rowOf(const frmファイル操作 &screen, const QString &name)
     {
-        QListWidgetItem *item = list.item(int(items(list).indexOf(name)));
-        ASSERT_NE(item, nullptr) << name.toStdString();
+        return int(items(*screen.List1).indexOf(name));
+    }
+    static void doubleClick(ListBox &list, int row)
+    {
+        QListWidgetItem *item = list.item(row);
+        ASSERT_NE(item, nullptr) << row;
         list.scrollToItem(item);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
     }
@@ -56,8 +60,9 @@ TEST_F(FileRowsTest, EachHeaderSortsItsColumnAndFlipsItsDirection)
     program(QStringLiteral("b.rv4"), day(2022), QByteArray(2000, 'b'));
     program(QStringLiteral("c.rv4"), day(2021), QByteArray(10, 'c'));
     frmファイル操作 &screen = openScreen();
-    const std::map<QString, QString> sizes = {{QStringLiteral("a.rv4"), screen.List2->List(int(items(*screen.List1).indexOf(QStringLiteral("a.rv4"))))},
-                                              {QStringLiteral("b.rv4"), screen.List2->List(int(items(*screen.List1).indexOf(QStringLiteral("b.rv4"))))}};
+    std::map<QString, QString> sizes;
+    for (const QString &name : files(screen))
+        sizes[name] = screen.List2->List(rowOf(screen, name));
     const struct {
         Label *header;
         ListBox *list;
@@ -140,21 +145,21 @@ TEST_F(FileRowsTest, DoubleClicksEnterFoldersWithinThePlaceAndOpenPlainFiles)
     const QString caption = screen.Caption();
     const QString folder = home.path() + u'/';
 
-    doubleClick(*screen.List1, QStringLiteral("ro.rv4"));
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("ro.rv4")));
     settle();
     EXPECT_EQ(editor().fname, QString());
-    doubleClick(*screen.List1, QStringLiteral(".."));
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("..")));
     EXPECT_EQ(screen.seldir, folder);
 
-    doubleClick(*screen.List3, screen.List3->List(int(items(*screen.List1).indexOf(QStringLiteral("sub")))));
+    doubleClick(*screen.List3, rowOf(screen, QStringLiteral("sub")));
     EXPECT_EQ(screen.seldir, folder + QStringLiteral("sub/"));
     EXPECT_EQ(QDir::currentPath(), home.path() + QStringLiteral("/sub"));
     EXPECT_EQ(screen.Caption(), caption);
     EXPECT_TRUE(files(screen).contains(QStringLiteral("O5.rv4")));
-    doubleClick(*screen.List1, QStringLiteral(".."));
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("..")));
     EXPECT_EQ(screen.seldir, folder);
-    doubleClick(*screen.List1, QStringLiteral("sub"));
-    doubleClick(*screen.List1, QStringLiteral("O5.rv4"));
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("sub")));
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("O5.rv4")));
     settle();
     EXPECT_EQ(editor().fname, inside);
 }
@@ -202,7 +207,7 @@ TEST_F(FileRowsTest, DeleteIsRefusedOutsideTheStartFolder)
     const QString refusal =
         QStringLiteral("このプログラムの起動フォルダー以外の別フォルダーのファイルは削除できないようにしています");
 
-    doubleClick(*screen.List1, QStringLiteral("sub"));
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("sub")));
     select(screen, QStringLiteral("O5.rv4"));
     QTest::keyClick(screen.List1, Qt::Key_Delete);
     QTest::mouseClick(screen.Label5[1], Qt::LeftButton);
@@ -255,7 +260,7 @@ TEST_F(FileRowsTest, ARenameInASubfolderLeavesTheStartFoldersTabAlone)
     program(QStringLiteral("sub/O5.rv4"), day(2020));
     frmファイル操作 &screen = openScreen();
     const QStringList startRows = savedNames(screen, 0);
-    doubleClick(*screen.List1, QStringLiteral("sub"));
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("sub")));
     select(screen, QStringLiteral("O5.rv4"));
     prompts.answerInput(QStringLiteral("O6.rv4"));
     QTest::keyClick(screen.List1, Qt::Key_N);
