@@ -269,4 +269,21 @@ TEST_F(FileRowsTest, ARenameInASubfolderLeavesTheStartFoldersTabAlone)
     EXPECT_EQ(savedNames(screen, 0), startRows);
 }
 
+TEST_F(FileRowsTest, DeleteAndRenameLeaveFolderRowsTheDotsAndNoSelectionAlone)
+{
+    start();
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("sub")));
+    program(QStringLiteral("O1.rv4"), day(2020));
+    frmファイル操作 &screen = openScreen();
+    const QStringList listed = items(*screen.List1);
+    for (const QString &name : {QStringLiteral("sub"), QStringLiteral("."), QStringLiteral(".."), QString()}) {
+        select(screen, name);
+        for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_N, Qt::Key_F2})
+            QTest::keyClick(screen.List1, key);
+    }
+    EXPECT_TRUE(prompts.log().isEmpty());
+    EXPECT_EQ(items(*screen.List1), listed);
+    EXPECT_TRUE(QDir(home.filePath(QStringLiteral("sub"))).exists());
+}
+
 }
