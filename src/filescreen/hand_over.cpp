@@ -27,11 +27,6 @@ constexpr int nKey = 78;
 constexpr int f2Key = 113;
 constexpr int shiftOnly = 1;
 
-bool dotName(const QString &name)
-{
-    return name == QLatin1String(".") || name == QLatin1String("..");
-}
-
 }
 
 QString frmファイル操作::selectedName() const

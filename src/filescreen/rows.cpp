@@ -1,4 +1,5 @@
 #include "frm_file.h"
+#include "listing_rules.h"
 
 #include "platform/file_attributes.h"
 #include "platform/file_system.h"
@@ -114,7 +115,7 @@ void frmファイル操作::List1_DblClick()
 {
     const QString caption = Caption();
     const QString name = selectedName();
-    const bool dots = name == QLatin1String(".") || name == QLatin1String("..");
+    const bool dots = dotName(name);
     if (dots && isRoot(seldir))
         return;
     const auto attributes = fileAttributes(seldir + name);
