@@ -4,7 +4,8 @@
 // editor until it is idle, then the commands on that file (a page click, Down in
 // the list, selecting a 25,000-line program, the edit layout, a size step and one
 // key typed in the edit view), and the file screen's listing of a folder of 2,500
-// program files (read, date-sorted, the four lists filled), beside `ls -l` on it.
+// program files (read, date-sorted, the four lists filled), beside `ls -l` on it,
+// and each column header's sort of 2,501 rows in their worst order.
 
 #include "scripted_file_dialogs.h"
 #include "scripted_prompts.h"
@@ -201,6 +202,25 @@ int main(int argc, char **argv)
           }));
     std::printf("the lists hold %d rows, the first %s\n", screen.List3->ListCount(),
                 qPrintable(screen.List1->List(0) + u' ' + screen.List3->List(0)));
+    // Each header click on 2,501 rows already in their order, the worst for the
+    // insertion passes: every row is compared with every row placed before it.
+    const auto worstOrder = [&](int &direction) {
+        return [&] {
+            for (ListBox *list : {screen.List1, screen.List2, screen.List3, screen.List4})
+                list->clear();
+            for (int i = 0; i < 2501; ++i) {
+                screen.List1->addItem(QStringLiteral("O%1.rv4").arg(i, 4, 10, QChar(u'0')));
+                screen.List2->addItem(QStringLiteral("　　　%1").arg(i, 5, 10, QChar(u'0')));
+                screen.List3->addItem(QStringLiteral("2015/%1").arg(i, 4, 10, QChar(u'0')));
+                screen.List4->addItem(QStringLiteral("O%1 : G71").arg(i, 4, 10, QChar(u'0')));
+            }
+            direction = 2;
+        };
+    };
+    print("name header, 2,501 rows", timed(worstOrder(screen.sortname), [&] { screen.Label1_Click(); }));
+    print("size header, 2,501 rows", timed(worstOrder(screen.sortsize), [&] { screen.Label2_Click(); }));
+    print("date header, 2,501 rows", timed(worstOrder(screen.sortdate), [&] { screen.Label3_Click(); }));
+    print("hit header, 2,501 rows", timed(worstOrder(screen.sorthit), [&] { screen.Label9_Click(); }));
     QProcess ls;
     ls.setStandardOutputFile(QProcess::nullDevice());
     print("ls -l on the same folder", timed([] {}, [&] {

@@ -77,9 +77,12 @@ void frmファイル操作::createControls()
     Label1 = colouredLabel(this, QStringLiteral("ファイル名"), headerColour, colours::yellow, -120, 3450, 9255, 255);
     Label2 = colouredLabel(this, QStringLiteral("サイズ"), headerColour, colours::yellow, 9120, 3450, 1455, 255);
     Label3 = colouredLabel(this, QStringLiteral("日時"), headerColour, colours::yellow, 10575, 3450, 2175, 255);
+    Label1->Click = [this] { Label1_Click(); };
+    Label2->Click = [this] { Label2_Click(); };
     Label3->Click = [this] { Label3_Click(); };
     Label9 = colouredLabel(this, QStringLiteral("プログラム名 :  検索ヒット行内容"), headerColour, colours::yellow, 1560,
                            3480, 7455, 255);
+    Label9->Click = [this] { Label9_Click(); };
     createLists();
 }
 
@@ -110,8 +113,17 @@ void frmファイル操作::createLists()
     for (ListBox *list : {List1, List4, List2, List3}) {
         list->setColours(colours::black, colours::yellow);
         connect(list, &QListWidget::currentRowChanged, this, [this, list] { alignRows(*list); });
+        list->DblClick = [this] { List1_DblClick(); };
     }
+    List1->MouseMove = [this] { List1_MouseMove(); };
+    List2->MouseMove = [this] { List2_MouseMove(); };
+    List3->MouseMove = [this] { List3_MouseMove(); };
+    List4->MouseMove = [this] { List4_MouseMove(); };
     List1->KeyDown = [this](int &keyCode, int shift) { List1_KeyDown(keyCode, shift); };
+    List2->KeyDown = [this](int &keyCode, int) { List2_KeyDown(keyCode); };
+    List3->KeyDown = [this](int &keyCode, int) { List3_KeyDown(keyCode); };
+    List4->KeyDown = [this](int &keyCode, int) { List4_KeyDown(keyCode); };
+    List1->KeyUp = [this] { List1_KeyUp(); };
 }
 
 void frmファイル操作::Form_Load()

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The file screen: one folder listed in four side-by-side columns (name, size,
@@ -57,6 +58,9 @@ public:
         QString text2;
     };
 
+    // A column's order of the rows (indices), given the rows and whether descending.
+    using RowOrder = std::function<std::vector<int>(const std::vector<FileRow> &, bool descending)>;
+
     // Window state.
     std::int16_t mylabel5index = 0;
     std::int16_t mycommand5index = 0;
@@ -80,11 +84,26 @@ public:
 
     void Label5_Click(int index);
     void mydirlist();
+    // The column sorts.
+    void Label1_Click();
+    void Label2_Click();
     void Label3_Click();
+    void Label9_Click();
     void Command5_MouseDown(int index, int button, int shift);
 
-    void Command1_Click();
+    // The four lists as one table.
+    void List1_MouseMove();
+    void List2_MouseMove();
+    void List3_MouseMove();
+    void List4_MouseMove();
+    void List1_KeyUp();
     void List1_KeyDown(int &keyCode, int shift);
+    void List2_KeyDown(int &keyCode);
+    void List3_KeyDown(int &keyCode);
+    void List4_KeyDown(int &keyCode);
+    void List1_DblClick();
+
+    void Command1_Click();
     void Command4_Click();
     void Command9_Click();
     void Command7_Click();
@@ -112,6 +131,25 @@ private:
     std::vector<FileRow> rowsOfLists() const;
     // Puts the other lists on the row of `list` and shows that row's path in Label4.
     void alignRows(ListBox &list);
+    // The rows reordered by `order`, the direction flipped, the first row selected
+    // in the key column's list.
+    void sortRows(int &direction, ListBox &keyList, const RowOrder &order);
+    void mouseMove(ListBox &list);
+    void followList(ListBox &source);
+    void arrowSteps(ListBox &source, int &keyCode);
+    // Selects a row that the list has; leaves it where it is otherwise.
+    void selectRow(ListBox &list, int row);
+    void showPath();
+    // The folder of the place label last shown in cyan, empty when none is.
+    QString currentPlace() const;
+    void enterFolder(const QString &name);
+    void handOver();
+    // The delete key: false when the start folder holds no file of the row's name.
+    bool deleteIntoTrash();
+    void renameSelected();
+    // The listing just made, saved into the highlighted tab when that tab keeps
+    // this folder's plain listing.
+    void updateHighlightedTab();
     void bindPlaceToTab(int index);
     void highlightTab(int index);
     void setControlsEnabled(bool enabled);

@@ -22,13 +22,10 @@
 namespace {
 
 constexpr int enterKey = 13;
+constexpr int deleteKey = 46;
+constexpr int nKey = 78;
 constexpr int f2Key = 113;
 constexpr int shiftOnly = 1;
-
-bool dotName(const QString &name)
-{
-    return name == QLatin1String(".") || name == QLatin1String("..");
-}
 
 }
 
@@ -45,8 +42,12 @@ bool frmファイル操作::fileRowSelected() const
 
 void frmファイル操作::Command1_Click()
 {
-    if (!fileRowSelected())
-        return;
+    if (fileRowSelected())
+        handOver();
+}
+
+void frmファイル操作::handOver()
+{
     chooseMachineByExtension();
     Tag = Label4->Caption();
     forms().show<Frm編集>();
@@ -64,9 +65,19 @@ void frmファイル操作::chooseMachineByExtension()
         }
 }
 
+// Delete and rename take the key; the others go on to the arrows, Enter and Shift+F2.
 void frmファイル操作::List1_KeyDown(int &keyCode, int shift)
 {
-    alignRows(*List1);
+    if (keyCode == deleteKey && deleteIntoTrash()) {
+        keyCode = 0;
+        return;
+    }
+    if (keyCode == nKey || (keyCode == f2Key && shift == 0)) {
+        renameSelected();
+        keyCode = 0;
+        return;
+    }
+    arrowSteps(*List1, keyCode);
     if (keyCode == enterKey)
         Command1_Click();
     else if (keyCode == f2Key && shift == shiftOnly)

@@ -4,11 +4,26 @@
 #include "platform/key_mapping.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// Qt's key for an arrow's key code (Left 37 to Down 40).
+Qt::Key arrowKey(int keyCode)
+{
+    constexpr Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+    return arrows[keyCode - 37];
+}
+
+bool isArrow(int keyCode) { return keyCode >= 37 && keyCode <= 40; }
+
+}
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setMouseTracking(true);
 }
 
 QString ListBox::List(int row) const
@@ -27,7 +42,8 @@ void ListBox::setColours(Colour back, Colour fore)
 
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
-    int keyCode = keyCodeOf(*event);
+    const int pressed = keyCodeOf(*event);
+    int keyCode = pressed;
     if (KeyDown && keyCode != 0) {
         KeyDown(keyCode, shiftStateOf(event->modifiers()));
         if (keyCode == 0) {
@@ -35,5 +51,31 @@ void ListBox::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    if (keyCode != pressed && isArrow(keyCode)) {
+        QKeyEvent changed(event->type(), arrowKey(keyCode), event->modifiers());
+        QListWidget::keyPressEvent(&changed);
+        return;
+    }
     QListWidget::keyPressEvent(event);
+}
+
+void ListBox::keyReleaseEvent(QKeyEvent *event)
+{
+    QListWidget::keyReleaseEvent(event);
+    if (KeyUp)
+        KeyUp();
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    QListWidget::mouseMoveEvent(event);
+    if (MouseMove)
+        MouseMove();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (DblClick)
+        DblClick();
 }

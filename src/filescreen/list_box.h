@@ -6,14 +6,19 @@
 
 #include <functional>
 
-// A list of texts, one item to a row, with the users' key handler: `KeyDown` sees
+// A list of texts, one item to a row, with the users' handlers: `KeyDown` sees
 // each key pressed in the list (its key code and shift state) before the list
-// does, and consumes it by setting the code to 0.
+// does, consumes it by setting the code to 0 and turns one arrow into another by
+// changing the code; `KeyUp` sees each key released, `MouseMove` each move of the
+// mouse over the list, `DblClick` each double click.
 class ListBox : public QListWidget {
 public:
     explicit ListBox(QWidget *parent);
 
     std::function<void(int &keyCode, int shift)> KeyDown;
+    std::function<void()> KeyUp;
+    std::function<void()> MouseMove;
+    std::function<void()> DblClick;
 
     int ListCount() const { return count(); }
     // The item at a row; empty outside the list.
@@ -25,4 +30,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };

@@ -1,6 +1,5 @@
 #include "folder_listing.h"
 #include "frm_file.h"
-#include "row_order.h"
 
 #include "platform/forms.h"
 #include "platform/prompts.h"
@@ -33,31 +32,6 @@ void frmファイル操作::mydirlist()
         forms().prompts().msgBox(QStringLiteral("ファイルが2501件を超えています 新しい順に2501件を表示します"));
 }
 
-void frmファイル操作::Label3_Click()
-{
-    const int n = List1->ListCount();
-    if (n == 0 || n > maxRows)
-        return;
-    const std::vector<FileRow> rows = rowsOfLists();
-    std::copy(rows.begin(), rows.end(), myflist.begin());
-    if (sortdate == 0)
-        sortdate = 1;
-    std::vector<SortKey> keys;
-    keys.reserve(rows.size());
-    for (const FileRow &row : rows)
-        keys.push_back(sortKey(dateKey(row.date)));
-    std::vector<FileRow> sorted;
-    sorted.reserve(rows.size());
-    for (int i : insertionOrder(keys, sortdate == 1))
-        sorted.push_back(rows[i]);
-    fillLists(sorted, true);
-    sortdate = sortdate == 1 ? 2 : 1;
-    if (isVisible())
-        List3->setFocus();
-    List3->setListIndex(0);
-    alignRows(*List3);
-}
-
 void frmファイル操作::fillLists(const std::vector<FileRow> &rows, bool withHits)
 {
     QStringList names, sizes, dates, hits;
@@ -86,19 +60,6 @@ std::vector<FileRow> frmファイル操作::rowsOfLists() const
     for (int i = 0; i < n; ++i)
         rows.push_back({List4->List(i), List1->List(i), List2->List(i), List3->List(i)});
     return rows;
-}
-
-void frmファイル操作::alignRows(ListBox &list)
-{
-    if (listsFilling_)
-        return;
-    listsFilling_ = true;
-    const int row = list.ListIndex();
-    for (ListBox *other : {List1, List2, List3, List4})
-        if (other != &list && row < other->ListCount())
-            other->setListIndex(row);
-    listsFilling_ = false;
-    Label4->setCaption(seldir + List1->List(row));
 }
 
 void frmファイル操作::Label5_Click(int index)

@@ -8,6 +8,12 @@
 // The size text of a folder row, by which every handler of the file screen knows one.
 inline const QString folderSizeText = QStringLiteral("　　　<Dir>");
 
+// Whether a name is one of the rows "." and "..".
+inline bool dotName(const QString &name)
+{
+    return name == QLatin1String(".") || name == QLatin1String("..");
+}
+
 // Whether the folder listing shows an entry, by the first rule that applies (all
 // comparisons exact): a plain folder (attributes exactly 16) and ".." are shown;
 // names beginning with "ncfile" are not; names whose last three characters are one

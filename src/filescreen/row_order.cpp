@@ -11,9 +11,25 @@ bool leadByte(unsigned char byte)
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-bool ahead(int a, int b, bool descending)
+bool ahead(qint64 a, qint64 b, bool descending)
 {
     return descending ? a > b : a < b;
+}
+
+// Rows 0 to count − 1 placed one by one, each in front of the first row already
+// placed that `inFront(row, placed)` puts it before, or after them all.
+template <class InFront>
+std::vector<int> insertedInTurn(int count, InFront inFront)
+{
+    std::vector<int> order;
+    order.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        auto place = order.begin();
+        while (place != order.end() && !inFront(i, *place))
+            ++place;
+        order.insert(place, i);
+    }
+    return order;
 }
 
 }
@@ -61,13 +77,23 @@ bool goesInFront(const SortKey &a, const SortKey &b, bool descending)
 
 std::vector<int> insertionOrder(const std::vector<SortKey> &keys, bool descending)
 {
-    std::vector<int> order;
-    order.reserve(keys.size());
-    for (int i = 0; i < int(keys.size()); ++i) {
-        auto place = order.begin();
-        while (place != order.end() && !goesInFront(keys[i], keys[*place], descending))
-            ++place;
-        order.insert(place, i);
-    }
-    return order;
+    return insertedInTurn(int(keys.size()),
+                          [&](int row, int placed) { return goesInFront(keys[row], keys[placed], descending); });
+}
+
+qint64 sizeKey(const QString &sizeText)
+{
+    qsizetype start = 0;
+    while (start < sizeText.size() && (sizeText[start] == u' ' || sizeText[start] == u'\u3000'))
+        ++start;
+    qsizetype end = start;
+    while (end < sizeText.size() && sizeText[end].isDigit())
+        ++end;
+    return sizeText.mid(start, end - start).toLongLong();
+}
+
+std::vector<int> sizeOrder(const std::vector<qint64> &keys, bool descending)
+{
+    return insertedInTurn(int(keys.size()),
+                          [&](int row, int placed) { return ahead(keys[row], keys[placed], descending); });
 }

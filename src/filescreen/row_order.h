@@ -28,3 +28,12 @@ bool goesInFront(const SortKey &a, const SortKey &b, bool descending);
 // Not a sort by an ordering (the rule above is none): rows of equal keys come out
 // in reverse, and this order is what the users see.
 std::vector<int> insertionOrder(const std::vector<SortKey> &keys, bool descending);
+
+// The number a size text shows: its leading number once the ideographic and
+// ordinary blanks in front are skipped; 0 for a folder row.
+qint64 sizeKey(const QString &sizeText);
+
+// The size column's order, by the same passes: a row goes in front of the first
+// row placed whose key is smaller (descending) or greater (ascending), so that rows
+// of equal size keep their order.
+std::vector<int> sizeOrder(const std::vector<qint64> &keys, bool descending);

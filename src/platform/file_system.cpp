@@ -95,6 +95,33 @@ bool pathExists(const QString &path)
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
+bool entryExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && (info.exists() || info.isSymLink());
+}
+
+MoveOutcome moveEntry(const QString &from, const QString &to)
+{
+    if (entryExists(to))
+        return {MoveOutcome::TargetExists, QString()};
+    QFile file(from);
+    if (file.rename(to))
+        return {MoveOutcome::Moved, QString()};
+    if (entryExists(to) && entryExists(from))
+        return {MoveOutcome::TargetExists, QString()};
+    return {MoveOutcome::Failed, file.errorString()};
+}
+
+std::optional<QString> makeFolder(const QString &path)
+{
+    std::error_code error;
+    std::filesystem::create_directory(nativePath(path), error);
+    if (!error && QFileInfo(path).isDir())
+        return std::nullopt;
+    return error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("フォルダーではない同名のファイルがあります");
+}
+
 bool isRoot(const QString &path)
 {
     return !path.isEmpty() && QDir(path).isRoot();

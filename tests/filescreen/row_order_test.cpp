@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"PrefixGoesInFrontAscending", {"AB", "ABC"}, false, {1, 0}},
         OrderCase{"PrefixGoesInFrontDescending", {"AB", "ABC"}, true, {1, 0}},
         OrderCase{"EqualKeysReverse", {"x", "x", "x"}, false, {2, 1, 0}},
+        OrderCase{"DotsFlipAscending", {".", ".."}, false, {1, 0}},
+        OrderCase{"DotsFlipDescending", {"..", "."}, true, {1, 0}},
+        OrderCase{"DigitLetterKatakanaKanjiAscending", {"漢字.rv4", "ｱ.rv4", "b.rv4", "1.rv4"}, false, {3, 2, 1, 0}},
+        OrderCase{"DigitLetterKatakanaKanjiDescending", {"1.rv4", "b.rv4", "ｱ.rv4", "漢字.rv4"}, true, {3, 2, 1, 0}},
+        OrderCase{"UpperCaseBeforeLowerDescendingAfter", {"O1234", "o1234"}, true, {1, 0}},
+        OrderCase{"TimesOfOneDayAscending", {"2024/03/01 10:00:00", "2024/03/01 09:05:00"}, false, {1, 0}},
+        OrderCase{"TimesOfOneDayDescending", {"2024/03/01 09:05:00", "2024/03/01 10:00:00"}, true, {1, 0}},
         OrderCase{"EmptyKeysReverse", {"", "", "a"}, false, {2, 1, 0}},
         OrderCase{"DigitBeforeUpperBeforeLower", {"o1234", "O1234", "1abc"}, false, {2, 1, 0}},
         OrderCase{"KanjiFirstCharacterAfterAscii", {"漢", "ｱ", "z"}, false, {2, 1, 0}},
@@ -70,6 +77,35 @@ TEST(InsertionOrderTest, TwoDigitYearsSortByTheirCentury)
         keys.push_back(sortKey(dateKey(date)));
     EXPECT_EQ(insertionOrder(keys, false), (std::vector<int>{0, 2, 1}));
 }
+
+TEST(SizeKeyTest, TheNumberShownWithItsBlanksSkipped)
+{
+    EXPECT_EQ(sizeKey(QStringLiteral("　　　　　500")), 500);
+    EXPECT_EQ(sizeKey(QStringLiteral(" 　　　12345")), 12345);
+    EXPECT_EQ(sizeKey(QStringLiteral("　　　<Dir>")), 0);
+    EXPECT_EQ(sizeKey(QString()), 0);
+}
+
+struct SizeCase {
+    const char *name;
+    std::vector<qint64> sizes;
+    bool descending;
+    std::vector<int> order;
+};
+
+class SizeOrderTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizeOrderTest, EqualSizesKeepTheirOrder)
+{
+    EXPECT_EQ(sizeOrder(GetParam().sizes, GetParam().descending), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SizeOrderTest,
+                         testing::Values(SizeCase{"FoldersFirstAscending", {500, 0, 12345, 500}, false, {1, 0, 3, 2}},
+                                         SizeCase{"LargestFirstDescending", {500, 0, 12345, 500}, true, {2, 0, 3, 1}},
+                                         SizeCase{"AllEqualAscending", {7, 7, 7}, false, {0, 1, 2}},
+                                         SizeCase{"AllEqualDescending", {7, 7, 7}, true, {0, 1, 2}}),
+                         [](const testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
 
 TEST(GoesInFrontTest, SecondCharacterOnDoubleByteBeforeSingleByte)
 {

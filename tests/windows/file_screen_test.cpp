@@ -1,5 +1,4 @@
-#include "app_fixture.h"
-#include "file_times.h"
+#include "file_screen_fixture.h"
 
 #include "editor/frm_memo.h"
 #include "filescreen/listing_rules.h"
@@ -13,61 +12,6 @@
 #include <QTest>
 
 namespace {
-
-const QDateTime longAgo(QDate(2000, 1, 1), QTime(0, 0));
-
-QDateTime day(int year) { return QDateTime(QDate(year, 6, 1), QTime(8, 0)); }
-
-class FileScreenTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(QDir(drives.path()).mkpath(QStringLiteral("c")));
-        qputenv("VEXONC_DRIVES", (drives.path() + QStringLiteral("/c")).toUtf8());
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        qunsetenv("VEXONC_DRIVES");
-    }
-
-    // A program file in the program folder, last modified at `when`.
-    QString program(const QString &name, const QDateTime &when, const QByteArray &bytes = "O1\r\nM30\r\n")
-    {
-        const QString path = writeFile(name, bytes);
-        EXPECT_TRUE(setModified(path, when));
-        return path;
-    }
-
-    // The program started and ファイル編集 chosen: the editor shows the file screen,
-    // which lists the program folder (whose "." and ".." are older than any file).
-    frmファイル操作 &openScreen()
-    {
-        if (!forms->find<frmMenu>())
-            start();
-        EXPECT_TRUE(setModified(home.path(), longAgo));
-        QTest::mouseClick(forms->get<frmMenu>().Command1[0], Qt::LeftButton);
-        settle();
-        EXPECT_TRUE(fileScreen().isVisible());
-        return fileScreen();
-    }
-
-    static QStringList items(const ListBox &list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list.ListCount(); ++i)
-            texts.append(list.List(i));
-        return texts;
-    }
-    static void select(frmファイル操作 &screen, const QString &name)
-    {
-        screen.List1->setListIndex(int(items(*screen.List1).indexOf(name)));
-    }
-    frmMemo &memo() { return forms->get<frmMemo>(); }
-
-    QTemporaryDir drives;
-};
 
 TEST_F(FileScreenTest, LoadingListsTheProgramFolderNewestFirstInTabZero)
 {

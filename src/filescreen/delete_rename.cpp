@@ -1,0 +1,75 @@
+#include "file_operations.h"
+#include "frm_file.h"
+
+#include "platform/forms.h"
+#include "platform/prompts.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString deleteRefused =
+    QStringLiteral("このプログラムの起動フォルダー以外の別フォルダーのファイルは削除できないようにしています");
+const QString deleteTitle = QStringLiteral("ファイル削除確認 削除しますか？");
+const QString noActiveTab = QStringLiteral("アクティブなディレクトリーが選択されていないかありません");
+
+}
+
+// Only files listed from the start folder itself, chosen as the place, go to the trash.
+bool frmファイル操作::deleteIntoTrash()
+{
+    Prompts &prompts = forms().prompts();
+    if (Label5[mylabel5index]->Caption().mid(4) != startdir || seldir != startdir) {
+        prompts.msgBox(deleteRefused);
+        return true;
+    }
+    if (!fileRowSelected())
+        return true;
+    const QString name = selectedName();
+    if (!plainFile(seldir + name))
+        return false;
+    if (prompts.msgBox(name, msg::OkCancel, deleteTitle) != msg::Ok)
+        return true;
+    if (const auto failure = moveToTrash(seldir + name, trashFolder())) {
+        prompts.msgBox(*failure);
+        return true;
+    }
+    Label5_Click(mylabel5index);
+    updateHighlightedTab();
+    return true;
+}
+
+void frmファイル操作::renameSelected()
+{
+    if (!fileRowSelected() || !plainFile(seldir + selectedName()))
+        return;
+    const QString name = selectedName();
+    const QString answer = forms().prompts().inputBox(
+        name + QStringLiteral("のファイル名を変更します\r\n新しいファイル名を入力してください"),
+        QStringLiteral("ファイル名変更"), name);
+    if (answer.isEmpty() || answer == name)
+        return;
+    if (const auto failure = renameInFolder(seldir, name, cleanedName(answer))) {
+        forms().prompts().msgBox(*failure);
+        return;
+    }
+    sortdate = 1;
+    List4->hide();
+    mydirlist();
+    if (isVisible())
+        List1->setFocus();
+    updateHighlightedTab();
+}
+
+void frmファイル操作::updateHighlightedTab()
+{
+    const auto tab = std::find_if(Command5.begin(), Command5.end(),
+                                  [](const CommandButton *b) { return b->BackColor() == colours::cyan; });
+    if (tab == Command5.end()) {
+        forms().prompts().msgBox(noActiveTab);
+        return;
+    }
+    const auto k = std::size_t(tab - Command5.begin());
+    if (mytabinfo[k].folder == seldir && mytabinfo[k].hitShown == QLatin1String("0"))
+        mytablist[k] = rowsOfLists();
+}

@@ -1,0 +1,71 @@
+#include "file_operations.h"
+
+#include "platform/file_attributes.h"
+#include "platform/file_system.h"
+
+namespace {
+
+// The number text of a non-negative number: a leading blank, then its digits.
+QString numberText(int n)
+{
+    return u' ' + QString::number(n);
+}
+
+bool blanksOnly(const QString &name)
+{
+    return name.trimmed().isEmpty();
+}
+
+}
+
+QString trashFolder()
+{
+    const QStringList roots = driveRoots();
+    return roots.isEmpty() ? QString() : roots.front() + QStringLiteral("work-ncfile");
+}
+
+bool plainFile(const QString &path)
+{
+    const auto attributes = fileAttributes(path);
+    return attributes && (*attributes == FileAttribute::Normal || *attributes == FileAttribute::ReadOnly);
+}
+
+std::optional<QString> moveToTrash(const QString &path, const QString &trash)
+{
+    if (trash.isEmpty())
+        return QStringLiteral("ごみ箱フォルダーを置くドライブがありません");
+    if (const auto reason = makeFolder(trash))
+        return QStringLiteral("ごみ箱フォルダー %1 を作れません: %2").arg(trash, *reason);
+    const QString name = path.section(u'/', -1);
+    for (int n = 0;; ++n) {
+        const QString target = trash + QStringLiteral("/$$") + numberText(n) + QStringLiteral("$$") + name;
+        if (entryExists(target))
+            continue;
+        const MoveOutcome outcome = moveEntry(path, target);
+        if (outcome.result == MoveOutcome::Moved)
+            return std::nullopt;
+        if (outcome.result == MoveOutcome::Failed)
+            return QStringLiteral("ファイルをごみ箱に移せません: ") + outcome.reason;
+    }
+}
+
+QString cleanedName(const QString &answer)
+{
+    QString name = answer;
+    for (const QChar c : QStringLiteral("\\/:*?<>|\""))
+        name.replace(c, u' ');
+    return name;
+}
+
+std::optional<QString> renameInFolder(const QString &folder, const QString &name, const QString &newName)
+{
+    if (newName == QLatin1String(".") || newName == QLatin1String("..") || blanksOnly(newName))
+        return QStringLiteral("このファイル名には変更できません");
+    const MoveOutcome outcome = moveEntry(folder + name, folder + newName);
+    switch (outcome.result) {
+    case MoveOutcome::Moved: return std::nullopt;
+    case MoveOutcome::TargetExists: return QStringLiteral("同じ名前のファイルがあるため変更できません");
+    case MoveOutcome::Failed: break;
+    }
+    return QStringLiteral("ファイル名を変更できません: ") + outcome.reason;
+}

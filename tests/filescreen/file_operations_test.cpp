@@ -1,0 +1,140 @@
+#include "filescreen/file_operations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class FileOperationsTest : public testing::Test {
+protected:
+    QString write(const QString &path, const QByteArray &bytes) const
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    QString folder() const { return dir.path() + u'/'; }
+    QString trash() const { return folder() + QStringLiteral("work-ncfile"); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileOperationsTest, EachDeleteOfOneNameTakesTheNextNumberAndKeepsTheBytes)
+{
+    const QString file = folder() + QStringLiteral("ABC.txt");
+    for (int i = 0; i < 3; ++i) {
+        write(file, "copy " + QByteArray::number(i));
+        EXPECT_EQ(moveToTrash(file, trash()), std::nullopt);
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    EXPECT_EQ(QDir(trash()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("$$ 0$$ABC.txt"), QStringLiteral("$$ 1$$ABC.txt"),
+                           QStringLiteral("$$ 2$$ABC.txt")}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bytesOf(trash() + QStringLiteral("/$$ %1$$ABC.txt").arg(i)), "copy " + QByteArray::number(i));
+}
+
+TEST_F(FileOperationsTest, TheTrashNumberSkipsReadOnlyHiddenAndFolderEntries)
+{
+    ASSERT_TRUE(QDir().mkpath(trash() + QStringLiteral("/$$ 1$$ABC.txt")));
+    const QString readOnly = write(trash() + QStringLiteral("/$$ 0$$ABC.txt"), "read-only");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    const QString inFolder = write(trash() + QStringLiteral("/$$ 1$$ABC.txt/inside"), "inside");
+    const QString file = write(folder() + QStringLiteral("ABC.txt"), "deleted");
+
+    EXPECT_EQ(moveToTrash(file, trash()), std::nullopt);
+    EXPECT_EQ(bytesOf(trash() + QStringLiteral("/$$ 2$$ABC.txt")), "deleted");
+    EXPECT_EQ(bytesOf(readOnly), "read-only");
+    EXPECT_EQ(bytesOf(inFolder), "inside");
+}
+
+TEST_F(FileOperationsTest, ATrashPathTakenByAFileRefusesAndLeavesBothAlone)
+{
+    write(trash(), "not a folder");
+    const QString file = write(folder() + QStringLiteral("ABC.txt"), "kept");
+    const auto failure = moveToTrash(file, trash());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->startsWith(QStringLiteral("ごみ箱フォルダー ") + trash() + QStringLiteral(" を作れません: ")))
+        << failure->toStdString();
+    EXPECT_EQ(bytesOf(file), "kept");
+    EXPECT_EQ(bytesOf(trash()), "not a folder");
+}
+
+TEST_F(FileOperationsTest, ATrashFolderThatCannotBeMadeIsReportedWithItsReason)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere";
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("locked")));
+    QFile::setPermissions(folder() + QStringLiteral("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    const QString file = write(folder() + QStringLiteral("ABC.txt"), "kept");
+    const auto failure = moveToTrash(file, folder() + QStringLiteral("locked/work-ncfile"));
+    QFile::setPermissions(folder() + QStringLiteral("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains(QStringLiteral("を作れません: "))) << failure->toStdString();
+    EXPECT_EQ(bytesOf(file), "kept");
+}
+
+struct RenameCase {
+    const char *name;
+    const char *answer;
+    const char *newName; // empty when the rename is refused
+    const char *message;
+};
+
+class RenameTest : public FileOperationsTest, public testing::WithParamInterface<RenameCase> {};
+
+TEST_P(RenameTest, RenamesOrRefusesWithAMessage)
+{
+    const RenameCase &c = GetParam();
+    const QString old = write(folder() + QStringLiteral("O1.rv4"), "old");
+    const QString other = write(folder() + QStringLiteral("O2.rv4"), "other");
+    const auto failure = renameInFolder(folder(), QStringLiteral("O1.rv4"), cleanedName(QString::fromUtf8(c.answer)));
+    EXPECT_EQ(failure.value_or(QString()), QString::fromUtf8(c.message));
+    EXPECT_EQ(bytesOf(other), "other");
+    if (*c.newName) {
+        EXPECT_FALSE(QFile::exists(old));
+        EXPECT_EQ(bytesOf(folder() + QString::fromUtf8(c.newName)), "old");
+    } else {
+        EXPECT_EQ(bytesOf(old), "old");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RenameTest,
+    testing::Values(RenameCase{"ForbiddenCharactersBecomeBlanks", "a<b>c.txt", "a b c.txt", ""},
+                    RenameCase{"EveryForbiddenCharacter", "\\/:*?<>|\"x", "         x", ""},
+                    RenameCase{"CaseAloneChanges", "o1.rv4", "o1.rv4", ""},
+                    RenameCase{"OntoAnExistingName", "O2.rv4", "", "同じ名前のファイルがあるため変更できません"},
+                    RenameCase{"Dot", ".", "", "このファイル名には変更できません"},
+                    RenameCase{"DotDot", "..", "", "このファイル名には変更できません"},
+                    RenameCase{"BlanksOnly", "   ", "", "このファイル名には変更できません"},
+                    RenameCase{"SlashesOnly", "//", "", "このファイル名には変更できません"}),
+    [](const testing::TestParamInfo<RenameCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FileOperationsTest, OnlyFilesOfExactlyThatNameArePlain)
+{
+    write(folder() + QStringLiteral("O1.rv4"), "x");
+    write(folder() + QStringLiteral(".hidden.rv4"), "x");
+    const QString readOnly = write(folder() + QStringLiteral("ro.rv4"), "x");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    QDir(folder()).mkdir(QStringLiteral("sub.rv4"));
+    EXPECT_TRUE(plainFile(folder() + QStringLiteral("O1.rv4")));
+    EXPECT_TRUE(plainFile(readOnly));
+    EXPECT_FALSE(plainFile(folder() + QStringLiteral("o1.rv4")));
+    EXPECT_FALSE(plainFile(folder() + QStringLiteral("O*.rv4")));
+    EXPECT_FALSE(plainFile(folder() + QStringLiteral(".hidden.rv4")));
+    EXPECT_FALSE(plainFile(folder() + QStringLiteral("sub.rv4")));
+}
+
+}
