@@ -1,7 +1,8 @@
 // enginebench: how fast one editor window's drawing engine runs at top speed, on a
 // window without a screen that paints an image: a whole drawing run over a long
 // program of moves and arcs, one over a macro program with a long WHILE loop, and
-// the expression evaluator alone.
+// the expression evaluator alone. With "--count" after a program's name it draws that
+// program once more for callgrind to count (bench/instructions runs it so).
 
 #include "bench_host.h"
 #include "bench_programs.h"
@@ -11,6 +12,8 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,19 +32,28 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Draws the program once to warm up and then `timedRuns` times; prints the median
-// time of a run and the blocks it took up per second.
+// One window drawing a program at top speed, warmed up by a first run.
+struct BenchWindow {
+    explicit BenchWindow(const QString &text)
+    {
+        host.attach(engine);
+        host.setEditText(text);
+        engine.state().lathemode = QStringLiteral("m");
+        engine.state().mytimSpins = false;
+        engine.byouga();
+        host.takeBlocks();
+    }
+
+    BenchHost host{15360, 11520};
+    DrawingEngine engine{Profile::Main, host};
+};
+
+// Prints the median time of `timedRuns` runs and the blocks a run took up per second.
 void timeDrawing(const char *name, const QString &text)
 {
-    BenchHost host(15360, 11520);
-    DrawingEngine engine(Profile::Main, host);
-    host.attach(engine);
-    host.setEditText(text);
-    engine.state().lathemode = QStringLiteral("m");
-    engine.state().mytimSpins = false;
-    engine.byouga();
-    host.takeBlocks();
-
+    BenchWindow window(text);
+    DrawingEngine &engine = window.engine;
+    BenchHost &host = window.host;
     std::vector<double> times;
     long blocks = 0;
     for (int i = 0; i < timedRuns; ++i) {
@@ -54,6 +66,17 @@ void timeDrawing(const char *name, const QString &text)
     const double ms = times[times.size() / 2];
     std::printf("%-28s %9.2f ms per run  %8ld blocks per run  %12.0f blocks per second\n", name, ms, blocks,
                 blocks / ms * 1000);
+}
+
+// One run with callgrind's instrumentation on (nothing without valgrind); prints the
+// blocks it took up, by which bench/instructions divides the count.
+void countDrawing(const QString &text)
+{
+    BenchWindow window(text);
+    CALLGRIND_START_INSTRUMENTATION;
+    window.engine.byouga();
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("blocks %ld\n", window.host.takeBlocks());
 }
 
 void timeEvaluator()
@@ -83,6 +106,10 @@ int main(int argc, char **argv)
 
     // One figure alone when named (moves, while, eval), so that a profiler sees only it.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc > 2 && qstrcmp(argv[2], "--count") == 0) {
+        countDrawing(only == u"while" ? whileLoop() : movesAndArcs());
+        return 0;
+    }
     if (only.isEmpty() || only == u"moves")
         timeDrawing("3001 lines, moves and arcs", movesAndArcs());
     if (only.isEmpty() || only == u"while")

@@ -157,6 +157,6 @@ void DrawingEngine::handOverPosition()
 double DrawingEngine::numberOf(const QString &text)
 {
     double value = 0;
-    resumeNext([&] { value = Val(eval_.mykeisan(text)); });
+    resumeNext([&] { value = eval_.number(text); });
     return value;
 }

@@ -32,7 +32,7 @@ void CycleDrawing::draw()
 // read as a number, 0 for a text it rejects.
 double CycleDrawing::value(const QString &text)
 {
-    return Val(eval.mykeisan(text));
+    return eval.number(text);
 }
 
 double CycleDrawing::cellValue(int row, ProfileTable::Column column)

@@ -5,17 +5,37 @@
 #include "expression_tokenizer.h"
 #include "result_rounding.h"
 #include "top_level_passes.h"
+#include "runtime/number_text.h"
 
 Variant Evaluator::mykeisan(const QString &expr)
 {
+    const Kept *result = kept(expr);
+    return result ? result->result : failed_;
+}
+
+double Evaluator::number(const QString &expr)
+{
+    const Kept *result = kept(expr);
+    return result ? result->number : Val(failed_);
+}
+
+// The kept result of the text, evaluated now when it is new; nothing when the
+// evaluation ends with a message, its result then in `failed_`.
+const Evaluator::Kept *Evaluator::kept(const QString &expr)
+{
+    if (const Kept *known = kept_.find(expr))
+        return known;
     TokenList tok;
     std::optional<EvaluationStop> stop = tokenizeExpression(expr, tok);
     if (!stop)
         stop = reduceBrackets(expr, tok, st_.profile);
-    if (!stop)
-        return Variant(roundDownToFiveDecimals(topLevelSum(tok)));
+    if (!stop) {
+        const QString result = roundDownToFiveDecimals(topLevelSum(tok));
+        return &kept_.keep(expr, Kept{Variant(result), Val(result)});
+    }
     st_.host.prompts().msgBox(stop->message);
     if (stop->sqrerr != 0)
         st_.sqrerr = stop->sqrerr;
-    return stop->result;
+    failed_ = stop->result;
+    return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine_state.h"
+#include "runtime/kept_results.h"
 #include "runtime/variant.h"
 
 #include <QString>
@@ -12,12 +13,26 @@
 // box and the result Empty; a square root of a negative number gives "err" and its
 // code in `sqrerr` in the main editor, Empty in the simple editor. Arithmetic faults
 // (division by zero, overflow, more than 100 tokens) raise a RunError in the caller.
+// A result depends on the text alone, so the results of texts that evaluate without
+// a message are kept and handed out again, with their number; a text that fails
+// fails again each time.
 class Evaluator {
 public:
     explicit Evaluator(EngineState &state) : st_(state) {}
 
     Variant mykeisan(const QString &expr);
+    // The result read as a number (Val): 0 for Empty and "err".
+    double number(const QString &expr);
 
 private:
+    struct Kept {
+        Variant result;
+        double number;
+    };
+
+    const Kept *kept(const QString &expr);
+
     EngineState &st_;
+    KeptResults<Kept> kept_{4096};
+    Variant failed_;
 };

@@ -1,7 +1,6 @@
 #include "image_canvas.h"
 
 #include <QFont>
-#include <QPainter>
 #include <QStaticText>
 
 #include <algorithm>
@@ -24,15 +23,20 @@ QPointF toPixel(double x, double y)
 
 }
 
-QColor toQColor(Colour colour)
+QRgb toRgb(Colour colour)
 {
     if (colour == colours::buttonFace)
-        return QColor(240, 240, 240);
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+        return qRgb(240, 240, 240);
+    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+QColor toQColor(Colour colour)
+{
+    return QColor::fromRgb(toRgb(colour));
 }
 
 ImageCanvas::ImageCanvas(double width, double height)
-    : image_(std::max(1, pixels(width)), std::max(1, pixels(height)), QImage::Format_RGB32)
+    : image_(std::max(1, pixels(width)), std::max(1, pixels(height)), QImage::Format_RGB32), texts_(maxKeptTexts)
 {
     image_.fill(toQColor(backColor()));
 }
@@ -41,6 +45,7 @@ void ImageCanvas::resize(double width, double height)
 {
     QImage bigger(std::max(1, pixels(width)), std::max(1, pixels(height)), QImage::Format_RGB32);
     bigger.fill(toQColor(backColor()));
+    putPainterAway();
     QPainter(&bigger).drawImage(0, 0, image_);
     image_ = bigger;
 }
@@ -58,7 +63,7 @@ void ImageCanvas::pset(double x, double y, Colour colour)
     const int px = pixels(x);
     const int py = pixels(y);
     if (image_.valid(px, py))
-        image_.setPixel(px, py, toQColor(colour).rgb());
+        reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = toRgb(colour);
 }
 
 void ImageCanvas::psetFore(double x, double y)
@@ -69,40 +74,45 @@ void ImageCanvas::psetFore(double x, double y)
 
 void ImageCanvas::line(double x1, double y1, double x2, double y2, Colour colour)
 {
-    QPainter painter(&image_);
-    painter.setPen(toQColor(colour));
-    painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+    painter().setPen(toQColor(colour));
+    painter().drawLine(toPixel(x1, y1), toPixel(x2, y2));
 }
 
 void ImageCanvas::box(double x1, double y1, double x2, double y2, Colour colour)
 {
-    QPainter painter(&image_);
-    painter.fillRect(QRectF(toPixel(x1, y1), toPixel(x2, y2)).normalized(), toQColor(colour));
+    painter().fillRect(QRectF(toPixel(x1, y1), toPixel(x2, y2)).normalized(), toQColor(colour));
 }
 
 void ImageCanvas::circle(double x, double y, double radius, Colour colour)
 {
-    QPainter painter(&image_);
-    painter.setPen(toQColor(colour));
+    painter().setPen(toQColor(colour));
     const double r = radius / twipsPerPixel;
-    painter.drawEllipse(toPixel(x, y), r, r);
+    painter().drawEllipse(toPixel(x, y), r, r);
 }
 
 void ImageCanvas::print(const QString &text)
 {
-    const QPointF top = toPixel(currentX(), currentY());
-    QPainter(&image_).drawImage(top.toPoint(), textImage(text));
+    const QString key = QString::number(fontSize()) + u' ' + QString::number(foreColor()) + u' ' + text;
+    const QImage &drawn = textImage(key, text);
+    const QPoint at = toPixel(currentX(), currentY()).toPoint();
+    const QRect rect = QRect(at, drawn.size()) & image_.rect();
+    if (!settled_.repeats(image_, rect, key)) {
+        const QImage before = image_.copy(rect);
+        painter().drawImage(at, drawn);
+        settled_.note(image_, rect, key, before);
+    }
     advanceLine();
 }
 
-const QImage &ImageCanvas::textImage(const QString &text)
+const QImage &ImageCanvas::textImage(const QString &key, const QString &text)
 {
-    const QString key = QString::number(fontSize()) + u' ' + QString::number(foreColor()) + u' ' + text;
-    const auto kept = texts_.constFind(key);
-    if (kept != texts_.constEnd())
+    if (const QImage *kept = texts_.find(key))
         return *kept;
-    if (texts_.size() >= maxKeptTexts)
-        texts_.clear();
+    return texts_.keep(key, drawnText(text));
+}
+
+QImage ImageCanvas::drawnText(const QString &text) const
+{
     QFont font;
     font.setPointSizeF(fontSize());
     QStaticText laidOut(text);
@@ -116,10 +126,29 @@ const QImage &ImageCanvas::textImage(const QString &text)
     painter.setFont(font);
     painter.setPen(toQColor(foreColor()));
     painter.drawStaticText(0, 0, laidOut);
-    return *texts_.insert(key, image);
+    painter.end();
+    return image;
+}
+
+const QImage &ImageCanvas::image() const
+{
+    putPainterAway();
+    return image_;
 }
 
 bool ImageCanvas::savePng(const QString &path) const
 {
-    return image_.save(path, "PNG");
+    return image().save(path, "PNG");
+}
+
+QPainter &ImageCanvas::painter()
+{
+    if (!painter_)
+        painter_.emplace(&image_);
+    return *painter_;
+}
+
+void ImageCanvas::putPainterAway() const
+{
+    painter_.reset();
 }

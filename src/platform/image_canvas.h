@@ -2,8 +2,13 @@
 
 #include "canvas.h"
 
-#include <QHash>
+#include "runtime/kept_results.h"
+#include "settled_print.h"
+
 #include <QImage>
+#include <QPainter>
+
+#include <optional>
 
 // A canvas on an image at 15 twips per pixel: what a window paints, and what a
 // test can save as PNG for a person to look at.
@@ -25,16 +30,25 @@ public:
     void circle(double x, double y, double radius, Colour colour) override;
     void print(const QString &text) override;
 
-    const QImage &image() const { return image_; }
+    // The picture as drawn so far.
+    const QImage &image() const;
     bool savePng(const QString &path) const;
 
 private:
     // A text as `print` puts it on the image, drawn once and kept: a drawing run
     // prints the same lines over and over, its help line for every block.
-    const QImage &textImage(const QString &text);
+    const QImage &textImage(const QString &key, const QString &text);
+    QImage drawnText(const QString &text) const;
+    // One painter serves every drawing call until the picture is looked at or
+    // replaced: a run draws thousands of lines and texts between two looks.
+    QPainter &painter();
+    void putPainterAway() const;
 
     QImage image_;
-    QHash<QString, QImage> texts_;
+    mutable std::optional<QPainter> painter_;
+    KeptResults<QImage> texts_;
+    SettledPrint settled_;
 };
 
+QRgb toRgb(Colour colour);
 QColor toQColor(Colour colour);

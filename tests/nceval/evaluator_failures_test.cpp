@@ -21,8 +21,10 @@ void expectMessages(Profile profile, std::initializer_list<MessageCase> cases)
     for (const MessageCase &c : cases) {
         EvaluatorFixture f(profile);
         const QString expr = text(c.expr);
+        // A failed text is evaluated anew each time: its message comes again.
+        EXPECT_EQ(f.evaluator.number(expr), 0) << profileName(profile) << " " << expr.toStdString();
         const Variant result = f.mykeisan(expr);
-        EXPECT_EQ(f.messages(), QStringList{text(c.message)}) << profileName(profile) << " " << expr.toStdString();
+        EXPECT_EQ(f.messages(), QStringList(2, text(c.message))) << profileName(profile) << " " << expr.toStdString();
         if (c.result)
             EXPECT_EQ(result, Variant(text(*c.result))) << profileName(profile) << " " << expr.toStdString();
         else

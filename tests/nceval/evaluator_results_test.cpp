@@ -1,4 +1,5 @@
 #include "evaluator_fixture.h"
+#include "runtime/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ void expectResults(std::initializer_list<ResultCase> cases)
             EvaluatorFixture f(profile);
             const QString expr = QString::fromUtf16(c.expr);
             const Variant result = f.mykeisan(expr);
+            EXPECT_EQ(f.mykeisan(expr), result) << profileName(profile) << " again " << expr.toStdString();
+            EXPECT_EQ(f.evaluator.number(expr), Val(result)) << profileName(profile) << " " << expr.toStdString();
             EXPECT_FALSE(result.isEmpty()) << profileName(profile) << " " << expr.toStdString();
             EXPECT_EQ(result.text(), QString::fromUtf16(c.result)) << profileName(profile) << " " << expr.toStdString();
             EXPECT_TRUE(f.messages().isEmpty()) << profileName(profile) << " " << expr.toStdString();

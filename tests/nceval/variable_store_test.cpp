@@ -81,6 +81,18 @@ TEST_P(VariableStoreTest, GetEvaluatesAndBracketsNegativeValues)
     EXPECT_TRUE(e.messages().isEmpty());
 }
 
+// A get after another set gives the new value, never the one read before.
+TEST_P(VariableStoreTest, GetAfterASetGivesTheNewValue)
+{
+    const char *const values[][2] = {{"2", " 2"}, {"3", " 3"}, {"2", " 2"}, {"1-4", "[-3]"}, {"1+4", " 5"}};
+    for (std::int16_t number : {std::int16_t(1), std::int16_t(100)}) {
+        for (const auto &value : values) {
+            set(number, value[0]);
+            EXPECT_EQ(get(number), Variant(QString::fromUtf8(value[1]))) << number << " " << value[0];
+        }
+    }
+}
+
 TEST_P(VariableStoreTest, GetOfAnUnsetCommonClaimsARowAndReportsEveryTime)
 {
     EXPECT_EQ(get(100), Variant(QString()));

@@ -102,4 +102,38 @@ TEST(ImageCanvas, PrintsATextAlikeEveryTimeInTheForegroundColour)
     EXPECT_TRUE(onlyRed);
 }
 
+// What is drawn after a look at the image shows at the next look; a copy taken at a
+// look keeps what it showed then.
+TEST(ImageCanvas, ShowsWhatIsDrawnAfterALook)
+{
+    ImageCanvas canvas(1500, 1500);
+    canvas.line(0, 150, 1500, 150, 0xFF);
+    const QImage before = canvas.image().copy();
+    const QImage shared = canvas.image();
+    canvas.box(0, 0, 1500, 1500, 0xFF00);
+    canvas.line(0, 300, 1500, 300, 0xFF);
+    EXPECT_EQ(shared, before);
+    EXPECT_EQ(canvas.image().pixelColor(5, 10), QColor(0, 255, 0));
+    EXPECT_EQ(canvas.image().pixelColor(5, 20), QColor(255, 0, 0));
+}
+
+// More texts than are kept drawn: a text printed again after them still looks as
+// it did the first time.
+TEST(ImageCanvas, PrintsATextAlikeAfterManyOthers)
+{
+    ImageCanvas canvas(9000, 1500);
+    const auto printed = [&](const QString &text) {
+        canvas.box(0, 0, 9000, 1500, colours::black);
+        canvas.setCurrentX(0);
+        canvas.setCurrentY(0);
+        canvas.print(text);
+        return canvas.image().copy();
+    };
+    const QImage first = printed(QStringLiteral("x  50 "));
+    for (int n = 0; n < 600; ++n)
+        printed(QStringLiteral("x  %1 ").arg(n + 100));
+    EXPECT_EQ(printed(QStringLiteral("x  50 ")), first);
+    EXPECT_NE(printed(QStringLiteral("x  51 ")), first);
+}
+
 }

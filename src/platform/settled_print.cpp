@@ -1,0 +1,35 @@
+#include "settled_print.h"
+
+#include <cstring>
+
+namespace {
+
+// Whether the part `rect` of `image` holds exactly `pixels`; a rect reaching off the
+// image never does.
+bool holds(const QImage &image, const QRect &rect, const QImage &pixels)
+{
+    if (!image.rect().contains(rect) || pixels.size() != rect.size() || pixels.format() != image.format())
+        return false;
+    const qsizetype bytes = qsizetype(rect.width()) * image.depth() / 8;
+    const qsizetype offset = qsizetype(rect.x()) * image.depth() / 8;
+    for (int row = 0; row < rect.height(); ++row)
+        if (std::memcmp(image.constScanLine(rect.y() + row) + offset, pixels.constScanLine(row), bytes) != 0)
+            return false;
+    return true;
+}
+
+}
+
+bool SettledPrint::repeats(const QImage &image, const QRect &rect, const QString &key) const
+{
+    return rect == rect_ && key == key_ && holds(image, rect, pixels_);
+}
+
+void SettledPrint::note(const QImage &image, const QRect &rect, const QString &key, const QImage &before)
+{
+    if (!holds(image, rect, before))
+        return;
+    rect_ = rect;
+    key_ = key;
+    pixels_ = before;
+}
