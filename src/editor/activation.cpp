@@ -26,11 +26,13 @@ void Frm編集::Form_Activate()
     resumeNext([&] { maximize(); });
     resumeNext([&] { Label3->setCaption(extensionOfSelectedPath()); });
     auto &screen = forms().get<frmファイル操作>();
+    bool keptText = false;
     if (!screen.Tag.get().isEmpty())
-        resumeNext([&] { takeHandedOverFile(); });
+        resumeNext([&] { keptText = !takeHandedOverFile(); });
     else if (fname.isEmpty())
         resumeNext([&] { firstLayout(); });
-    resumeNext([&] { fileload(p); });
+    if (!keptText)
+        resumeNext([&] { fileload(p); });
     activating_ = false;
 }
 
@@ -49,18 +51,27 @@ QString Frm編集::extensionOfSelectedPath()
     return *extension;
 }
 
-void Frm編集::takeHandedOverFile()
+// Takes the file the file screen hands over, or reads the current file again when
+// the hand-over names none to take. A modified edit text is offered for saving once,
+// before anything is read; false when the user keeps it unsaved (the save cancelled
+// or failed): then nothing is read over it and the current file stays.
+bool Frm編集::takeHandedOverFile()
 {
     auto &screen = forms().get<frmファイル操作>();
     const QString loadreq = screen.Tag;
     const auto attributes = fileAttributes(loadreq);
-    if (!attributes || *attributes == 0 || *attributes == 32) {
-        fname = loadreq;
-        yomidasi_fname = fname;
-    }
+    const bool taken = !attributes || *attributes == 0 || *attributes == 32;
     screen.Tag = QString();
-    if (!fname.isEmpty())
-        readHandedOverFile();
+    const QString next = taken ? loadreq : fname;
+    if (next.isEmpty())
+        return true;
+    if (!mysave())
+        return false;
+    fname = next;
+    if (taken)
+        yomidasi_fname = fname;
+    readHandedOverFile();
+    return true;
 }
 
 void Frm編集::readHandedOverFile()

@@ -162,7 +162,7 @@ private:
     void bindEngineFields();
     // Steps of the activation.
     QString extensionOfSelectedPath();
-    void takeHandedOverFile();
+    bool takeHandedOverFile();
     void readHandedOverFile();
     void firstLayout();
     void textColourRule();

@@ -174,6 +174,24 @@ TEST_F(SaveTest, ACancelledOfferKeepsTheModifiedText)
     EXPECT_EQ(window.richtext2henkou, 3);
 }
 
+TEST_F(SaveTest, AHandOverOverAModifiedTextAsksOnceAndKeepsTheTextWhenTheSaveIsCancelled)
+{
+    Frm編集 &window = edited("O0777\r\nM30");
+    const QString before = window.fname;
+    const QString other = writeFile(QStringLiteral("other.rv4"), "O0999\r\nM30\r\n");
+    dialogs.cancel();
+    fileScreen().Label4->setCaption(other);
+    fileScreen().Tag = other;
+    window.Hide();
+    forms->show<Frm編集>();
+    settle();
+    EXPECT_EQ(prompts.messages(), QStringList{"編集ウインドウのテキストの保存をしますか?"});
+    EXPECT_EQ(window.fname, before);
+    EXPECT_EQ(window.RichTextBox2->Text(), "O0777\r\nM30");
+    EXPECT_EQ(window.richtext2henkou, 3);
+    EXPECT_EQ(fileScreen().Tag.get(), QString());
+}
+
 TEST_F(SaveTest, UnloadingAsksAgainUntilTheModifiedTextIsSaved)
 {
     Frm編集 &window = edited("O0777\r\nM30");
