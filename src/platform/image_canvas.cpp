@@ -96,7 +96,9 @@ void ImageCanvas::print(const QString &text)
     const QImage &drawn = textImage(key, text);
     const QPoint at = toPixel(currentX(), currentY()).toPoint();
     const QRect rect = QRect(at, drawn.size()) & image_.rect();
-    if (!settled_.repeats(image_, rect, key)) {
+    // A text wholly off the image draws nothing (and an empty part would copy the
+    // whole image below).
+    if (!rect.isEmpty() && !settled_.repeats(image_, rect, key)) {
         const QImage before = image_.copy(rect);
         painter().drawImage(at, drawn);
         settled_.note(image_, rect, key, before);

@@ -102,6 +102,20 @@ TEST(ImageCanvas, PrintsATextAlikeEveryTimeInTheForegroundColour)
     EXPECT_TRUE(onlyRed);
 }
 
+TEST(ImageCanvas, ATextWhollyOffTheImageDrawsNothingAndMovesToTheNextLine)
+{
+    ImageCanvas canvas(3000, 1500);
+    canvas.box(0, 0, 3000, 1500, colours::black);
+    const QImage before = canvas.image().copy();
+    for (const auto &[x, y] : {std::pair{4500.0, 0.0}, std::pair{0.0, -900.0}, std::pair{-9000.0, 300.0}}) {
+        canvas.setCurrentX(x);
+        canvas.setCurrentY(y);
+        canvas.print(QStringLiteral("X 1.6 Z .1"));
+        EXPECT_EQ(canvas.currentY(), y + canvas.textHeight());
+    }
+    EXPECT_EQ(canvas.image(), before);
+}
+
 // What is drawn after a look at the image shows at the next look; a copy taken at a
 // look keeps what it showed then.
 TEST(ImageCanvas, ShowsWhatIsDrawnAfterALook)
