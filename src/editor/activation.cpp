@@ -43,11 +43,7 @@ QString Frm編集::extensionOfSelectedPath()
     const auto extension = pathExtension(forms().get<frmファイル操作>().Label4->Caption());
     if (!extension)
         return {};
-    for (OptionButton *option : forms().get<frmMenu>().Option1)
-        if (option->Caption() == *extension) {
-            option->setValue(true);
-            break;
-        }
+    forms().get<frmMenu>().selectMachine(*extension);
     return *extension;
 }
 

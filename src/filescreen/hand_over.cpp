@@ -56,13 +56,8 @@ void frmファイル操作::handOver()
 void frmファイル操作::chooseMachineByExtension()
 {
     const auto extension = pathExtension(Label4->Caption());
-    if (!extension)
-        return;
-    for (OptionButton *option : forms().get<frmMenu>().Option1)
-        if (option->Caption() == *extension) {
-            option->setValue(true);
-            return;
-        }
+    if (extension)
+        forms().get<frmMenu>().selectMachine(*extension);
 }
 
 // Delete and rename take the key; the others go on to the arrows, Enter and Shift+F2.

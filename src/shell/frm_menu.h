@@ -18,6 +18,18 @@ public:
     std::array<OptionButton *, 4> Option1{};
     std::array<CommandButton *, 3> Command1{};
 
+    // Selects the machine whose code is `code` (the first such option), which makes
+    // it the current machine; nothing when no code equals it. Other windows call it,
+    // so it stands here in full.
+    void selectMachine(const QString &code)
+    {
+        for (OptionButton *option : Option1)
+            if (option->Caption() == code) {
+                option->setValue(true);
+                return;
+            }
+    }
+
     void Form_Load() override;
     void Form_Unload(int &cancel) override;
 

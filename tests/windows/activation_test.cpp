@@ -9,18 +9,7 @@
 
 namespace {
 
-class ActivationTest : public AppFixture {
-protected:
-    // Shows the editor as the file screen does after the user chose `loadreq`.
-    void handOver(const QString &selfile, const QString &loadreq)
-    {
-        auto &screen = fileScreen();
-        screen.Label4->setCaption(selfile);
-        screen.Tag = loadreq;
-        forms->show<Frm編集>();
-        settle();
-    }
-};
+using ActivationTest = AppFixture;
 
 struct ExtensionCase {
     const char *name;

@@ -72,6 +72,16 @@ protected:
 
     QString missingDevice() const { return home.filePath(QStringLiteral("no-such-device")); }
 
+    // Shows the editor as the file screen does after the user chose `loadreq`.
+    void handOver(const QString &selfile, const QString &loadreq)
+    {
+        auto &screen = fileScreen();
+        screen.Label4->setCaption(selfile);
+        screen.Tag = loadreq;
+        forms->show<Frm編集>();
+        settle();
+    }
+
     Frm編集 &editor() { return forms->get<Frm編集>(); }
     frmファイル操作 &fileScreen() { return forms->get<frmファイル操作>(); }
 

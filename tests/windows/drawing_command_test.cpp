@@ -44,11 +44,7 @@ protected:
     {
         const QString path = writeFile(QStringLiteral("O0001.rv4"), text.toUtf8());
         start();
-        auto &screen = fileScreen();
-        screen.Label4->setCaption(path);
-        screen.Tag = path;
-        forms->show<Frm編集>();
-        settle();
+        handOver(path, path);
         return editor();
     }
 

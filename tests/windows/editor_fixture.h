@@ -32,11 +32,7 @@ protected:
     {
         path = writeFile(name, bytes);
         start();
-        auto &screen = fileScreen();
-        screen.Label4->setCaption(path);
-        screen.Tag = path;
-        forms->show<Frm編集>();
-        settle();
+        handOver(path, path);
         editor().Timer1_Timer();
         settle();
         return editor();
