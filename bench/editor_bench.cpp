@@ -7,8 +7,7 @@
 // program files (read, date-sorted, the four lists filled), beside `ls -l` on it,
 // and each column header's sort of 2,501 rows in their worst order.
 
-#include "scripted_file_dialogs.h"
-#include "scripted_prompts.h"
+#include "bench_app.h"
 
 #include "editor/frm_edit.h"
 #include "filescreen/frm_file.h"
@@ -86,12 +85,7 @@ void untilIdle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-struct App {
-    ScriptedPrompts prompts;
-    ScriptedFileDialogs dialogs;
-    Forms forms{prompts, dialogs};
-    App() { registerWindows(forms); }
-};
+using App = BenchApp;
 
 double median(std::vector<double> times)
 {
@@ -146,10 +140,7 @@ int main(int argc, char **argv)
                                                  untilIdle();
                                              },
                                              [&] {
-                                                 auto &screen = app->forms.get<frmファイル操作>();
-                                                 screen.Label4->setCaption(path);
-                                                 screen.Tag = path;
-                                                 app->forms.show<Frm編集>();
+                                                 app->handOver(path);
                                                  untilIdle();
                                              }));
     // What the hand-over left, so that a figure is not taken for a run that read nothing.

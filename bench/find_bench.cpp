@@ -3,14 +3,12 @@
 // very end from the top), an upward find across 10,000 lines of the edit view,
 // and すべて置換 of 5,000 hits.
 
-#include "scripted_file_dialogs.h"
-#include "scripted_prompts.h"
+#include "bench_app.h"
 
 #include "editor/find_dialogs.h"
 #include "editor/frm_edit.h"
 #include "filescreen/frm_file.h"
 #include "shell/frm_menu.h"
-#include "shell/windows.h"
 
 #include "platform/forms.h"
 #include "platform/rich_text_box.h"
@@ -74,15 +72,10 @@ int main(int argc, char **argv)
     qputenv("VEXONC_HOME", home.path().toUtf8());
     const QString path = written(home, lines(25999, "M30(LAST)"));
 
-    ScriptedPrompts prompts;
-    ScriptedFileDialogs dialogs;
-    Forms forms(prompts, dialogs);
-    registerWindows(forms);
+    BenchApp app;
+    Forms &forms = app.forms;
     forms.get<frmMenu>().Show();
-    auto &screen = forms.get<frmファイル操作>();
-    screen.Label4->setCaption(path);
-    screen.Tag = path;
-    forms.show<Frm編集>();
+    app.handOver(path);
     settle();
     Frm編集 &window = forms.get<Frm編集>();
     window.Timer1_Timer();
@@ -124,12 +117,12 @@ int main(int argc, char **argv)
     replace.Text2->setText(QStringLiteral(".0 Z"));
     window.RichTextBox2->setSelStart(0);
     enter(replace, QStringLiteral(". Z"), true);
-    prompts.clear();
+    app.prompts.clear();
     std::printf("%-44s %8.1f ms\n", "すべて置換 of 5,000 hits", perRun(1, [&] {
                     QTest::mouseClick(replace.Command4, Qt::LeftButton);
                 }));
     std::printf("replaced: %lld hits of \".0 Z\", message %s\n",
                 qlonglong(window.RichTextBox2->Text().count(QLatin1String(".0 Z"))),
-                qPrintable(prompts.messages().join(u'|')));
+                qPrintable(app.prompts.messages().join(u'|')));
     return 0;
 }

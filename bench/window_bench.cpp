@@ -5,13 +5,11 @@
 
 #include "bench_host.h"
 #include "bench_programs.h"
-#include "scripted_file_dialogs.h"
-#include "scripted_prompts.h"
+#include "bench_app.h"
 
 #include "editor/frm_edit.h"
 #include "filescreen/frm_file.h"
 #include "shell/frm_menu.h"
-#include "shell/windows.h"
 
 #include "platform/forms.h"
 #include "platform/rich_text_box.h"
@@ -82,18 +80,12 @@ void timeOnTheWindow(const char *name, const QString &text)
     file.write(QByteArray("O0001\r\nM30\r\n"));
     file.close();
 
-    ScriptedPrompts prompts;
-    ScriptedFileDialogs dialogs;
-    prompts.answerInput(QStringLiteral("m"));
-    prompts.answerWhenOut(QStringLiteral("Y"), QStringLiteral("N"));
-    Forms forms(prompts, dialogs);
-    registerWindows(forms);
-    forms.get<frmMenu>().Show();
-    auto &screen = forms.get<frmファイル操作>();
-    screen.Label4->setCaption(path);
-    screen.Tag = path;
-    Frm編集 &editor = forms.get<Frm編集>();
-    editor.Show();
+    BenchApp app;
+    app.prompts.answerInput(QStringLiteral("m"));
+    app.prompts.answerWhenOut(QStringLiteral("Y"), QStringLiteral("N"));
+    app.forms.get<frmMenu>().Show();
+    app.handOver(path);
+    Frm編集 &editor = app.forms.get<Frm編集>();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     editor.RichTextBox2->setText(text);

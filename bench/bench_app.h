@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scripted_file_dialogs.h"
+#include "scripted_prompts.h"
+
+#include "editor/frm_edit.h"
+#include "filescreen/frm_file.h"
+#include "shell/windows.h"
+
+#include "platform/forms.h"
+
+// The program's windows for a benchmark: boxes answered from a script, file dialogs
+// that choose nothing.
+struct BenchApp {
+    ScriptedPrompts prompts;
+    ScriptedFileDialogs dialogs;
+    Forms forms{prompts, dialogs};
+    BenchApp() { registerWindows(forms); }
+
+    // Shows the editor as the file screen does after the user chose `path`; the
+    // editor takes the file at its activation.
+    void handOver(const QString &path)
+    {
+        auto &screen = forms.get<frmファイル操作>();
+        screen.Label4->setCaption(path);
+        screen.Tag = path;
+        forms.show<Frm編集>();
+    }
+};
