@@ -7,7 +7,6 @@
 
 #include "platform/file_attributes.h"
 #include "platform/forms.h"
-#include "platform/path_extension.h"
 #include "platform/rich_text_box.h"
 #include "platform/twips.h"
 
@@ -40,11 +39,7 @@ void Frm編集::Form_Activate()
 // code it is.
 QString Frm編集::extensionOfSelectedPath()
 {
-    const auto extension = pathExtension(forms().get<frmファイル操作>().Label4->Caption());
-    if (!extension)
-        return {};
-    forms().get<frmMenu>().selectMachine(*extension);
-    return *extension;
+    return forms().get<frmMenu>().selectMachineOf(forms().get<frmファイル操作>().Label4->Caption()).value_or(QString());
 }
 
 // Takes the file the file screen hands over, or reads the current file again when

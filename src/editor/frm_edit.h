@@ -178,10 +178,7 @@ private:
     void drawList(std::int16_t selected, bool marktoggle);
     void clearList();
     // Steps of the saves.
-    std::optional<QString> chooseSavePath(const QString &folder, const QString &name,
-                                          const QList<FileFilter> &filters);
     bool saveAs(const QString &path, const QStringList &lines);
-    QStringList editTextLines() const;
     bool saveJoin(const QString &path);
     bool writeReadViewCopy(const QString &path);
     void captionFollowsFile();
@@ -192,7 +189,6 @@ private:
     void setJoinMode(bool on);
     void listKeyMove(int &keyCode);
     void fillVariablePanel(bool refresh);
-    void stepTextSize(double step);
     void switchColourScheme();
     void fillEditView(const QString &text, Colour colour);
     // A message of the reading, shown once per activation.

@@ -1,6 +1,9 @@
 #include "frm_edit.h"
+#include "program_text_file.h"
+#include "save_dialog.h"
 #include "save_names.h"
 
+#include "platform/forms.h"
 #include "platform/program_filters.h"
 #include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
@@ -20,8 +23,8 @@ bool Frm編集::mysave()
         return true;
     }
     const QString name = firstLineName(RichTextBox2->Text()).value_or(dateName(clock()));
-    const auto path = chooseSavePath(mydir, fileNameOf(name) + u'.' + e, programFilters(e));
-    if (!path || !saveAs(*path, editTextLines()))
+    const auto path = chooseSavePath(forms().dialogs(), mydir, fileNameOf(name) + u'.' + e, programFilters(e));
+    if (!path || !saveAs(*path, savedTextLines(RichTextBox2->Text())))
         return false;
     richtext2henkou = 0;
     return true;

@@ -29,6 +29,11 @@ QString reasonOf(const RunError &error)
 
 }
 
+QStringList savedTextLines(const QString &text)
+{
+    return text.split(QStringLiteral("\r\n")) << QString();
+}
+
 QString saveFailure(const QString &path, const QString &reason)
 {
     return QStringLiteral("ファイルを保存できませんでした\r\n") + path + QStringLiteral("\r\n") + reason;

@@ -12,6 +12,10 @@ class Prompts;
 // result is false.
 bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &lines);
 
+// The lines in which an editor writes its text: the text's lines, then one empty
+// line, so that the file ends with two line ends.
+QStringList savedTextLines(const QString &text);
+
 // The message of a failed save: "ファイルを保存できませんでした", the path and the
 // reason, each on a line of its own.
 QString saveFailure(const QString &path, const QString &reason);

@@ -1,8 +1,10 @@
 #include "frm_edit.h"
 #include "program_text_file.h"
 #include "read_view_copy.h"
+#include "save_dialog.h"
 #include "save_names.h"
 
+#include "platform/forms.h"
 #include "platform/rich_text_box.h"
 #include "runtime/text_file.h"
 
@@ -23,7 +25,7 @@ void Frm編集::読出し画面保存_Click()
     if (prompts().inputBox(QStringLiteral("原本が変更されています\n編集元ファイルの変更された原本を保存しますか"),
                            QStringLiteral("変更原本保存"), QStringLiteral("y")) != QStringLiteral("y"))
         return;
-    const auto path = chooseSavePath(parts.folder, copy.name, copyFilters(copy.extension));
+    const auto path = chooseSavePath(forms().dialogs(), parts.folder, copy.name, copyFilters(copy.extension));
     if (!path)
         return;
     const QRect geometry = this->geometry();

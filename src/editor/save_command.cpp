@@ -1,5 +1,6 @@
 #include "frm_edit.h"
 #include "program_text_file.h"
+#include "save_dialog.h"
 #include "save_names.h"
 
 #include "filescreen/frm_file.h"
@@ -36,28 +37,13 @@ void Frm編集::保存_Click()
                                         "先頭に空白や改行を入れないでください"));
         return;
     }
-    const auto path = chooseSavePath(mydir, fileNameOf(*name) + u'.' + e, programFilters(e));
+    const auto path = chooseSavePath(forms().dialogs(), mydir, fileNameOf(*name) + u'.' + e, programFilters(e));
     if (!path)
         return;
     if (join)
         saveJoin(*path);
-    else if (saveAs(*path, editTextLines()))
+    else if (saveAs(*path, savedTextLines(RichTextBox2->Text())))
         richtext2henkou = 0;
-}
-
-std::optional<QString> Frm編集::chooseSavePath(const QString &folder, const QString &name,
-                                              const QList<FileFilter> &filters)
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("パス取得");
-    request.initDir = folder;
-    request.fileName = name;
-    request.filters = filters;
-    request.confirmOverwrite = true;
-    const auto path = forms().dialogs().save(request);
-    if (!path || path->isEmpty())
-        return std::nullopt;
-    return path;
 }
 
 bool Frm編集::saveAs(const QString &path, const QStringList &lines)
@@ -69,12 +55,6 @@ bool Frm編集::saveAs(const QString &path, const QStringList &lines)
     Label1->setCaption(path);
     captionFollowsFile();
     return true;
-}
-
-// The edit text as it is written: its lines, then the two line ends that end it.
-QStringList Frm編集::editTextLines() const
-{
-    return RichTextBox2->Text().split(QStringLiteral("\r\n")) << QString();
 }
 
 // Writes the marked programs, and the free entry when it is marked, into `path`.

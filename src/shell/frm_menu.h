@@ -2,10 +2,12 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/path_extension.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The start-up window: it makes sure one copy runs, reads the settings file, brings
 // the editor and the transfer window into being, offers the shop's four machines
@@ -28,6 +30,15 @@ public:
                 option->setValue(true);
                 return;
             }
+    }
+    // Selects the machine whose code is the extension of `path` (pathExtension) and
+    // returns that extension; nothing when the path has none.
+    std::optional<QString> selectMachineOf(const QString &path)
+    {
+        const auto extension = pathExtension(path);
+        if (extension)
+            selectMachine(*extension);
+        return extension;
     }
 
     void Form_Load() override;

@@ -1,33 +1,12 @@
 #include "app_fixture.h"
+#include "run_user.h"
 
 #include "editor/find_dialogs.h"
 #include "platform/rich_text_box.h"
 
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// The user beside a drawing run on the real window: `act` runs at every yield of
-// the run (each pass of the event loop) until it returns true.
-class User {
-public:
-    explicit User(std::function<bool()> act) : act_(std::move(act))
-    {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (act_())
-                timer_.stop();
-        });
-        timer_.start();
-    }
-
-private:
-    std::function<bool()> act_;
-    QTimer timer_;
-};
 
 class DrawingCommandTest : public AppFixture {
 protected:
@@ -46,24 +25,6 @@ protected:
         start();
         handOver(path, path);
         return editor();
-    }
-
-    // Ends the run at its end-of-text wait: a key on the window, then N at the end prompt.
-    static bool leaveAtTheEnd(Frm編集 &window)
-    {
-        if (window.engine().state().keycmd != QLatin1String("zzz"))
-            return false;
-        QTest::keyClick(window.surface(), Qt::Key_Return);
-        return true;
-    }
-
-    static bool hasColour(const QImage &image, const QColor &colour)
-    {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) == colour)
-                    return true;
-        return false;
     }
 };
 

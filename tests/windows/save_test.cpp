@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "pdf_pages.h"
 
 #include "editor/program_text_file.h"
 #include "platform/program_folder.h"
@@ -6,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
@@ -280,13 +280,6 @@ TEST_F(SaveTest, TheReadViewCopyDropsOnlyTheSeparatorsAndIsReloaded)
     EXPECT_EQ(window.Caption(), copy + "  Kestrova/2018");
     EXPECT_EQ(window.p, 1);
     EXPECT_TRUE(window.RichTextBox2->Text().startsWith("O0001"));
-}
-
-int pdfPages(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
 }
 
 TEST_F(SaveTest, CtrlPPrintsTheEditTextOnSeveralPages)

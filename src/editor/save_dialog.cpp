@@ -1,0 +1,16 @@
+#include "save_dialog.h"
+
+std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folder, const QString &name,
+                                      const QList<FileFilter> &filters)
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("パス取得");
+    request.initDir = folder;
+    request.fileName = name;
+    request.filters = filters;
+    request.confirmOverwrite = true;
+    const auto path = dialogs.save(request);
+    if (!path || path->isEmpty())
+        return std::nullopt;
+    return path;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/file_dialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The save dialog of the editor windows' saves: titled "パス取得", starting in
+// `folder` with `name` proposed, always asking before an existing file is replaced.
+// The chosen path; nothing when the user cancels or leaves the name empty.
+std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folder, const QString &name,
+                                      const QList<FileFilter> &filters);
