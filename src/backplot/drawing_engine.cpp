@@ -2,6 +2,8 @@
 
 #include "nceval/run_ended.h"
 
+#include <QScopeGuard>
+
 #include <array>
 
 DrawingEngine::DrawingEngine(Profile profile, EngineHost &host)
@@ -12,6 +14,8 @@ DrawingEngine::DrawingEngine(Profile profile, EngineHost &host)
 void DrawingEngine::byouga()
 {
     run_ = std::make_unique<RunLocals>();
+    // The run's values go with it, also when a failure escapes it.
+    const auto ended = qScopeGuard([this] { run_.reset(); });
     startRun();
     Entry entry = Entry::Full;
     while (entry != Entry::Left) {
@@ -21,7 +25,6 @@ void DrawingEngine::byouga()
             entry = Entry::Exit;
         }
     }
-    run_.reset();
 }
 
 Entry DrawingEngine::enter(Entry entry)

@@ -1,21 +1,89 @@
 #pragma once
 
+#include "window_engine_host.h"
+
+#include "backplot/drawing_engine.h"
+#include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/image_canvas.h"
 
 class RichTextBox;
 
-// The simple editor as far as it is built: one text under the file's path as its
-// caption, shown and given the focus by the file screen.
+// The simple editor: one yellow text under a row of seven buttons, saved under a
+// name from its start, handed to the transfer window for sending, printed, and
+// drawn by a drawing engine of its own on the window itself. The caption is the
+// path of the file shown; the window takes its folder and extension from it. The
+// `Tag`s of the first four buttons are the engine's region-zoom corners, those of
+// the two labels its fillet end point.
 class frmMemo : public Form {
+    // First, so that the controls' mailboxes can be the engine's own fields.
+    ImageCanvas canvas_;
+    WindowEngineHost host_;
+    DrawingEngine engine_;
+
 public:
     static constexpr const char *formName = "frmMemo";
     explicit frmMemo(Forms &forms);
+    ~frmMemo() override;
 
+    // Controls.
+    CommandButton *Command1; // 保存
+    CommandButton *Command2; // 送信
+    CommandButton *Command3; // 拡大
+    CommandButton *Command4; // 縮小
+    CommandButton *Command5; // 描画
+    CommandButton *Command6; // 印刷
+    CommandButton *Command7; // 終了
+    Label *Label1;
+    Label *Label2;
     RichTextBox *RichTextBox1;
+
+    // The folder of the shown file and the path of the last save, both worked out
+    // by 保存 and handed to the transfer window by 送信; emptied at every activation.
+    QString mydir;
+    QString myfname;
+
+    DrawingEngine &engine() { return engine_; }
+    // True while the window's drawing run draws.
+    bool drawing() const { return engine_.run() != nullptr; }
+    CanvasWidget *surface() const { return surface_; }
+    // What the window's surface shows.
+    const QImage &picture() const { return canvas_.image(); }
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int &cancel, int unloadMode) override;
+    void Form_Resize();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    // The keys and clicks of a drawing run.
+    void Form_KeyDown(int &keyCode, int shift);
+    void Form_MouseDown(int button, int shift, double x, double y);
 
     // Gives the window the focus, in its text.
     void SetFocus();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void bindEngineFields();
+    void placeTextBox();
+    void mymojidai();
+    void mymojisyo();
+    // The folder of the path in the caption, with its closing separator; empty when
+    // the caption names none.
+    QString captionFolder() const;
+    // The called program of a drawing run, from the folder of the caption's path.
+    void fetchProgram(const QString &name);
+    // The window after a drawing run that did not give it back itself.
+    void giveBackControls();
+
+    CanvasWidget *surface_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/program_filters.h"
 
+#include <algorithm>
+
 std::optional<QString> firstLineName(const QString &text)
 {
     const QString head = text.left(150);
@@ -11,6 +13,36 @@ std::optional<QString> firstLineName(const QString &text)
     if (n == 0 && !head.isEmpty())
         return std::nullopt;
     return head.left(n);
+}
+
+namespace {
+
+constexpr qsizetype leadingNameLimit = 200;
+
+bool lineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// The position of the first line end at or after `from`, within the limit.
+qsizetype lineEndFrom(const QString &text, qsizetype from)
+{
+    const qsizetype limit = std::min(text.size(), leadingNameLimit);
+    qsizetype i = from;
+    while (i < limit && !lineEnd(text[i]))
+        ++i;
+    return i;
+}
+
+}
+
+QString leadingName(const QString &text)
+{
+    const qsizetype end = lineEndFrom(text, 0);
+    QString name = text.left(end);
+    if (end > 1 || end >= text.size() || !lineEnd(text[end]))
+        return name;
+    qsizetype next = end + 1;
+    if (text[end] == u'\r' && next < text.size() && text[next] == u'\n')
+        ++next;
+    return name + text.mid(next, lineEndFrom(text, next) - next);
 }
 
 QString fileNameOf(const QString &name)

@@ -13,6 +13,12 @@
 // text begins with a line end: it has no name to give.
 std::optional<QString> firstLineName(const QString &text);
 
+// The name the simple editor proposes: the characters of its text up to the first
+// line end, from at most its first 200 characters. When that line is empty or one
+// character long, the next line follows it directly, again up to the 200th
+// character of the text. May be empty.
+QString leadingName(const QString &text);
+
 // The name with each character that a file name cannot hold (\ / : * ? " < > |)
 // replaced by a blank.
 QString fileNameOf(const QString &name);

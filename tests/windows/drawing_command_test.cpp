@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        // Once the scripted answers run out, the end prompt and the step prompt end the run.
-        prompts.answerWhenOut(QStringLiteral("Y"), QStringLiteral("N"));
-        prompts.answerWhenOut(QStringLiteral("y"), QStringLiteral("Q"));
+        answersEndTheRun(prompts);
     }
 
     // The editor shown with a small program in its edit view.

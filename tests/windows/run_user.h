@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripted_prompts.h"
+
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -27,6 +29,13 @@ private:
     std::function<bool()> act_;
     QTimer timer_;
 };
+
+// Once the scripted answers run out, the end prompt and the step prompt end a run.
+inline void answersEndTheRun(ScriptedPrompts &prompts)
+{
+    prompts.answerWhenOut(QStringLiteral("Y"), QStringLiteral("N"));
+    prompts.answerWhenOut(QStringLiteral("y"), QStringLiteral("Q"));
+}
 
 // Ends the window's run at its end-of-text wait: a key on the window (an end prompt
 // may follow).
