@@ -3,13 +3,15 @@
 // of a 25,999-line file of 199 programs alone, the hand-over of that file to an
 // editor until it is idle, then the commands on that file (a page click, Down in
 // the list, selecting a 25,000-line program, the edit layout, a size step and one
-// key typed in the edit view), and the file screen's listing of a folder of 2,500
-// program files (read, date-sorted, the four lists filled), beside `ls -l` on it,
-// and each column header's sort of 2,501 rows in their worst order.
+// key typed in the edit view), the simple editor's 拡大 on a text of 10,000 lines,
+// and the file screen's listing of a folder of 2,500 program files (read,
+// date-sorted, the four lists filled), beside `ls -l` on it, and each column
+// header's sort of 2,501 rows in their worst order.
 
 #include "bench_app.h"
 
 #include "editor/frm_edit.h"
+#include "editor/frm_memo.h"
 #include "filescreen/frm_file.h"
 #include "shell/frm_menu.h"
 #include "shell/windows.h"
@@ -182,6 +184,11 @@ int main(int argc, char **argv)
     window.RichTextBox2->setSelStart(window.RichTextBox2->TextLength() / 2);
     print("one key in the edit view", timed(nothing, [&] { QTest::keyClick(window.RichTextBox2, Qt::Key_A); }));
     std::printf("the edit view holds %zu characters\n", std::size_t(window.RichTextBox2->Text().size()));
+
+    frmMemo &memo = app->forms.get<frmMemo>();
+    memo.RichTextBox1->setText(QString::fromLatin1(longProgramFile()).section(QStringLiteral("\r\n"), 0, 9999));
+    print("simple editor 拡大 (10,000 lines)", timed([&] { memo.Command4_Click(); }, [&] { memo.Command3_Click(); }));
+    std::printf("the simple editor holds %d lines\n", memo.RichTextBox1->document()->blockCount());
 
     QTemporaryDir programs;
     writeProgramFolder(programs.path());
