@@ -149,29 +149,11 @@ TEST_F(DrawingCommandTest, TwoClicksZoomIntoARegion)
     Frm編集 &window = editorWith(moves);
     prompts.answerInput(QStringLiteral("m"));
     prompts.answerInput(QStringLiteral("N"));
-    double scaleBefore = 0;
-    int step = 0;
-    User user([&] {
-        EngineState &st = window.engine().state();
-        if (step == 0) {
-            scaleBefore = window.engine().statics().myscale;
-            QTest::keyClick(window.surface(), Qt::Key_V);
-            ++step;
-        } else if (step == 1 && st.bflg == 1) {
-            QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(300, 200));
-            ++step;
-        } else if (step == 2 && st.bflg == 2) {
-            QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(400, 260));
-            ++step;
-        } else if (step == 3) {
-            return leaveAtTheEnd(window);
-        }
-        return false;
-    });
+    RegionZoomUser user(window, [] { return true; }, [] {});
     window.描画_Click();
     EXPECT_EQ(prompts.messages(),
               QStringList({QStringLiteral("左上隅をポイントしてください"), QStringLiteral("右下隅をポイントしてください")}));
-    EXPECT_NE(window.engine().statics().myscale, scaleBefore);
+    EXPECT_NE(window.engine().statics().myscale, user.scaleBefore);
     EXPECT_EQ(window.engine().state().bflg, 0);
     EXPECT_EQ(window.engine().state().zoomrect[0], QString());
 }

@@ -2,9 +2,12 @@
 
 #include "scripted_prompts.h"
 
+#include "nceval/engine_state.h"
+
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +50,48 @@ bool leaveAtTheEnd(Window &window)
     QTest::keyClick(window.surface(), Qt::Key_Return);
     return true;
 }
+
+// The user's region zoom during a window's run: V once `ready` holds, a click at
+// (300, 200) and one at (400, 260) pixels as the run awaits each corner, `picked`
+// right after the second click, then the run left at its end. `scaleBefore` is the
+// run's scale when V is pressed.
+template <typename Window>
+class RegionZoomUser {
+public:
+    RegionZoomUser(Window &window, std::function<bool()> ready, std::function<void()> picked)
+        : window_(window), ready_(std::move(ready)), picked_(std::move(picked)), user_([this] { return act(); })
+    {
+    }
+
+    double scaleBefore = 0;
+
+private:
+    bool act()
+    {
+        const EngineState &st = window_.engine().state();
+        if (step_ == 0 && ready_()) {
+            scaleBefore = window_.engine().statics().myscale;
+            QTest::keyClick(window_.surface(), Qt::Key_V);
+            ++step_;
+        } else if (step_ == 1 && st.bflg == 1) {
+            QTest::mouseClick(window_.surface(), Qt::LeftButton, {}, QPoint(300, 200));
+            ++step_;
+        } else if (step_ == 2 && st.bflg == 2) {
+            QTest::mouseClick(window_.surface(), Qt::LeftButton, {}, QPoint(400, 260));
+            picked_();
+            ++step_;
+        } else if (step_ == 3) {
+            return leaveAtTheEnd(window_);
+        }
+        return false;
+    }
+
+    Window &window_;
+    std::function<bool()> ready_;
+    std::function<void()> picked_;
+    int step_ = 0;
+    User user_;
+};
 
 // True when some pixel of the picture has the colour.
 inline bool hasColour(const QImage &image, const QColor &colour)

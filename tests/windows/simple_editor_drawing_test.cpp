@@ -61,6 +61,25 @@ TEST_F(MemoDrawingTest, DrawsWithTheMainEditorsLatheTypeWithoutAsking)
     }
 }
 
+// The corners of a region zoom pass through the Tags of the first four buttons;
+// a click outside a run is nobody's.
+TEST_F(MemoDrawingTest, TwoClicksZoomIntoARegionThroughTheButtonsTags)
+{
+    frmMemo &window = showMemo(moves, home.filePath(QStringLiteral("O0001.rv4")));
+    QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(window.engine().state().keycmd, QString());
+    QStringList corners;
+    RegionZoomUser user(
+        window, [&] { return window.drawing() && window.engine().run()->fakekey == 0; },
+        [&] { corners = {window.Command1->Tag, window.Command2->Tag, window.Command3->Tag, window.Command4->Tag}; });
+    click(window.Command5);
+    EXPECT_EQ(prompts.messages(),
+              QStringList({QStringLiteral("左上隅をポイントしてください"), QStringLiteral("右下隅をポイントしてください")}));
+    EXPECT_EQ(corners, QStringList({"4500", "3000", "6000", "3900"}));
+    EXPECT_NE(window.engine().statics().myscale, user.scaleBefore);
+    EXPECT_EQ(window.Command1->Tag.get(), QString());
+}
+
 struct FetchCase {
     const char *meaning;
     // The caption names a file in the folder "shop" of the test's folder; otherwise

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"FolderAndExtensionOfTheCaptionSelectTheMachine", "~/O1234.rvk", "O1234(外径)\r\nM30\r\n", "~/",
                      "O1234(外径).rvk", 1},
         ProposalCase{"CaptionWithoutSeparatorOrDotGivesALoneDot", "memo", "O1234\r\nM30\r\n", "", "O1234.", 0},
+        ProposalCase{"CaptionWithoutSeparatorStartsWithoutAFolder", "O1234.rvk", "O1\r\n", "", "O1.rvk", 1},
         ProposalCase{"ExtensionOfNoMachineSelectsNone", "~/memo.txt", "O1234\r\nM30\r\n", "~/", "O1234.txt", 0},
         ProposalCase{"FirstLineOver200CharactersGivesItsFirst200", "~/A.53m", QString(250, u'X') + "\r\nM30", "~/",
                      QString(200, u'X') + ".53m", 2},
