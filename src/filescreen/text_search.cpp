@@ -1,0 +1,133 @@
+#include "text_search.h"
+
+#include "block_hits.h"
+#include "keywords.h"
+#include "listing_rules.h"
+
+#include "platform/file_attributes.h"
+
+#include "runtime/number_text.h"
+#include "runtime/run_error.h"
+#include "runtime/text_file.h"
+
+#include <vector>
+
+namespace {
+
+const QString noneFound = QStringLiteral("該当する文字を含んだﾌｧｲﾙはありませんでした");
+
+QString tooManyRows()
+{
+    return QStringLiteral("検索結果が") + Str(maxHitRows)
+           + QStringLiteral("行を超えました 検索結果が少なくなるようキーワードを変えてやり直してください");
+}
+
+QString fiveWide(int number) { return (QStringLiteral("     ") + Str(number)).right(5); }
+
+bool opensBlock(const QString &line) { return line.startsWith(u'O'); }
+
+// An empty line or a single blank is counted but never matched.
+bool neverMatched(const QString &line) { return line.isEmpty() || line == QLatin1String(" "); }
+
+bool folderRow(const QString &path, const QString &name)
+{
+    const auto attributes = fileAttributes(path);
+    return dotName(name) || (attributes && (*attributes & FileAttribute::Folder));
+}
+
+// One search over the rows, adding result rows until the limit is passed.
+class Search {
+public:
+    Search(const Keywords &keywords, const QString &folder) : keywords_(keywords), folder_(folder) {}
+
+    // False once the rows are past the limit.
+    bool searchRow(const FileRow &row);
+    TextSearchResult result;
+
+private:
+    bool searchFile(const FileRow &row, const QStringList &lines);
+    bool report(const FileRow &row, const QStringList &lines, const BlockHits &hits, int blockstart, int blockend);
+
+    const Keywords &keywords_;
+    const QString folder_;
+    QString lastfile_;
+    std::vector<char16_t> folded_;
+};
+
+bool Search::searchRow(const FileRow &row)
+{
+    if (row.name == lastfile_ || folderRow(folder_ + row.name, row.name))
+        return true;
+    lastfile_ = row.name;
+    QStringList lines;
+    try {
+        lines = readTextLines(folder_ + row.name);
+    } catch (const RunError &) {
+        if (!result.unreadable.contains(row.name))
+            result.unreadable.append(row.name);
+        return true;
+    }
+    return searchFile(row, lines);
+}
+
+// The blocks of one file, each reported when the next opens or the file ends.
+bool Search::searchFile(const FileRow &row, const QStringList &lines)
+{
+    BlockHits hits(keywords_);
+    int blockstart = 0;
+    for (int lineno = 1; lineno <= lines.size(); ++lineno) {
+        const QString &line = lines[lineno - 1];
+        if (neverMatched(line))
+            continue;
+        if (opensBlock(line)) {
+            if (blockstart > 0 && !report(row, lines, hits, blockstart, lineno - 1))
+                return false;
+            blockstart = lineno;
+            hits.clear();
+        }
+        if (blockstart == 0)
+            continue;
+        if (std::size_t(line.size()) > folded_.size())
+            folded_.resize(line.size());
+        hits.match(QStringView(folded_.data(), foldInto(line, folded_.data())), lineno - 1);
+    }
+    return blockstart == 0 || report(row, lines, hits, blockstart, int(lines.size()));
+}
+
+bool Search::report(const FileRow &row, const QStringList &lines, const BlockHits &hits, int blockstart,
+                    int blockend)
+{
+    const QString &progline = lines[blockstart - 1];
+    for (const QString &hitText : hits.hitTexts(lines)) {
+        result.rows.push_back({hitRow(progline, hitText, blockstart, blockend), row.name, row.size, row.date});
+        if (int(result.rows.size()) > maxHitRows)
+            return false;
+    }
+    return true;
+}
+
+}
+
+TextSearchResult searchInFiles(const QString &folder, const std::vector<FileRow> &rows, const QString &keywordText)
+{
+    const QString text = keywordText.endsWith(u',') ? keywordText.chopped(1) : keywordText;
+    const auto parsed = parseKeywords(text);
+    if (const auto *refusal = std::get_if<QString>(&parsed))
+        return {{}, *refusal, {}};
+    Search search(std::get<Keywords>(parsed), folder);
+    for (const FileRow &row : rows)
+        if (!search.searchRow(row)) {
+            search.result.rows.clear();
+            search.result.message = tooManyRows();
+            return search.result;
+        }
+    if (search.result.rows.empty())
+        search.result.message = noneFound;
+    return search.result;
+}
+
+QString hitRow(const QString &progline, const QString &hitText, int blockstart, int blockend)
+{
+    return progline + QStringLiteral(" : ") + hitText + QStringLiteral("::") + fiveWide(blockstart) + u'-'
+           + fiveWide(blockend) + u'(' + fiveWide(blockend - blockstart + 1) + QStringLiteral(" )");
+}
