@@ -5,7 +5,7 @@ namespace {
 bool withParts(const QStringList &alternative) { return alternative.size() > 1; }
 
 // Every line that held the keyword, joined without a separator.
-QString joinedLines(const QStringList &lines, const std::vector<int> &held)
+QString joinedLines(const std::vector<QStringView> &lines, const std::vector<int> &held)
 {
     QString text;
     for (int index : held)
@@ -14,12 +14,16 @@ QString joinedLines(const QStringList &lines, const std::vector<int> &held)
 }
 
 // The last line of each part, joined by ";", a line shown already left out.
-QString partLines(const QStringList &lines, const QStringList &parts, const std::vector<int> &last)
+QString partLines(const std::vector<QStringView> &lines, const QStringList &parts, const std::vector<int> &last)
 {
     QStringList shown;
-    for (qsizetype m = 0; m < parts.size(); ++m)
-        if (!parts[m].isEmpty() && !shown.contains(lines[last[m]]))
-            shown.append(lines[last[m]]);
+    for (qsizetype m = 0; m < parts.size(); ++m) {
+        if (parts[m].isEmpty())
+            continue;
+        const QString line = lines[last[m]].toString();
+        if (!shown.contains(line))
+            shown.append(line);
+    }
     return shown.join(u';');
 }
 
@@ -41,22 +45,22 @@ void BlockHits::clear()
     }
 }
 
-void BlockHits::match(QStringView folded, int index)
+void BlockHits::match(int index, KeywordLines &held)
 {
     for (std::size_t a = 0; a < lines_.size(); ++a) {
         const QStringList &parts = keywords_.kwtab[a];
         if (!withParts(parts)) {
-            if (folded.contains(parts.front()))
+            if (held.holds(a, 0, index))
                 lines_[a].push_back(index);
             continue;
         }
         for (qsizetype m = 0; m < parts.size(); ++m)
-            if (!parts[m].isEmpty() && folded.contains(parts[m]))
+            if (!parts[m].isEmpty() && held.holds(a, m, index))
                 lines_[a][m] = index;
     }
 }
 
-QStringList BlockHits::hitTexts(const QStringList &lines) const
+QStringList BlockHits::hitTexts(const std::vector<QStringView> &lines) const
 {
     QStringList texts;
     for (std::size_t a = 0; a < lines_.size(); ++a) {

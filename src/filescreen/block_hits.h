@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyword_lines.h"
 #include "keywords.h"
 
 #include <QStringList>
@@ -14,12 +15,12 @@ public:
 
     // Forgets every hit, as a new block opens.
     void clear();
-    // Notes the keywords that line `index` of the file holds, given the line folded.
-    void match(QStringView folded, int index);
+    // Notes the keywords that line `index` of the file holds.
+    void match(int index, KeywordLines &held);
     // The hit texts of the alternatives that the block matches, in their order,
     // from the file's lines. An empty part of an alternative with "&" is met by
     // every block and shows no line.
-    QStringList hitTexts(const QStringList &lines) const;
+    QStringList hitTexts(const std::vector<QStringView> &lines) const;
 
 private:
     const Keywords &keywords_;

@@ -1,6 +1,7 @@
 #include "keywords.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +16,20 @@ constexpr char16_t fullWidthKana[] = {
     u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ', u'ス', u'セ', u'ソ', u'タ',
     u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ', u'ホ', u'マ', u'ミ',
     u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン', u'゛', u'゜'};
+
+constexpr int asciiBlock = 16;
+
+constexpr char16_t lowerAscii(char16_t c) { return char16_t(c + ((unsigned(c - u'A') < 26u) << 5)); }
+
+// Copies a block of text and tells whether it is all ASCII.
+bool asciiOnly(const char16_t *in, char16_t (&block)[asciiBlock])
+{
+    std::memcpy(block, in, sizeof block);
+    char16_t bits = 0;
+    for (char16_t c : block)
+        bits |= c;
+    return bits < 0x80;
+}
 
 constexpr char16_t halfWidthFirst = 0xFF61;
 constexpr char16_t halfWidthLast = 0xFF9F;
@@ -40,7 +55,7 @@ char16_t joinedKana(char16_t kana, char16_t mark)
 char16_t foldedChar(char16_t c)
 {
     if (c < 0x80)
-        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        return lowerAscii(c);
     if (c >= 0xFF01 && c <= 0xFF5E)
         c = char16_t(c - 0xFEE0);
     else if (c == 0x3000)
@@ -48,22 +63,43 @@ char16_t foldedChar(char16_t c)
     return QChar(c).toLower().unicode();
 }
 
+// Folds the character at i (with the mark after it, for a half-width kana that
+// takes one) into `out`; returns how many characters it took.
+int foldOne(const char16_t *in, qsizetype i, qsizetype n, char16_t &out)
+{
+    const char16_t c = in[i];
+    if (c < halfWidthFirst || c > halfWidthLast) {
+        out = foldedChar(c);
+        return 1;
+    }
+    const char16_t joined = i + 1 < n ? joinedKana(c, in[i + 1]) : 0;
+    out = joined ? joined : fullWidthKana[c - halfWidthFirst];
+    return joined ? 2 : 1;
 }
 
+}
+
+// Blocks of ASCII text are folded in one step each, on a copy of their own, which
+// the compiler does many characters at a time.
 qsizetype foldInto(QStringView text, char16_t *out)
 {
     const char16_t *in = text.utf16();
     const qsizetype n = text.size();
     qsizetype length = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = in[i];
-        if (c >= halfWidthFirst && c <= halfWidthLast) {
-            const char16_t joined = i + 1 < n ? joinedKana(c, in[i + 1]) : 0;
-            out[length++] = joined ? joined : fullWidthKana[c - halfWidthFirst];
-            i += joined ? 1 : 0;
-        } else {
-            out[length++] = foldedChar(c);
+    qsizetype i = 0;
+    while (i < n) {
+        char16_t block[asciiBlock];
+        if (i + asciiBlock <= n && asciiOnly(in + i, block)) {
+            for (char16_t &c : block)
+                c = lowerAscii(c);
+            std::memcpy(out + length, block, sizeof block);
+            length += asciiBlock;
+            i += asciiBlock;
+            continue;
         }
+        const qsizetype blockEnd = std::min(i + asciiBlock, n);
+        while (i < blockEnd)
+            i += foldOne(in, i, n, out[length++]);
     }
     return length;
 }

@@ -1,6 +1,7 @@
 #include "text_search.h"
 
 #include "block_hits.h"
+#include "keyword_lines.h"
 #include "keywords.h"
 #include "listing_rules.h"
 
@@ -24,10 +25,10 @@ QString tooManyRows()
 
 QString fiveWide(int number) { return (QStringLiteral("     ") + Str(number)).right(5); }
 
-bool opensBlock(const QString &line) { return line.startsWith(u'O'); }
+bool opensBlock(QStringView line) { return line.startsWith(u'O'); }
 
 // An empty line or a single blank is counted but never matched.
-bool neverMatched(const QString &line) { return line.isEmpty() || line == QLatin1String(" "); }
+bool neverMatched(QStringView line) { return line.isEmpty() || line == u" "; }
 
 bool folderRow(const QString &path, const QString &name)
 {
@@ -45,13 +46,13 @@ public:
     TextSearchResult result;
 
 private:
-    bool searchFile(const FileRow &row, const QStringList &lines);
-    bool report(const FileRow &row, const QStringList &lines, const BlockHits &hits, int blockstart, int blockend);
+    bool searchFile(const FileRow &row, QStringView text);
+    bool report(const FileRow &row, const std::vector<QStringView> &lines, const BlockHits &hits, int blockstart,
+                int blockend);
 
     const Keywords &keywords_;
     const QString folder_;
     QString lastfile_;
-    std::vector<char16_t> folded_;
 };
 
 bool Search::searchRow(const FileRow &row)
@@ -59,24 +60,26 @@ bool Search::searchRow(const FileRow &row)
     if (row.name == lastfile_ || folderRow(folder_ + row.name, row.name))
         return true;
     lastfile_ = row.name;
-    QStringList lines;
+    QString text;
     try {
-        lines = readTextLines(folder_ + row.name);
+        text = readText(folder_ + row.name);
     } catch (const RunError &) {
         if (!result.unreadable.contains(row.name))
             result.unreadable.append(row.name);
         return true;
     }
-    return searchFile(row, lines);
+    return searchFile(row, text);
 }
 
 // The blocks of one file, each reported when the next opens or the file ends.
-bool Search::searchFile(const FileRow &row, const QStringList &lines)
+bool Search::searchFile(const FileRow &row, QStringView text)
 {
+    const std::vector<QStringView> lines = lineViews(text);
+    KeywordLines held(keywords_, text, lines);
     BlockHits hits(keywords_);
     int blockstart = 0;
-    for (int lineno = 1; lineno <= lines.size(); ++lineno) {
-        const QString &line = lines[lineno - 1];
+    for (int lineno = 1; lineno <= int(lines.size()); ++lineno) {
+        const QStringView line = lines[lineno - 1];
         if (neverMatched(line))
             continue;
         if (opensBlock(line)) {
@@ -85,19 +88,16 @@ bool Search::searchFile(const FileRow &row, const QStringList &lines)
             blockstart = lineno;
             hits.clear();
         }
-        if (blockstart == 0)
-            continue;
-        if (std::size_t(line.size()) > folded_.size())
-            folded_.resize(line.size());
-        hits.match(QStringView(folded_.data(), foldInto(line, folded_.data())), lineno - 1);
+        if (blockstart > 0)
+            hits.match(lineno - 1, held);
     }
     return blockstart == 0 || report(row, lines, hits, blockstart, int(lines.size()));
 }
 
-bool Search::report(const FileRow &row, const QStringList &lines, const BlockHits &hits, int blockstart,
-                    int blockend)
+bool Search::report(const FileRow &row, const std::vector<QStringView> &lines, const BlockHits &hits,
+                    int blockstart, int blockend)
 {
-    const QString &progline = lines[blockstart - 1];
+    const QString progline = lines[blockstart - 1].toString();
     for (const QString &hitText : hits.hitTexts(lines)) {
         result.rows.push_back({hitRow(progline, hitText, blockstart, blockend), row.name, row.size, row.date});
         if (int(result.rows.size()) > maxHitRows)

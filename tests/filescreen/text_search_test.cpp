@@ -70,6 +70,11 @@ TEST_F(TextSearchTest, EachBlockRuleGivesItsHitRows)
         {"case and width", {"O1", "Ｇ７１　ｕ１．", "ｶﾞｲﾄﾞ"}, "g71 U1.,ガイド",
          {"O1 : Ｇ７１　ｕ１．::    1-    3(    3 )", "O1 : ｶﾞｲﾄﾞ::    1-    3(    3 )"}},
         {"a lone LF stays inside the line", {"O1", "G0\nG71"}, "g71", {"O1 : G0\nG71::    1-    2(    2 )"}},
+        {"a keyword after its rare letter", {"O1", "G1 X40.5Z1", "X40."}, ".5z", {"O1 : G1 X40.5Z1::    1-    3(    3 )"}},
+        {"a keyword of digits alone", {"O1", "X40.", "X140.5"}, "40.5", {"O1 : X140.5::    1-    3(    3 )"}},
+        {"lines after a half-width kana with its mark", {"O1(ｶﾞｲﾄﾞ)", "G0", "G71"}, "g71",
+         {"O1(ｶﾞｲﾄﾞ) : G71::    1-    3(    3 )"}},
+        {"a keyword across two lines matches neither", {"O1(ｶﾞ)", "G7", "1X"}, "g71", {}},
     };
     for (const auto &c : cases) {
         write(QStringLiteral("O1.rv4"), c.lines);
