@@ -149,10 +149,8 @@ QStringList splitLines(const QString &text)
 QString readText(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        throw RunError(RunError::FileNotFound, path);
     if (!info.isFile())
-        throw RunError(RunError::PathFileAccessError, path);
+        throw RunError(info.exists() ? RunError::PathFileAccessError : RunError::FileNotFound, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw RunError(RunError::FileNotFound, path);
