@@ -5,11 +5,11 @@
 #include "keywords.h"
 #include "listing_rules.h"
 
-#include "platform/file_attributes.h"
-
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
+
+#include <QFileInfo>
 
 #include <vector>
 
@@ -30,12 +30,6 @@ bool opensBlock(QStringView line) { return line.startsWith(u'O'); }
 // An empty line or a single blank is counted but never matched.
 bool neverMatched(QStringView line) { return line.isEmpty() || line == u" "; }
 
-bool folderRow(const QString &path, const QString &name)
-{
-    const auto attributes = fileAttributes(path);
-    return dotName(name) || (attributes && (*attributes & FileAttribute::Folder));
-}
-
 // One search over the rows, adding result rows until the limit is passed.
 class Search {
 public:
@@ -55,19 +49,25 @@ private:
     QString lastfile_;
 };
 
+// A folder's row is passed over without a word; any other entry that cannot be
+// read is named.
 bool Search::searchRow(const FileRow &row)
 {
-    if (row.name == lastfile_ || folderRow(folder_ + row.name, row.name))
+    if (row.name == lastfile_ || dotName(row.name))
         return true;
-    lastfile_ = row.name;
+    const QString path = folder_ + row.name;
     QString text;
     try {
-        text = readText(folder_ + row.name);
+        text = readText(path);
     } catch (const RunError &) {
+        if (QFileInfo(path).isDir())
+            return true;
         if (!result.unreadable.contains(row.name))
             result.unreadable.append(row.name);
+        lastfile_ = row.name;
         return true;
     }
+    lastfile_ = row.name;
     return searchFile(row, text);
 }
 
