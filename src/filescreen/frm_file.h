@@ -177,7 +177,8 @@ private:
     void showSearching(CommandButton &button);
     void restoreSearchButtons();
     void setKeywordColours(Colour text1, Colour text2);
-    // The rows of the listing as they stand before a search replaces them.
+    // The listing's rows before a search: copied into the row store, then taken
+    // out of the lists, which the search fills again.
     std::vector<FileRow> rowsBeforeSearch();
     // The focus to the names, on the first row when there is one.
     void focusFirstRow();

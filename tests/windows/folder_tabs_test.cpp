@@ -1,5 +1,7 @@
 #include "file_screen_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 // The folder tabs: Shift with the left button stores the listing into an empty tab,
