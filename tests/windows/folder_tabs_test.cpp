@@ -56,6 +56,22 @@ TEST_F(FolderTabsTest, ATabStoredWithNothingSelectedLooksEmptyAndAClickDoesNothi
     EXPECT_EQ(screen.List1->ListIndex(), -1);
 }
 
+// A tab stored with nothing selected looks empty, so the next search takes it.
+TEST_F(FolderTabsTest, ASearchResultReplacesEveryRowOfTheTabItIsKeptIn)
+{
+    frmファイル操作 &screen = openScreen();
+    screen.List1->setCurrentRow(-1);
+    QTest::mouseClick(screen.Command5[1], Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_GT(screen.mytablist[1].size(), 1u);
+    screen.Text1->setText(QStringLiteral("rvk"));
+    QTest::mouseClick(screen.Command2, Qt::LeftButton);
+    EXPECT_EQ(screen.Command5[1]->Caption(), QStringLiteral("rvk"));
+    EXPECT_EQ(savedNames(screen, 1), QStringList{"O3.rvk"});
+    QTest::mouseClick(screen.Command5[0], Qt::LeftButton);
+    QTest::mouseClick(screen.Command5[1], Qt::LeftButton);
+    EXPECT_EQ(items(*screen.List1), QStringList{"O3.rvk"});
+}
+
 TEST_F(FolderTabsTest, ShiftRightClearsATabWhichKeepsItsColourAndRestoresNothing)
 {
     frmファイル操作 &screen = openScreen();
