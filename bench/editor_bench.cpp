@@ -9,6 +9,7 @@
 // header's sort of 2,501 rows in their worst order.
 
 #include "bench_app.h"
+#include "median_timing.h"
 
 #include "editor/frm_edit.h"
 #include "editor/frm_memo.h"
@@ -30,18 +31,12 @@
 
 #include <sys/time.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int timedRuns = 5;
 constexpr int programs = 199;
 constexpr int lines = 25999;
 constexpr int listedFiles = 2500;
@@ -89,26 +84,6 @@ void untilIdle()
 
 using App = BenchApp;
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// The median of `timedRuns` runs of `measured`, each after its own `prepare`.
-double timed(const std::function<void()> &prepare, const std::function<void()> &measured)
-{
-    std::vector<double> times;
-    for (int i = 0; i < timedRuns; ++i) {
-        prepare();
-        const Clock::time_point start = Clock::now();
-        measured();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return median(times);
-}
-
-void print(const char *name, double ms) { std::printf("%-36s %9.2f ms (median of %d)\n", name, ms, timedRuns); }
 
 }
 

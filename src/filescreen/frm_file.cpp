@@ -4,6 +4,7 @@
 #include "editor/frm_edit.h"
 #include "shell/frm_menu.h"
 
+#include "platform/control_events.h"
 #include "platform/file_system.h"
 #include "platform/forms.h"
 #include "platform/program_folder.h"
@@ -60,10 +61,15 @@ void frmファイル操作::createControls()
     createPlaceLabels();
     Command7 = placed<CommandButton>(this, QStringLiteral("ｴｸｽﾌﾟﾛｰﾗｰ"), 0, 480, 1935, 480);
     Command7->Click = [this] { Command7_Click(); };
-    Command2 = placed<CommandButton>(this, QStringLiteral("ﾌｧｲﾙ名検索"), 0, 960, 1935, 480);
+    Command2 = placed<CommandButton>(this, 0, 960, 1935, 480);
+    Command2->Click = [this] { Command2_Click(); };
     Text1 = placed<QLineEdit>(this, 1920, 960, 10935, 480);
-    Command3 = placed<CommandButton>(this, QStringLiteral("ﾌｧｲﾙ内文字検索"), 0, 1440, 1935, 480);
+    ControlEvents::of(*Text1).KeyDown = [this](int &keyCode, int shift) { Text1_KeyDown(keyCode, shift); };
+    Command3 = placed<CommandButton>(this, 0, 1440, 1935, 480);
+    Command3->Click = [this] { Command3_Click(); };
     Text2 = placed<QLineEdit>(this, 1920, 1440, 10935, 480);
+    ControlEvents::of(*Text2).KeyDown = [this](int &keyCode, int shift) { Text2_KeyDown(keyCode, shift); };
+    restoreSearchButtons();
     Command6 = placed<CommandButton>(this, QStringLiteral("簡易編集"), 0, 1920, 975, 465);
     Command6->Click = [this] { Command6_Click(); };
     Command8 = placed<CommandButton>(this, QStringLiteral("新規作成"), 960, 1920, 975, 465);
@@ -101,6 +107,10 @@ void frmファイル操作::createTabs()
     for (int i = 0; i < 10; ++i) {
         Command5[i] = placed<CommandButton>(this, lefts[i % 5], i < 5 ? 1920 : 2400, 2130, 495);
         Command5[i]->setBackColor(tabGrey);
+        Command5[i]->Click = [this, i] { Command5_Click(i); };
+        ControlEvents::of(*Command5[i]).MouseDown = [this, i](int button, int shift, double, double) {
+            Command5_MouseDown(i, button, shift);
+        };
     }
 }
 

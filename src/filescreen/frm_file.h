@@ -89,7 +89,20 @@ public:
     void Label2_Click();
     void Label3_Click();
     void Label9_Click();
+
+    // The folder tabs: Shift with the left button stores the listing into an empty
+    // tab, Shift with the right button clears a tab, a click restores one.
     void Command5_MouseDown(int index, int button, int shift);
+    void Command5_Click(int index);
+
+    // The searches: in the listed names by Text1's keywords, inside the listed
+    // files by Text2's; Enter in either box runs its search.
+    void Command2_Click();
+    void namekensaku();
+    void Text1_KeyDown(int &keyCode, int shift);
+    void Command3_Click();
+    void mojikensaku();
+    void Text2_KeyDown(int &keyCode, int shift);
 
     // The four lists as one table.
     void List1_MouseMove();
@@ -152,12 +165,28 @@ private:
     void updateHighlightedTab();
     void bindPlaceToTab(int index);
     void highlightTab(int index);
+    // The listing's rows, folder, hit column and keyword texts kept in a tab.
+    void storeListing(int index);
+    // A search's result kept in the first empty tab, else in tab 9, and named
+    // after the keywords when it has rows.
+    void storeResult(const QString &keywordText);
+    // The index of the selected place (the first cyan place label) as text, empty
+    // when none is selected.
+    QString selectedPlace() const;
+    void clearTab(int index);
+    void showSearching(CommandButton &button);
+    void restoreSearchButtons();
+    void setKeywordColours(Colour text1, Colour text2);
+    // The listing's rows before a search: copied into the row store, then taken
+    // out of the lists, which the search fills again.
+    std::vector<FileRow> rowsBeforeSearch();
+    // The focus to the names, on the first row when there is one.
+    void focusFirstRow();
     void setControlsEnabled(bool enabled);
     QStringList machineCodes() const;
     QString selectedName() const;
     // Whether the selected row names a file (not empty, ".", ".." or a folder row).
     bool fileRowSelected() const;
-    void chooseMachineByExtension();
     // The open dialog of Shift+F2; a cancel consumes the key.
     void openDialog(int &keyCode);
     // Fills the simple editor, names the file in its caption and shows it.

@@ -9,7 +9,6 @@
 #include "platform/file_attributes.h"
 #include "platform/file_dialogs.h"
 #include "platform/forms.h"
-#include "platform/path_extension.h"
 #include "platform/program_filters.h"
 #include "platform/prompts.h"
 #include "platform/rich_text_box.h"
@@ -48,16 +47,9 @@ void frmファイル操作::Command1_Click()
 
 void frmファイル操作::handOver()
 {
-    chooseMachineByExtension();
+    forms().get<frmMenu>().selectMachineOf(Label4->Caption());
     Tag = Label4->Caption();
     forms().show<Frm編集>();
-}
-
-void frmファイル操作::chooseMachineByExtension()
-{
-    const auto extension = pathExtension(Label4->Caption());
-    if (extension)
-        forms().get<frmMenu>().selectMachine(*extension);
 }
 
 // Delete and rename take the key; the others go on to the arrows, Enter and Shift+F2.

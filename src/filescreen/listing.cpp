@@ -73,11 +73,7 @@ void frmファイル操作::Label5_Click(int index)
     setCaption(busyStart + place + busyEnd);
     List4->hide();
     Form_Resize();
-    for (QLineEdit *box : {Text2, Text1}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, Qt::black);
-        box->setPalette(palette);
-    }
+    setKeywordColours(colours::black, colours::black);
     seldir = place.mid(4);
     for (Label *label : Label5)
         label->setForeColor(colours::white);
@@ -111,30 +107,4 @@ void frmファイル操作::bindPlaceToTab(int index)
     Command5[k]->setCaption(place);
     Command5[k]->Tag = QString::number(index);
     highlightTab(k);
-}
-
-void frmファイル操作::highlightTab(int index)
-{
-    for (CommandButton *tab : Command5)
-        tab->setBackColor(tabGrey);
-    Command5[index]->setBackColor(colours::cyan);
-    mycommand5index = std::int16_t(index);
-}
-
-// Shift with the left button stores the listing into an empty tab.
-void frmファイル操作::Command5_MouseDown(int index, int button, int shift)
-{
-    if (button != 1 || shift != 1 || !Command5[index]->Caption().isEmpty())
-        return;
-    mytablist[index] = rowsOfLists();
-    const auto place = std::find_if(Label5.begin(), Label5.end(),
-                                    [](const Label *label) { return label->ForeColor() == colours::cyan; });
-    TabInfo &info = mytabinfo[index];
-    info.folder = seldir;
-    info.hitShown = !List4->isHidden() ? QStringLiteral("1") : QStringLiteral("0");
-    info.text1 = Text1->text();
-    info.text2 = Text2->text();
-    Command5[index]->setCaption(List1->List(List1->ListIndex()));
-    highlightTab(index);
-    Command5[index]->Tag = place == Label5.end() ? QString() : QString::number(place - Label5.begin());
 }

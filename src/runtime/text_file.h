@@ -2,24 +2,32 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 // Program files are code page 932 text. Reading: a line ends at CR or CR LF; in a
 // text that holds no CR at all, a lone LF ends a line too (files written by Linux
 // tools would otherwise read as one line); elsewhere a lone LF stays inside the
 // line. Written lines end with CR LF. Every reader of program text, the settings
-// file and the hand-over file goes through splitLines (readTextLines uses it).
+// file and the hand-over file goes through lineViews (splitLines and
+// readTextLines use it).
 
 QString decodeCp932(const QByteArray &bytes);
 QByteArray encodeCp932(const QString &text);
 
-// Splits decoded text into lines by the rule above; a final line without an end
-// counts, a final line end adds no empty line.
+// The lines of decoded text by the rule above, as views into it; a final line
+// without an end counts, a final line end adds no empty line.
+std::vector<QStringView> lineViews(QStringView text);
+// The same lines as texts of their own.
 QStringList splitLines(const QString &text);
 
-// Reads a whole file as lines. Raises "file not found" when the path names
+// Reads a whole file as decoded text. Raises "file not found" when the path names
 // nothing or the file cannot be opened, and "path/file access error" when it
 // names something that is not a regular file (a folder, a device, a FIFO, a
 // socket): such a file is never opened, since reading one may never end.
+QString readText(const QString &path);
+// The same as lines.
 QStringList readTextLines(const QString &path);
 
 // Writes the lines, each followed by CR LF, through a temporary file that takes

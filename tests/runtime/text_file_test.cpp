@@ -91,6 +91,28 @@ TEST(TextFile, ControlCharactersKeepTheirOwnCodes)
     EXPECT_EQ(encodeCp932(text), bytes);
 }
 
+// Bytes as the code page reads them, the ASCII runs and the runs of other bytes
+// taken apart and put together again: across the eight-byte steps of the ASCII
+// scan, trail bytes in the ASCII range, and lead bytes without their trail.
+TEST(TextFile, DecodesMixedAndBrokenBytesCharacterByCharacter)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"kanji between ASCII runs", QByteArray("G01X10.Z-5.F0.2(\x8d\x72)N1234567\x82\xa0"),
+         QStringLiteral("G01X10.Z-5.F0.2(荒)N1234567あ")},
+        {"a trail byte in the ASCII range", QByteArray("\x83\x5c\x83\x7e\\"), QStringLiteral("ソミ\\")},
+        {"half-width katakana", QByteArray("\xb6\xde\xb2\xc4\xde"), QStringLiteral("ｶﾞｲﾄﾞ")},
+        {"a lead byte before an ASCII byte", QByteArray("\x90\x24" "A"), QStringLiteral("\u001a$A")},
+        {"a lead byte before a control byte", QByteArray("\x9e\x7f\x7f", 3), QStringLiteral("\u001a\u007f\u007f")},
+        {"a lead byte at the end", QByteArray("AB\x90"), QStringLiteral("AB")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(decodeCp932(c.bytes), c.text) << c.name;
+}
+
 TEST(TextFile, RoundTripsJapaneseTextInCodePage932)
 {
     QTemporaryDir dir;

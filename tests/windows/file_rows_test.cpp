@@ -43,13 +43,6 @@ protected:
             }
         EXPECT_EQ(screen.List4->ListCount(), screen.List1->ListCount());
     }
-    static QStringList savedNames(const frmファイル操作 &screen, int tab)
-    {
-        QStringList names;
-        for (const FileRow &row : screen.mytablist[tab])
-            names.append(row.name);
-        return names;
-    }
     QString trash() const { return drives.path() + QStringLiteral("/c/work-ncfile/"); }
 };
 

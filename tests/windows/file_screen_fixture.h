@@ -59,6 +59,14 @@ protected:
         screen.List1->setListIndex(int(items(*screen.List1).indexOf(name)));
     }
     frmMemo &memo() { return forms->get<frmMemo>(); }
+    // The names of the rows kept in a folder tab.
+    static QStringList savedNames(const frmファイル操作 &screen, int tab)
+    {
+        QStringList names;
+        for (const FileRow &row : screen.mytablist[tab])
+            names.append(row.name);
+        return names;
+    }
 
     QTemporaryDir drives;
 };

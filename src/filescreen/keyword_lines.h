@@ -1,0 +1,38 @@
+#pragma once
+
+#include "keywords.h"
+
+#include <QStringView>
+
+#include <vector>
+
+// Which lines of one file hold each part of the keywords. The file's text is folded
+// as a whole and each part is looked for once in it; a part found across the end of
+// a line is held by no line.
+class KeywordLines {
+public:
+    // `lines` are the views of `text`'s lines.
+    KeywordLines(const Keywords &keywords, QStringView text, const std::vector<QStringView> &lines);
+
+    // Whether line `index` holds part m of alternative a: an empty part is held by
+    // every line. Lines must be asked about in increasing order.
+    bool holds(std::size_t a, qsizetype m, int index);
+
+private:
+    struct Part {
+        bool everyLine = false;
+        std::vector<int> lines;
+        std::size_t next = 0;
+    };
+
+    void foldText(QStringView text, const std::vector<QStringView> &lines);
+    void foldLines(const std::vector<QStringView> &lines);
+    Part find(const QString &part) const;
+
+    // The folded text and where each line starts and ends in it.
+    std::vector<char16_t> folded_;
+    qsizetype size_ = 0;
+    std::vector<qsizetype> starts_;
+    std::vector<qsizetype> ends_;
+    std::vector<std::vector<Part>> parts_;
+};
