@@ -102,7 +102,7 @@ TEST_F(Prompt, EscapeAndClosingLeaveAYesNoBoxOpen)
     for (const auto &[style, button, answer] :
          {std::tuple{msg::YesNo, QMessageBox::No, msg::No},
           std::tuple{msg::AbortRetryIgnore, QMessageBox::Ignore, msg::Ignore}}) {
-        whenShown<QMessageBox>([&](QMessageBox *box) {
+        whenShown<QMessageBox>([&, style = style, button = button](QMessageBox *box) {
             QTest::keyClick(focusIn(box), Qt::Key_Escape);
             QCoreApplication::processEvents();
             EXPECT_TRUE(box->isVisible()) << style;

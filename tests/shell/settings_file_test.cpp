@@ -56,7 +56,7 @@ const SettingsCase settingsCases[] = {
     {"NoEqualsSignReadsItsOwnStart", "tate/yoko\r\n", {"rv4", "rvk", "53m", "53n"}, "t"},
     {"TheLastLatheLineDecides", "tate/yoko =tate\r\ntate/yoko =yoko\r\n", {"rv4", "rvk", "53m", "53n"}, "m"},
     {"LineFeedsOnly", "Dir0 =a\nDir1 =b\ntate/yoko =tate\n", {"a", "b", "53m", "53n"}, "t"},
-    {"ByteOrderMarkHidesTheFirstLine", "\xEF\xBB\xBFDir0 =a\r\nDir1 =b\r\n", {"b", "rvk", "53m", "53n"}, "m"},
+    {"ByteOrderMarkHidesTheFirstLine", "\xEF\xBB\xBF" "Dir0 =a\r\nDir1 =b\r\n", {"b", "rvk", "53m", "53n"}, "m"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, SettingsFileTest, testing::ValuesIn(settingsCases),

@@ -200,7 +200,7 @@ TEST_F(FindReplaceTest, AReplacementMakesTheNextProgramSwitchOfferTheSave)
 
 TEST_F(FindReplaceTest, TheDialogsCaptionsAndButtonStates)
 {
-    Frm編集 &window = editing(QStringLiteral("X"));
+    editing(QStringLiteral("X"));
     frm検索 &find = ctrlF();
     EXPECT_EQ(find.Caption(), QStringLiteral("編集画面内検索"));
     EXPECT_FALSE(find.Command1->isEnabled());
