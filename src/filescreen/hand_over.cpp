@@ -144,7 +144,7 @@ void frmファイル操作::Command6_Click()
         showSimpleEditor(simpleEditText(lines) + QStringLiteral("\r\n"), path);
         return;
     }
-    const HitLines hit = hitLines(List4->List(List1->ListIndex()));
+    const HitLines hit = hitLines(List4->List(List1->ListIndex()), lines);
     const int first = std::max(hit.first, 1);
     const int last = std::min<int>(hit.last, lines.size());
     showSimpleEditor(simpleEditText(lines.mid(first - 1, std::max(last - first + 1, 0))), path);

@@ -16,3 +16,9 @@ struct HitLines {
     int last = 0;
 };
 HitLines hitLines(const QString &hitText);
+
+// The lines of the found block in the file's lines. A line number above 99,999 keeps
+// only its last five digits in the hit text, so the block starts at the first line
+// with those last digits that is the hit text's O line; the end follows at the
+// block's length. Without such a line the hit text's numbers stand as they are.
+HitLines hitLines(const QString &hitText, const QStringList &lines);

@@ -18,4 +18,29 @@ TEST(HitLinesTest, TheStartAndEndLinesOfAHitText)
     EXPECT_EQ(lines.last, 20);
 }
 
+// A file of 150,000 lines whose blocks open at lines 1, 100,002 and 120,000: the hit
+// texts show the last five digits of the line numbers.
+TEST(HitLinesTest, BlocksBeyondLine99999AreFoundByTheirOLine)
+{
+    QStringList file(150000, QStringLiteral("G1X1."));
+    file[0] = QStringLiteral("O1");
+    file[100001] = QStringLiteral("O2(A)");
+    file[119999] = QStringLiteral("O3");
+    struct Case {
+        const char *hitText;
+        int first;
+        int last;
+    } const cases[] = {
+        {"O1 : G1X1.::    1-    1(    1 )", 1, 1},
+        {"O2(A) : G1X1.::    2-19998(19997 )", 100002, 119998},
+        {"O3 : G1X1.::20000-50000(30001 )", 120000, 150000},
+        {"O9 : G1X1.::    2-    5(    4 )", 2, 5},
+    };
+    for (const Case &c : cases) {
+        const HitLines lines = hitLines(QString::fromUtf8(c.hitText), file);
+        EXPECT_EQ(lines.first, c.first) << c.hitText;
+        EXPECT_EQ(lines.last, c.last) << c.hitText;
+    }
+}
+
 }
