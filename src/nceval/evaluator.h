@@ -21,6 +21,12 @@ public:
     explicit Evaluator(EngineState &state) : st_(state) {}
 
     Variant mykeisan(const QString &expr);
+    // The result, and whether the evaluation ended with a message.
+    struct Evaluated {
+        Variant result;
+        bool failed;
+    };
+    Evaluated evaluate(const QString &expr);
     // The result read as a number (Val): 0 for Empty and "err".
     double number(const QString &expr);
 
