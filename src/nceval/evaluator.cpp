@@ -15,7 +15,7 @@ Variant Evaluator::mykeisan(const QString &expr)
 Evaluator::Evaluated Evaluator::evaluate(const QString &expr)
 {
     const Kept *result = kept(expr);
-    return result ? Evaluated{result->result, false} : Evaluated{failed_, true};
+    return result ? Evaluated{result->result, result->number, false} : Evaluated{failed_, Val(failed_), true};
 }
 
 double Evaluator::number(const QString &expr)

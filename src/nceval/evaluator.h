@@ -21,9 +21,10 @@ public:
     explicit Evaluator(EngineState &state) : st_(state) {}
 
     Variant mykeisan(const QString &expr);
-    // The result, and whether the evaluation ended with a message.
+    // The result, its number, and whether the evaluation ended with a message.
     struct Evaluated {
         Variant result;
+        double number;
         bool failed;
     };
     Evaluated evaluate(const QString &expr);
