@@ -52,7 +52,7 @@ void ImageCanvas::resize(double width, double height)
 {
     drawPrints(waiting_.takeAll());
     blank_.forget();
-    settled_.drawnOver(image_.rect());
+    settled_.forget();
     QImage bigger(std::max(1, pixels(width)), std::max(1, pixels(height)), QImage::Format_RGB32);
     bigger.fill(toQColor(backColor()));
     putPainterAway();
@@ -80,10 +80,9 @@ void ImageCanvas::pset(double x, double y, Colour colour)
         return;
     const QRect dot(px, py, 1, 1);
     drawPrintsUnder(dot);
-    QRgb &pixel = reinterpret_cast<QRgb *>(image_.scanLine(py))[px];
-    if (pixel == toRgb(colour))
+    if (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] == toRgb(colour))
         return;
-    pixel = toRgb(colour);
+    reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = toRgb(colour);
     blank_.drawnOver(dot);
     settled_.drawnOver(dot);
 }
@@ -166,13 +165,10 @@ QRect ImageCanvas::printReach(const TextKey &key, const QPoint &at)
 // them as they were: it would leave them alike again.
 bool ImageCanvas::repeatsSettledPrint(const TextKey &key, const QPoint &at)
 {
-    if (!settled_.mayRepeat(key))
+    if (!settled_.mayRepeat(key, at))
         return false;
-    const QRect rect = QRect(at, textImage(key).image.size()) & image_.rect();
-    if (rect.isEmpty())
-        return false;
-    drawPrintsUnder(rect);
-    return settled_.repeats(image_, rect, key);
+    drawPrintsUnder(settled_.rect());
+    return settled_.repeats(image_);
 }
 
 void ImageCanvas::drawPrintsUnder(const QRect &reach)
@@ -204,7 +200,7 @@ void ImageCanvas::drawPrint(const WaitingPrint &print) const
     const QRect rect = QRect(print.at, drawn.image.size()) & image_.rect();
     const QImage before = image_.copy(rect);
     painter().drawImage(print.at, drawn.image);
-    settled_.note(image_, rect, print.key, before);
+    settled_.note(image_, print.at, rect, print.key, before);
 }
 
 void ImageCanvas::drawOver(const QRect &reach)

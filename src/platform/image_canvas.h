@@ -52,7 +52,8 @@ private:
     void drawPrintsUnder(const QRect &reach);
     void drawPrints(const std::vector<WaitingPrint> &prints) const;
     void drawPrint(const WaitingPrint &print) const;
-    // Notes a drawing that may change pixels in `reach`, after the prints it covers.
+    // Readies a drawing that may change pixels in `reach`: the waiting prints under
+    // it are drawn first, and the reach is noted as drawn over.
     void drawOver(const QRect &reach);
     // One painter serves every drawing call until the picture is looked at or
     // replaced: a run draws thousands of lines and texts between two looks.

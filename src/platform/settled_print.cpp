@@ -22,23 +22,29 @@ bool holds(const QImage &image, const QRect &rect, const QImage &pixels)
 
 }
 
-bool SettledPrint::repeats(const QImage &image, const QRect &rect, const TextKey &key)
+bool SettledPrint::repeats(const QImage &image)
 {
-    if (rect != rect_ || key != key_)
-        return false;
     if (!unchanged_)
-        unchanged_ = holds(image, rect, pixels_);
+        unchanged_ = holds(image, rect_, pixels_);
     return unchanged_;
 }
 
-void SettledPrint::note(const QImage &image, const QRect &rect, const TextKey &key, const QImage &before)
+void SettledPrint::note(const QImage &image, const QPoint &at, const QRect &rect, const TextKey &key,
+                        const QImage &before)
 {
     if (!holds(image, rect, before))
         return;
+    at_ = at;
     rect_ = rect;
     key_ = key;
     pixels_ = before;
     unchanged_ = true;
+}
+
+void SettledPrint::forget()
+{
+    key_ = TextKey();
+    unchanged_ = false;
 }
 
 void SettledPrint::drawnOver(const QRect &reach)

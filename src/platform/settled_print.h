@@ -11,18 +11,23 @@
 // over.
 class SettledPrint {
 public:
-    // Whether the text is the one noted, so that a print of it may be passed over.
-    bool mayRepeat(const TextKey &key) const { return key == key_; }
-    // Whether printing the text `key` into `rect` (the part of it on the image) would
-    // leave `image` as it is.
-    bool repeats(const QImage &image, const QRect &rect, const TextKey &key);
-    // Notes a print of `key` into `rect`, given the pixels under it before it was
-    // drawn; a print that changed them leaves the last settled one noted.
-    void note(const QImage &image, const QRect &rect, const TextKey &key, const QImage &before);
+    // Whether a print of the text at `at` is the one noted, so that it may be passed
+    // over; then it would print into `rect()`.
+    bool mayRepeat(const TextKey &key, const QPoint &at) const { return key == key_ && at == at_; }
+    const QRect &rect() const { return rect_; }
+    // Whether printing the noted text at its place again would leave `image` as it is.
+    bool repeats(const QImage &image);
+    // Notes a print of `key` whose image goes to `at`, into `rect` (the part of it on
+    // the image), given the pixels under it before it was drawn; a print that changed
+    // them leaves the last settled one noted.
+    void note(const QImage &image, const QPoint &at, const QRect &rect, const TextKey &key, const QImage &before);
     // Notes a drawing that may have changed pixels inside `reach`.
     void drawnOver(const QRect &reach);
+    // Forgets the print, as when the image changes its size.
+    void forget();
 
 private:
+    QPoint at_;
     QRect rect_;
     TextKey key_;
     QImage pixels_;
