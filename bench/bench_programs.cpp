@@ -35,6 +35,16 @@ QString whileLoop()
     return joined(lines);
 }
 
+// A G71 whose levels fall by 2 in X from X20003. to the profile's X0.: the cycle
+// stops roughing at its cap of 10,000 passes and finishes.
+QString manyPasses()
+{
+    return joined({QStringLiteral("O0003 (G71 OF 10000 PASSES)"), QStringLiteral("G0 X20003. Z5."),
+                   QStringLiteral("G71 U1. R.5"), QStringLiteral("G71 P10 Q40"), QStringLiteral("N10 G0 X0."),
+                   QStringLiteral("G1 Z-20."), QStringLiteral("N40 X20003."), QStringLiteral("G0 X20100. Z50."),
+                   QStringLiteral("M30")});
+}
+
 QStringList expressions()
 {
     return {

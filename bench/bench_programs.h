@@ -13,5 +13,8 @@ QString movesAndArcs();
 // whose words are bracket expressions.
 QString whileLoop();
 
+// A G71 cycle that stops roughing at its cap of 10,000 passes.
+QString manyPasses();
+
 // Expressions of the kinds macro programs hold, for the evaluator alone.
 QStringList expressions();

@@ -1,7 +1,7 @@
 // enginebench: how fast one editor window's drawing engine runs at top speed, on a
 // window without a screen that paints an image: a whole drawing run over a long
-// program of moves and arcs, one over a macro program with a long WHILE loop, and
-// the expression evaluator alone. With "--count" after a program's name it draws that
+// program of moves and arcs, one over a macro program with a long WHILE loop, one
+// over a G71 cycle of 10,000 passes, and the expression evaluator alone. With "--count" after a program's name it draws that
 // program once more for callgrind to count (bench/instructions runs it so).
 
 #include "bench_host.h"
@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     qputenv("VEXONC_HOME", folder.path().toLocal8Bit());
 
-    // One figure alone when named (moves, while, eval), so that a profiler sees only it.
+    // One figure alone when named (moves, while, g71, eval), so that a profiler sees only it.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (argc > 2 && qstrcmp(argv[2], "--count") == 0) {
         countDrawing(only == u"while" ? whileLoop() : movesAndArcs());
@@ -114,6 +114,8 @@ int main(int argc, char **argv)
         timeDrawing("3001 lines, moves and arcs", movesAndArcs());
     if (only.isEmpty() || only == u"while")
         timeDrawing("1000 lines, WHILE loop", whileLoop());
+    if (only.isEmpty() || only == u"g71")
+        timeDrawing("G71 of 10,000 passes", manyPasses());
     if (only.isEmpty() || only == u"eval")
         timeEvaluator();
     return 0;

@@ -35,9 +35,29 @@ double CycleDrawing::value(const QString &text)
     return eval.number(text);
 }
 
+// A cell is evaluated at its first read; its number serves every later read while
+// the cell keeps its text. A text that fails is evaluated at every read, so that
+// its message shows each time as before.
 double CycleDrawing::cellValue(int row, ProfileTable::Column column)
 {
-    return value(profile.cell(row, column));
+    if (const std::optional<double> kept = profile.number(row, column))
+        return *kept;
+    const Evaluator::Evaluated evaluated = eval.evaluate(profile.cell(row, column));
+    if (!evaluated.failed)
+        profile.keepNumber(row, column, evaluated.number);
+    return evaluated.number;
+}
+
+// An amount is evaluated at its first read as well; a new sign makes a new text.
+double CycleDrawing::amount(const QString &text)
+{
+    for (const KeptAmount &kept : keptAmounts)
+        if (kept.text == text)
+            return kept.number;
+    const Evaluator::Evaluated evaluated = eval.evaluate(text);
+    if (!evaluated.failed)
+        keptAmounts.push_back({text, evaluated.number});
+    return evaluated.number;
 }
 
 QString CycleDrawing::word(const QString &block, const QString &code)

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class Evaluator;
 class Plotter;
@@ -116,11 +117,12 @@ private:
     double X(int row) { return cellValue(row, ProfileTable::X); }
     double Z(int row) { return cellValue(row, ProfileTable::Z); }
     double cellValue(int row, ProfileTable::Column column);
-    double U() { return value(amounts.Ufin); }
-    double W() { return value(amounts.Wfin); }
-    double D() { return value(amounts.cutdepth); }
-    double R() { return value(amounts.retract); }
-    double Rz() { return value(amounts.retractz); }
+    double amount(const QString &text);
+    double U() { return amount(amounts.Ufin); }
+    double W() { return amount(amounts.Wfin); }
+    double D() { return amount(amounts.cutdepth); }
+    double R() { return amount(amounts.retract); }
+    double Rz() { return amount(amounts.retractz); }
     QString word(const QString &block, const QString &code);
     QString arcWord(const QString &arc, QChar letter);
     void drawLine(double colour);
@@ -142,6 +144,12 @@ private:
     const CycleText &text;
 
     CycleAmounts amounts;
+    // The numbers of the amounts' texts read so far.
+    struct KeptAmount {
+        QString text;
+        double number;
+    };
+    std::vector<KeptAmount> keptAmounts;
     ProfileTable profile;
     int line = 0;       // the block being read
     int kind = 1;       // 1 G71, 2 G72

@@ -3,11 +3,13 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The finishing profile of one cycle as the program wrote it: row 0 the start
 // point, row 1 the start point shifted by the finishing allowances, rows 2 onward
-// one point per profile block from N=P to N=Q. Every cell keeps its text and is
-// evaluated anew wherever a number is needed.
+// one point per profile block from N=P to N=Q. Every cell keeps its text, and the
+// number of a text that evaluated without a message until the text is set anew:
+// the passes read the same cells thousands of times.
 class ProfileTable {
 public:
     static constexpr int lastRow = 50;
@@ -26,7 +28,15 @@ public:
     QString cell(int row, Column column) const;
     // Rows outside the table take nothing.
     void set(int row, Column column, const QString &text);
+    // The number kept for a cell's text; nothing for a row outside the table.
+    std::optional<double> number(int row, Column column) const;
+    void keepNumber(int row, Column column, double number);
 
 private:
-    std::array<std::array<QString, 5>, lastRow + 1> rows_;
+    struct Cell {
+        QString text;
+        std::optional<double> number;
+    };
+
+    std::array<std::array<Cell, 5>, lastRow + 1> rows_;
 };

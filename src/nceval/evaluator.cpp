@@ -9,8 +9,13 @@
 
 Variant Evaluator::mykeisan(const QString &expr)
 {
+    return evaluate(expr).result;
+}
+
+Evaluator::Evaluated Evaluator::evaluate(const QString &expr)
+{
     const Kept *result = kept(expr);
-    return result ? result->result : failed_;
+    return result ? Evaluated{result->result, result->number, false} : Evaluated{failed_, Val(failed_), true};
 }
 
 double Evaluator::number(const QString &expr)

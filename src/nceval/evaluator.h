@@ -21,6 +21,13 @@ public:
     explicit Evaluator(EngineState &state) : st_(state) {}
 
     Variant mykeisan(const QString &expr);
+    // The result, its number, and whether the evaluation ended with a message.
+    struct Evaluated {
+        Variant result;
+        double number;
+        bool failed;
+    };
+    Evaluated evaluate(const QString &expr);
     // The result read as a number (Val): 0 for Empty and "err".
     double number(const QString &expr);
 

@@ -79,18 +79,21 @@ bool VariableList::holdsArguments(int level) const
 
 // The value a row shows for a stored text. The main editor marks a text whose
 // evaluation fails on a square root with "err" and never evaluates it again, so the
-// failure message is not repeated at every redraw.
+// failure message is not repeated at every redraw. Its look for "err" is the row's
+// value too, unless it ended with a message: the row's own evaluation shows that
+// message again.
 QString VariableList::shownValue(QString &cell)
 {
     if (st_.profile == Profile::Memo)
         return eval_.mykeisan(cell);
     if (cell.endsWith(errMark))
         return cell;
-    if (eval_.mykeisan(cell).text() == errMark) {
+    const Evaluator::Evaluated value = eval_.evaluate(cell);
+    if (value.result.text() == errMark) {
         cell += errMark;
         return cell;
     }
-    return eval_.mykeisan(cell);
+    return value.failed ? eval_.mykeisan(cell) : value.result;
 }
 
 QString VariableList::levelName() const

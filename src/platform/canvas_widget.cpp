@@ -58,7 +58,7 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
 
 void CanvasWidget::paintWhenDue()
 {
-    if (canvas_.image().cacheKey() != paintedKey_ && sincePaint_.elapsed() >= paintInterval)
+    if (sincePaint_.elapsed() >= paintInterval && canvas_.image().cacheKey() != paintedKey_)
         paintNow();
 }
 

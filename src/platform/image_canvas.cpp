@@ -1,7 +1,6 @@
 #include "image_canvas.h"
 
-#include <QFont>
-#include <QStaticText>
+#include "pixel_reach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,8 @@ namespace {
 
 // Texts kept drawn at most; the drawing run's own lines are few.
 constexpr qsizetype maxKeptTexts = 256;
+// Prints left waiting at most; more are drawn at once.
+constexpr std::size_t maxWaitingPrints = 64;
 
 int pixels(double twips)
 {
@@ -19,6 +20,12 @@ int pixels(double twips)
 QPointF toPixel(double x, double y)
 {
     return {x / ImageCanvas::twipsPerPixel, y / ImageCanvas::twipsPerPixel};
+}
+
+// The height of a printed line in pixels, at least one.
+int lineHeight(const TextKey &key)
+{
+    return std::max(1, int(std::ceil(key.fontSize * 24.0 / ImageCanvas::twipsPerPixel)));
 }
 
 }
@@ -43,6 +50,9 @@ ImageCanvas::ImageCanvas(double width, double height)
 
 void ImageCanvas::resize(double width, double height)
 {
+    drawPrints(waiting_.takeAll());
+    blank_.forget();
+    settled_.forget();
     QImage bigger(std::max(1, pixels(width)), std::max(1, pixels(height)), QImage::Format_RGB32);
     bigger.fill(toQColor(backColor()));
     putPainterAway();
@@ -52,7 +62,11 @@ void ImageCanvas::resize(double width, double height)
 
 void ImageCanvas::cls()
 {
+    waiting_.drop();
     image_.fill(toQColor(backColor()));
+    blank_.forget();
+    blank_.filled(image_.rect(), backColor());
+    settled_.drawnOver(image_.rect());
     moveTextPosition(0, 0);
 }
 
@@ -62,8 +76,15 @@ void ImageCanvas::pset(double x, double y, Colour colour)
         return;
     const int px = pixels(x);
     const int py = pixels(y);
-    if (image_.valid(px, py))
-        reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = toRgb(colour);
+    if (!image_.valid(px, py))
+        return;
+    const QRect dot(px, py, 1, 1);
+    drawPrintsUnder(dot);
+    if (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] == toRgb(colour))
+        return;
+    reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = toRgb(colour);
+    blank_.drawnOver(dot);
+    settled_.drawnOver(dot);
 }
 
 void ImageCanvas::psetFore(double x, double y)
@@ -74,66 +95,124 @@ void ImageCanvas::psetFore(double x, double y)
 
 void ImageCanvas::line(double x1, double y1, double x2, double y2, Colour colour)
 {
+    drawOver(reachAround(QRectF(toPixel(x1, y1), toPixel(x2, y2)), image_.rect()));
     painter().setPen(toQColor(colour));
     painter().drawLine(toPixel(x1, y1), toPixel(x2, y2));
 }
 
+// Only the part of the box that can differ from its colour is filled: the rest
+// already holds it.
 void ImageCanvas::box(double x1, double y1, double x2, double y2, Colour colour)
 {
-    painter().fillRect(QRectF(toPixel(x1, y1), toPixel(x2, y2)).normalized(), toQColor(colour));
+    const QRectF area = QRectF(toPixel(x1, y1), toPixel(x2, y2)).normalized();
+    const QRect filled = filledPixels(area, image_.rect());
+    waiting_.coverBy(filled);
+    drawPrintsUnder(filled);
+    const QRect part = blank_.toFill(filled, colour);
+    if (part == filled) {
+        painter().fillRect(area, toQColor(colour));
+    } else if (!part.isEmpty()) {
+        painter().setClipRect(part);
+        painter().fillRect(area, toQColor(colour));
+        painter().setClipping(false);
+    }
+    blank_.filled(filled, colour);
+    settled_.drawnOver(part);
 }
 
 void ImageCanvas::circle(double x, double y, double radius, Colour colour)
 {
-    painter().setPen(toQColor(colour));
     const double r = radius / twipsPerPixel;
+    drawOver(reachAround(QRectF(toPixel(x, y) - QPointF(r, r), toPixel(x, y) + QPointF(r, r)), image_.rect()));
+    painter().setPen(toQColor(colour));
     painter().drawEllipse(toPixel(x, y), r, r);
 }
 
+// The print waits: a box filled over it before the next look leaves it undrawn.
 void ImageCanvas::print(const QString &text)
 {
-    const QString key = QString::number(fontSize()) + u' ' + QString::number(foreColor()) + u' ' + text;
-    const QImage &drawn = textImage(key, text);
+    const TextKey key{fontSize(), foreColor(), text};
     const QPoint at = toPixel(currentX(), currentY()).toPoint();
-    const QRect rect = QRect(at, drawn.size()) & image_.rect();
-    // A text wholly off the image draws nothing (and an empty part would copy the
-    // whole image below).
-    if (!rect.isEmpty() && !settled_.repeats(image_, rect, key)) {
-        const QImage before = image_.copy(rect);
-        painter().drawImage(at, drawn);
-        settled_.note(image_, rect, key, before);
-    }
     advanceLine();
+    if (repeatsSettledPrint(key, at))
+        return;
+    const QRect reach = printReach(key, at);
+    // A text wholly off the image, or one without ink, draws nothing.
+    if (reach.isEmpty())
+        return;
+    drawPrintsUnder(reach);
+    waiting_.add({key, at, reach});
+    if (waiting_.size() > maxWaitingPrints)
+        drawPrints(waiting_.takeAll());
 }
 
-const QImage &ImageCanvas::textImage(const QString &key, const QString &text)
+const DrawnText &ImageCanvas::textImage(const TextKey &key) const
 {
-    if (const QImage *kept = texts_.find(key))
+    if (const DrawnText *kept = texts_.find(key))
         return *kept;
-    return texts_.keep(key, drawnText(text));
+    return texts_.keep(key, drawText(key, image_.width(), lineHeight(key)));
 }
 
-QImage ImageCanvas::drawnText(const QString &text) const
+// A text not drawn yet may reach from its place to the image's right edge.
+QRect ImageCanvas::printReach(const TextKey &key, const QPoint &at)
 {
-    QFont font;
-    font.setPointSizeF(fontSize());
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), font);
-    const int width = std::min(int(std::ceil(laidOut.size().width())) + 2, image_.width());
-    QImage image(std::max(1, width), std::max(1, int(std::ceil(textHeight() / twipsPerPixel))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(toQColor(foreColor()));
-    painter.drawStaticText(0, 0, laidOut);
-    painter.end();
-    return image;
+    if (const DrawnText *kept = texts_.find(key))
+        return kept->ink.translated(at) & image_.rect();
+    return QRect(at.x(), at.y(), image_.width() - at.x(), lineHeight(key)) & image_.rect();
+}
+
+// Whether the text was last printed at this place over the same pixels and left
+// them as they were: it would leave them alike again.
+bool ImageCanvas::repeatsSettledPrint(const TextKey &key, const QPoint &at)
+{
+    if (!settled_.mayRepeat(key, at))
+        return false;
+    drawPrintsUnder(settled_.rect());
+    return settled_.repeats(image_);
+}
+
+void ImageCanvas::drawPrintsUnder(const QRect &reach)
+{
+    if (waiting_.reaches(reach))
+        drawPrints(waiting_.takeBefore(reach));
+}
+
+void ImageCanvas::drawPrints(const std::vector<WaitingPrint> &prints) const
+{
+    for (const WaitingPrint &print : prints)
+        drawPrint(print);
+}
+
+// A whole print is drawn as it was asked for, and noted when it left the pixels as
+// they were; of one partly covered since, only the part left.
+void ImageCanvas::drawPrint(const WaitingPrint &print) const
+{
+    const DrawnText &drawn = textImage(print.key);
+    const QRect part = drawn.ink.translated(print.at) & print.reach;
+    if (part.isEmpty())
+        return;
+    blank_.drawnOver(part);
+    settled_.drawnOver(part);
+    if (!print.whole) {
+        painter().drawImage(part.topLeft(), drawn.image, part.translated(-print.at));
+        return;
+    }
+    const QRect rect = QRect(print.at, drawn.image.size()) & image_.rect();
+    const QImage before = image_.copy(rect);
+    painter().drawImage(print.at, drawn.image);
+    settled_.note(image_, print.at, rect, print.key, before);
+}
+
+void ImageCanvas::drawOver(const QRect &reach)
+{
+    drawPrintsUnder(reach);
+    blank_.drawnOver(reach);
+    settled_.drawnOver(reach);
 }
 
 const QImage &ImageCanvas::image() const
 {
+    drawPrints(waiting_.takeAll());
     putPainterAway();
     return image_;
 }
@@ -143,7 +222,7 @@ bool ImageCanvas::savePng(const QString &path) const
     return image().save(path, "PNG");
 }
 
-QPainter &ImageCanvas::painter()
+QPainter &ImageCanvas::painter() const
 {
     if (!painter_)
         painter_.emplace(&image_);

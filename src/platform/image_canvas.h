@@ -2,8 +2,11 @@
 
 #include "canvas.h"
 
+#include "blank_areas.h"
+#include "printed_text.h"
 #include "runtime/kept_results.h"
 #include "settled_print.h"
+#include "waiting_prints.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,7 +14,9 @@
 #include <optional>
 
 // A canvas on an image at 15 twips per pixel: what a window paints, and what a
-// test can save as PNG for a person to look at.
+// test can save as PNG for a person to look at. What it shows at every look is
+// what drawing every call at once would show; work that cannot change a pixel
+// before the next look is left out.
 class ImageCanvas : public Canvas {
 public:
     static constexpr double twipsPerPixel = 15.0;
@@ -37,17 +42,31 @@ public:
 private:
     // A text as `print` puts it on the image, drawn once and kept: a drawing run
     // prints the same lines over and over, its help line for every block.
-    const QImage &textImage(const QString &key, const QString &text);
-    QImage drawnText(const QString &text) const;
+    const DrawnText &textImage(const TextKey &key) const;
+    // The pixels a print of the text at `at` may change, as far as known before the
+    // text is drawn.
+    QRect printReach(const TextKey &key, const QPoint &at);
+    bool repeatsSettledPrint(const TextKey &key, const QPoint &at);
+    // Draws the waiting prints that must come before a drawing that may change
+    // pixels in `reach`.
+    void drawPrintsUnder(const QRect &reach);
+    void drawPrints(const std::vector<WaitingPrint> &prints) const;
+    void drawPrint(const WaitingPrint &print) const;
+    // Readies a drawing that may change pixels in `reach`: the waiting prints under
+    // it are drawn first, and the reach is noted as drawn over.
+    void drawOver(const QRect &reach);
     // One painter serves every drawing call until the picture is looked at or
     // replaced: a run draws thousands of lines and texts between two looks.
-    QPainter &painter();
+    QPainter &painter() const;
     void putPainterAway() const;
 
-    QImage image_;
+    // A look at the picture draws the waiting prints first.
+    mutable QImage image_;
     mutable std::optional<QPainter> painter_;
-    KeptResults<QImage> texts_;
-    SettledPrint settled_;
+    mutable KeptResults<DrawnText, TextKey> texts_;
+    mutable SettledPrint settled_;
+    mutable WaitingPrints waiting_;
+    mutable BlankAreas blank_;
 };
 
 QRgb toRgb(Colour colour);

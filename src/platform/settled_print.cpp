@@ -1,5 +1,7 @@
 #include "settled_print.h"
 
+#include "pixel_reach.h"
+
 #include <cstring>
 
 namespace {
@@ -20,16 +22,33 @@ bool holds(const QImage &image, const QRect &rect, const QImage &pixels)
 
 }
 
-bool SettledPrint::repeats(const QImage &image, const QRect &rect, const QString &key) const
+bool SettledPrint::repeats(const QImage &image)
 {
-    return rect == rect_ && key == key_ && holds(image, rect, pixels_);
+    if (!unchanged_)
+        unchanged_ = holds(image, rect_, pixels_);
+    return unchanged_;
 }
 
-void SettledPrint::note(const QImage &image, const QRect &rect, const QString &key, const QImage &before)
+void SettledPrint::note(const QImage &image, const QPoint &at, const QRect &rect, const TextKey &key,
+                        const QImage &before)
 {
     if (!holds(image, rect, before))
         return;
+    at_ = at;
     rect_ = rect;
     key_ = key;
     pixels_ = before;
+    unchanged_ = true;
+}
+
+void SettledPrint::forget()
+{
+    key_ = TextKey();
+    unchanged_ = false;
+}
+
+void SettledPrint::drawnOver(const QRect &reach)
+{
+    if (unchanged_ && meets(rect_, reach))
+        unchanged_ = false;
 }

@@ -3,16 +3,16 @@
 #include <QHash>
 #include <QString>
 
-// Results kept by their text, so that work done for a text is not done again. When
-// the store is full, the results not asked for again since the last time it was
-// full make room; the ones that recur stay.
-template <typename Result>
+// Results kept by their text (or another key), so that work done for a text is not
+// done again. When the store is full, the results not asked for again since the
+// last time it was full make room; the ones that recur stay.
+template <typename Result, typename Key = QString>
 class KeptResults {
 public:
     explicit KeptResults(qsizetype limit) : limit_(limit) {}
 
     // The result kept for `key`, or nothing.
-    const Result *find(const QString &key)
+    const Result *find(const Key &key)
     {
         const auto kept = entries_.find(key);
         if (kept == entries_.end())
@@ -21,7 +21,7 @@ public:
         return &kept->result;
     }
 
-    const Result &keep(const QString &key, const Result &result)
+    const Result &keep(const Key &key, const Result &result)
     {
         if (entries_.size() >= limit_)
             makeRoom();
@@ -45,6 +45,6 @@ private:
             entry.recurs = false;
     }
 
-    QHash<QString, Entry> entries_;
+    QHash<Key, Entry> entries_;
     qsizetype limit_;
 };

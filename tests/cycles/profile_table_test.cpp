@@ -1,5 +1,7 @@
 #include "cycle_fixture.h"
 
+#include "cycles/profile_table.h"
+
 namespace {
 
 // With a depth of cut of 0 no roughing pass is drawn: the start line, the finishing
@@ -99,6 +101,22 @@ TEST_F(ProfileTableTest, AtMost49ProfilePoints)
     EXPECT_EQ(drawn[49], move(48, -48, 49, -49, yellow));
     EXPECT_EQ(drawn[50], move(49, -49, 100, 5, red));
     EXPECT_EQ(f.curline, 61);
+}
+
+// The number kept for a cell goes with its text: a cell written anew is evaluated
+// anew (the start row shifted by the allowances is written after the start row was
+// read), and rows outside the table keep nothing.
+TEST(ProfileTableNumbers, ACellWrittenAnewForgetsTheNumberOfItsOldText)
+{
+    ProfileTable table;
+    table.set(1, ProfileTable::X, QStringLiteral("100."));
+    table.keepNumber(1, ProfileTable::X, 100);
+    ASSERT_EQ(table.number(1, ProfileTable::X), 100);
+    EXPECT_FALSE(table.number(1, ProfileTable::Z));
+    table.set(1, ProfileTable::X, QStringLiteral("100.5"));
+    EXPECT_FALSE(table.number(1, ProfileTable::X));
+    table.keepNumber(ProfileTable::lastRow + 1, ProfileTable::X, 1);
+    EXPECT_FALSE(table.number(ProfileTable::lastRow + 1, ProfileTable::X));
 }
 
 }
