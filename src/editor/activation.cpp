@@ -51,8 +51,10 @@ bool Frm編集::takeHandedOverFile()
     auto &screen = forms().get<frmファイル操作>();
     const QString loadreq = screen.Tag;
     const auto attributes = fileAttributes(loadreq);
-    const bool taken = !attributes || *attributes == 0 || *attributes == 32;
+    const bool taken = opensForEditing(attributes);
     screen.Tag = QString();
+    if (refusedForEditing(attributes))
+        forms().prompts().msgBox(refusedForEditingMessage(loadreq));
     const QString next = taken ? loadreq : fname;
     if (next.isEmpty())
         return true;

@@ -96,8 +96,12 @@ void frmファイル操作::openDialog(int &keyCode)
         keyCode = 0;
         return;
     }
+    if (chosen->isEmpty())
+        return;
     const auto attributes = fileAttributes(*chosen);
-    if (chosen->isEmpty() || (attributes != FileAttribute::Normal && attributes != FileAttribute::Archive))
+    if (refusedForEditing(attributes))
+        forms().prompts().msgBox(refusedForEditingMessage(*chosen));
+    if (attributes != FileAttribute::Normal && attributes != FileAttribute::Archive)
         return;
     Label4->setCaption(*chosen);
     Tag = *chosen;

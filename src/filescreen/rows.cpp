@@ -2,6 +2,8 @@
 #include "listing_rules.h"
 
 #include "platform/file_attributes.h"
+#include "platform/forms.h"
+#include "platform/prompts.h"
 #include "platform/file_system.h"
 
 #include <QDir>
@@ -125,8 +127,10 @@ void frmファイル操作::List1_DblClick()
             return;
         enterFolder(name);
         setCaption(caption);
-    } else if (!attributes || *attributes == FileAttribute::Normal || *attributes == FileAttribute::Archive) {
+    } else if (opensForEditing(attributes)) {
         handOver();
+    } else if (refusedForEditing(attributes)) {
+        forms().prompts().msgBox(refusedForEditingMessage(seldir + name));
     }
     showPath();
 }

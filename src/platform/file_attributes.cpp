@@ -39,3 +39,18 @@ std::optional<int> fileAttributes(const QString &path)
         attributes += FileAttribute::Hidden;
     return attributes;
 }
+
+bool opensForEditing(std::optional<int> attributes)
+{
+    return !attributes || *attributes == FileAttribute::Normal || *attributes == FileAttribute::Archive;
+}
+
+bool refusedForEditing(std::optional<int> attributes)
+{
+    return !opensForEditing(attributes) && !(*attributes & FileAttribute::Folder);
+}
+
+QString refusedForEditingMessage(const QString &path)
+{
+    return QStringLiteral("読み取り専用・隠し・特殊なファイルは編集用に開きません") + u'\r' + path;
+}

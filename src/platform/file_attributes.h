@@ -25,3 +25,14 @@ constexpr int Archive = 32;
 //   FIFO, a socket), so that callers that open only files of attributes 0 or 32
 //   never open one. Archive is never set.
 std::optional<int> fileAttributes(const QString &path);
+
+// Whether a file of these attributes is opened for editing: a plain file, or a path
+// that names nothing (its reading then says so).
+bool opensForEditing(std::optional<int> attributes);
+
+// Whether these attributes belong to a file (or device) that is chosen for editing
+// but not opened: read-only, hidden or not a regular file. Folders are not files.
+bool refusedForEditing(std::optional<int> attributes);
+
+// What the user is told when such a file is chosen.
+QString refusedForEditingMessage(const QString &path);

@@ -41,6 +41,9 @@ TEST_F(ActivationTest, TheSelectedPathsExtensionChoosesTheMachineAndFillsLabel3)
     }
 }
 
+// A file that is not taken is named in a message; a folder (also ".") is passed over.
+constexpr const char *refused = "読み取り専用・隠し・特殊なファイルは編集用に開きません\r";
+
 TEST_F(ActivationTest, OnlyAPlainFileOrAMissingPathIsTaken)
 {
     const QString plain = writeFile(QStringLiteral("O1.rv4"), "O1\r\nG0X0\r\nM30\r\n");
@@ -52,10 +55,15 @@ TEST_F(ActivationTest, OnlyAPlainFileOrAMissingPathIsTaken)
     const struct {
         QString path;
         bool taken;
+        const char *told; // the message before the path, if any
     } cases[] = {
-        {plain, true},        {readOnly, false},       {fifo, false},
-        {QStringLiteral("/dev/zero"), false}, {home.path(), false}, {QStringLiteral("."), false},
-        {missing, true},
+        {plain, true, nullptr},
+        {readOnly, false, refused},
+        {fifo, false, refused},
+        {QStringLiteral("/dev/zero"), false, refused},
+        {home.path(), false, nullptr},
+        {QStringLiteral("."), false, nullptr},
+        {missing, true, "ファイルを読み込めません\r"},
     };
     for (const auto &c : cases) {
         TearDown();
@@ -64,6 +72,8 @@ TEST_F(ActivationTest, OnlyAPlainFileOrAMissingPathIsTaken)
         handOver(c.path, c.path);
         EXPECT_EQ(editor().fname, c.taken ? c.path : QString()) << c.path.toStdString();
         EXPECT_EQ(fileScreen().Tag.get(), QString()) << c.path.toStdString();
+        const QStringList told{QString::fromUtf8(c.told ? c.told : "") + c.path};
+        EXPECT_EQ(prompts.messages(), c.told ? told : QStringList()) << c.path.toStdString();
     }
 }
 
@@ -139,6 +149,8 @@ TEST_F(ActivationTest, ACancelledOpenDialogOrAReadOnlyChoiceHandsNothingOver)
     EXPECT_EQ(dialogs.shown().size(), 2);
     EXPECT_TRUE(fileScreen().isVisible());
     EXPECT_EQ(editor().fname, QString());
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("読み取り専用・隠し・特殊なファイルは編集用に開きません\r") + readOnly});
 }
 
 TEST_F(ActivationTest, TheFileScreensEndReturnsToTheMenu)

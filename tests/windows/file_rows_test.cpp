@@ -141,6 +141,8 @@ TEST_F(FileRowsTest, DoubleClicksEnterFoldersWithinThePlaceAndOpenPlainFiles)
     doubleClick(*screen.List1, rowOf(screen, QStringLiteral("ro.rv4")));
     settle();
     EXPECT_EQ(editor().fname, QString());
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("読み取り専用・隠し・特殊なファイルは編集用に開きません\r") + readOnly});
     doubleClick(*screen.List1, rowOf(screen, QStringLiteral("..")));
     EXPECT_EQ(screen.seldir, folder);
 
