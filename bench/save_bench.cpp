@@ -32,6 +32,7 @@ void report(const char *what, qint64 ms)
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     ScriptedPrompts prompts;
