@@ -2,6 +2,7 @@
 
 #include "runtime/text_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -30,6 +31,26 @@ std::vector<int> insertedInTurn(int count, InFront inFront)
         order.insert(place, i);
     }
     return order;
+}
+
+// The same placing where `inFront` orders the rows (those it puts a row behind come
+// first in every placed sequence), so that the place is found by halving.
+template <class InFront>
+std::vector<int> insertedInTurnOrdered(int count, InFront inFront)
+{
+    std::vector<int> order;
+    order.reserve(count);
+    for (int i = 0; i < count; ++i)
+        order.insert(std::partition_point(order.begin(), order.end(), [&](int placed) { return !inFront(i, placed); }),
+                     i);
+    return order;
+}
+
+// Keys of one length, none empty, compare as an order: none is the start of another.
+bool ofOneLength(const std::vector<SortKey> &keys)
+{
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const SortKey &key) { return !key.empty() && key.size() == keys.front().size(); });
 }
 
 }
@@ -77,8 +98,10 @@ bool goesInFront(const SortKey &a, const SortKey &b, bool descending)
 
 std::vector<int> insertionOrder(const std::vector<SortKey> &keys, bool descending)
 {
-    return insertedInTurn(int(keys.size()),
-                          [&](int row, int placed) { return goesInFront(keys[row], keys[placed], descending); });
+    const auto inFront = [&](int row, int placed) { return goesInFront(keys[row], keys[placed], descending); };
+    if (ofOneLength(keys))
+        return insertedInTurnOrdered(int(keys.size()), inFront);
+    return insertedInTurn(int(keys.size()), inFront);
 }
 
 qint64 sizeKey(const QString &sizeText)
@@ -94,6 +117,6 @@ qint64 sizeKey(const QString &sizeText)
 
 std::vector<int> sizeOrder(const std::vector<qint64> &keys, bool descending)
 {
-    return insertedInTurn(int(keys.size()),
-                          [&](int row, int placed) { return ahead(keys[row], keys[placed], descending); });
+    return insertedInTurnOrdered(int(keys.size()),
+                                 [&](int row, int placed) { return ahead(keys[row], keys[placed], descending); });
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 std::vector<int> orderOf(const std::vector<QString> &texts, bool descending)
@@ -76,6 +78,29 @@ TEST(InsertionOrderTest, TwoDigitYearsSortByTheirCentury)
     for (const QString &date : dates)
         keys.push_back(sortKey(dateKey(date)));
     EXPECT_EQ(insertionOrder(keys, false), (std::vector<int>{0, 2, 1}));
+}
+
+// Dates of a few days and hours, many of them equal, in random order: each row goes
+// in front of the first row already placed that it goes in front of, as placed one by
+// one.
+TEST(InsertionOrderTest, ManyDatesComeOutAsPlacedOneByOne)
+{
+    std::mt19937 random(7);
+    std::vector<SortKey> keys;
+    for (int i = 0; i < 600; ++i)
+        keys.push_back(sortKey(QStringLiteral("2024/03/%1 %2:00:00")
+                                   .arg(10 + int(random() % 3))
+                                   .arg(10 + int(random() % 8))));
+    for (bool descending : {false, true}) {
+        std::vector<int> placed;
+        for (int i = 0; i < int(keys.size()); ++i) {
+            auto place = placed.begin();
+            while (place != placed.end() && !goesInFront(keys[i], keys[*place], descending))
+                ++place;
+            placed.insert(place, i);
+        }
+        EXPECT_EQ(insertionOrder(keys, descending), placed) << descending;
+    }
 }
 
 TEST(SizeKeyTest, TheNumberShownWithItsBlanksSkipped)
