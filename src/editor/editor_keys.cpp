@@ -1,5 +1,6 @@
 #include "frm_edit.h"
 
+#include "platform/key_codes.h"
 #include "platform/rich_text_box.h"
 #include "platform/twips.h"
 
@@ -9,11 +10,6 @@
 
 namespace {
 
-constexpr int ctrlAlone = 2;
-constexpr int f5 = 116;
-constexpr int f6 = 117;
-constexpr int f9 = 120;
-constexpr int f12 = 123;
 constexpr double panelStep = 5000;
 constexpr double panelLimit = 10000;
 
@@ -23,7 +19,7 @@ constexpr double panelLimit = 10000;
 // the key. Returns whether it did.
 bool Frm編集::runShortcut(int &keyCode, int shift)
 {
-    if (shift != ctrlAlone)
+    if (shift != shiftState::ctrl)
         return false;
     // The commands whose procedures the menu items run.
     const struct {
@@ -54,15 +50,15 @@ void Frm編集::RichTextBox2_KeyDown(int &keyCode, int shift)
         return;
     richtext2henkou = 3;
     switch (keyCode) {
-    case f12:
+    case keys::f12:
         keyCode = 0;
         fillVariablePanel(true);
         break;
-    case f9:
+    case keys::f9:
         個別プログラム名表示_Click();
         Text2->setFocus();
         break;
-    case f5:
+    case keys::f5:
         switchColourScheme();
         break;
     default:
@@ -80,9 +76,9 @@ void Frm編集::Text1_KeyDown(int &keyCode, int shift)
     const int step = twips::toPixels(panelStep);
     const int limit = twips::toPixels(panelLimit);
     int newWidth = width;
-    if (keyCode == f6 && width > limit)
+    if (keyCode == keys::f6 && width > limit)
         newWidth = width - step;
-    else if (keyCode == f5 && w - width > limit)
+    else if (keyCode == keys::f5 && w - width > limit)
         newWidth = width + step;
     if (newWidth != width)
         Text1->setGeometry(w - newWidth, Text1->y(), newWidth, Text1->height());

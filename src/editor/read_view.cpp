@@ -1,6 +1,7 @@
 #include "frm_edit.h"
 #include "page_texts.h"
 
+#include "platform/key_codes.h"
 #include "platform/rich_text_box.h"
 
 #include <QLineEdit>
@@ -49,6 +50,6 @@ void Frm編集::RichTextBox1_KeyDown(int &keyCode, int shift)
 {
     Q_UNUSED(shift);
     fileload(9994);
-    if (keyCode == 120)
+    if (keyCode == keys::f9)
         Text2->setFocus();
 }

@@ -1,12 +1,13 @@
 #include "frm_file.h"
 
+#include "platform/key_codes.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr int leftButton = 1;
 constexpr int rightButton = 2;
-constexpr int shiftOnly = 1;
 constexpr int lastTab = 9;
 
 }
@@ -40,7 +41,7 @@ void frmファイル操作::storeListing(int index)
 // name of the selected file.
 void frmファイル操作::Command5_MouseDown(int index, int button, int shift)
 {
-    if (shift != shiftOnly)
+    if (shift != shiftState::shift)
         return;
     if (button == rightButton) {
         clearTab(index);

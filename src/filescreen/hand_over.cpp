@@ -9,6 +9,7 @@
 #include "platform/file_attributes.h"
 #include "platform/file_dialogs.h"
 #include "platform/forms.h"
+#include "platform/key_codes.h"
 #include "platform/program_filters.h"
 #include "platform/prompts.h"
 #include "platform/rich_text_box.h"
@@ -17,16 +18,6 @@
 #include "runtime/text_file.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int enterKey = 13;
-constexpr int deleteKey = 46;
-constexpr int nKey = 78;
-constexpr int f2Key = 113;
-constexpr int shiftOnly = 1;
-
-}
 
 QString frmファイル操作::selectedName() const
 {
@@ -55,26 +46,26 @@ void frmファイル操作::handOver()
 // Delete and rename take the key; the others go on to the arrows, Enter and Shift+F2.
 void frmファイル操作::List1_KeyDown(int &keyCode, int shift)
 {
-    if (keyCode == deleteKey && deleteIntoTrash()) {
+    if (keyCode == keys::del && deleteIntoTrash()) {
         keyCode = 0;
         return;
     }
-    if (keyCode == nKey || (keyCode == f2Key && shift == 0)) {
+    if (keyCode == 'N' || (keyCode == keys::f2 && shift == 0)) {
         renameSelected();
         keyCode = 0;
         return;
     }
     arrowSteps(*List1, keyCode);
-    if (keyCode == enterKey)
+    if (keyCode == keys::enter)
         Command1_Click();
-    else if (keyCode == f2Key && shift == shiftOnly)
+    else if (keyCode == keys::f2 && shift == shiftState::shift)
         openDialog(keyCode);
 }
 
 void frmファイル操作::Command7_Click()
 {
-    int keyCode = f2Key;
-    List1_KeyDown(keyCode, shiftOnly);
+    int keyCode = keys::f2;
+    List1_KeyDown(keyCode, shiftState::shift);
 }
 
 void frmファイル操作::openDialog(int &keyCode)

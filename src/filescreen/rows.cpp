@@ -2,18 +2,14 @@
 #include "listing_rules.h"
 
 #include "platform/file_attributes.h"
-#include "platform/forms.h"
-#include "platform/prompts.h"
 #include "platform/file_system.h"
+#include "platform/forms.h"
+#include "platform/key_codes.h"
+#include "platform/prompts.h"
 
 #include <QDir>
 
 namespace {
-
-constexpr int leftKey = 37;
-constexpr int upKey = 38;
-constexpr int rightKey = 39;
-constexpr int downKey = 40;
 
 const QString busySuffix = QStringLiteral("検索中");
 
@@ -89,14 +85,14 @@ void frmファイル操作::List4_KeyDown(int &keyCode) { arrowSteps(*List4, key
 // about to move (the list itself moves after this).
 void frmファイル操作::arrowSteps(ListBox &source, int &keyCode)
 {
-    if (keyCode == rightKey)
-        keyCode = downKey;
-    else if (keyCode == leftKey)
-        keyCode = upKey;
+    if (keyCode == keys::right)
+        keyCode = keys::down;
+    else if (keyCode == keys::left)
+        keyCode = keys::up;
     int step = 0;
-    if (keyCode == downKey && List1->ListIndex() < List1->ListCount() - 1)
+    if (keyCode == keys::down && List1->ListIndex() < List1->ListCount() - 1)
         step = 1;
-    else if (keyCode == upKey && List1->ListIndex() > 0)
+    else if (keyCode == keys::up && List1->ListIndex() > 0)
         step = -1;
     for (ListBox *other : {List1, List2, List3, List4})
         if (other != &source)

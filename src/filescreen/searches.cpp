@@ -4,13 +4,13 @@
 
 #include "platform/forms.h"
 #include "platform/image_canvas.h"
+#include "platform/key_codes.h"
 #include "platform/prompts.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int enterKey = 13;
 constexpr int namesInUnreadableMessage = 10;
 
 const QString noNameFound = QStringLiteral("該当するﾌｧｲﾙ名はありませんでした");
@@ -31,13 +31,13 @@ QString unreadableMessage(const QStringList &names)
 
 void frmファイル操作::Text1_KeyDown(int &keyCode, int)
 {
-    if (keyCode == enterKey)
+    if (keyCode == keys::enter)
         Command2_Click();
 }
 
 void frmファイル操作::Text2_KeyDown(int &keyCode, int)
 {
-    if (keyCode == enterKey)
+    if (keyCode == keys::enter)
         Command3_Click();
 }
 

@@ -15,6 +15,16 @@ constexpr int down = 40;
 constexpr int del = 46;
 constexpr int f1 = 112;
 constexpr int f2 = 113;
+constexpr int f5 = 116;
+constexpr int f6 = 117;
+constexpr int f9 = 120;
+constexpr int f12 = 123;
+}
+
+// Shift states as the key and mouse handlers receive them, each key alone.
+namespace shiftState {
+constexpr int shift = 1;
+constexpr int ctrl = 2;
 }
 
 // The key code of a keystroke written as a window sends it to itself: a braced key
