@@ -72,9 +72,13 @@ void benchReceive(frmrs232c &window, PtyPeer &line, ScriptedPrompts &prompts, Sc
     window.cmd受信->Click();
     const Clock::time_point start = Clock::now();
     std::future<void> sending = std::async(std::launch::async, [&] { line.send(stream); });
-    QTest::qWaitFor([&] { return !window.receiving(); }, 120000);
+    const bool ended = QTest::qWaitFor([&] { return !window.receiving(); }, 120000);
     const double seconds = secondsSince(start);
     sending.get();
+    if (!ended) {
+        std::printf("receive: not ended after %.0f s\n", seconds);
+        return;
+    }
     std::printf("receive: %lld characters in %.3f s: %.0f characters/s with the monitor shown (%.1fx 20,000/s)\n",
                 static_cast<long long>(stream.size()), seconds, stream.size() / seconds,
                 stream.size() / seconds / 20000.0);

@@ -45,8 +45,9 @@ TEST_P(FindTable, SelectsColoursAndTells)
     EXPECT_EQ(window.RichTextBox2->SelStart(), c.hitStart);
     EXPECT_EQ(window.RichTextBox2->SelLength(), c.hitLength);
     EXPECT_EQ(prompts.messages().join(u'|'), QString::fromUtf8(c.message));
-    if (c.hitLength > 0)
+    if (c.hitLength > 0) {
         EXPECT_EQ(window.RichTextBox2->SelColor(), colours::cyan);
+    }
     EXPECT_EQ(window.RichTextBox2->Text(), abText);
     EXPECT_EQ(window.richtext2henkou, 0);
 }

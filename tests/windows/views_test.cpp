@@ -58,15 +58,17 @@ TEST_F(ViewsTest, EachLayoutFromEachLayoutPlacesShowsAndEnables)
             EXPECT_NEAR(twips::fromPixels(window.RichTextBox2->width()),
                         list ? w - 10320 - 150 : edit ? w / 4 * 3 - 150 : w - 4695 - 150, 15) << name;
             EXPECT_EQ(window.mytimer, list ? 1 : 9) << name;
-            if (list)
+            if (list) {
                 EXPECT_EQ(timerInterval, 100) << name;
+            }
             EXPECT_EQ(window.編集->isEnabled(), !edit) << name;
             EXPECT_EQ(window.w画面->isEnabled(), to != 2) << name;
             EXPECT_EQ(window.読出しファイル内検索->isEnabled(), !edit) << name;
-            if (to != 2)
+            if (to != 2) {
                 EXPECT_EQ(QApplication::focusWidget(), list ? static_cast<QWidget *>(window.Text2)
                                                             : static_cast<QWidget *>(window.RichTextBox2))
                     << name;
+            }
         }
 }
 
