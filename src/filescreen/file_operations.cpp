@@ -1,6 +1,7 @@
 #include "file_operations.h"
 
 #include "platform/file_attributes.h"
+#include "platform/file_move.h"
 #include "platform/file_system.h"
 
 namespace {

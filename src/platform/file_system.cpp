@@ -1,4 +1,6 @@
 #include "file_system.h"
+#include "file_error_reason.h"
+#include "native_path.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,15 +32,6 @@ QString nameOf(const std::filesystem::path &path)
     return QString::fromStdWString(path.filename().native());
 #else
     return QFile::decodeName(QByteArray::fromStdString(path.filename().native()));
-#endif
-}
-
-std::filesystem::path nativePath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
 }
 
@@ -101,25 +94,13 @@ bool entryExists(const QString &path)
     return !path.isEmpty() && (info.exists() || info.isSymLink());
 }
 
-MoveOutcome moveEntry(const QString &from, const QString &to)
-{
-    if (entryExists(to))
-        return {MoveOutcome::TargetExists, QString()};
-    QFile file(from);
-    if (file.rename(to))
-        return {MoveOutcome::Moved, QString()};
-    if (entryExists(to) && entryExists(from))
-        return {MoveOutcome::TargetExists, QString()};
-    return {MoveOutcome::Failed, file.errorString()};
-}
-
 std::optional<QString> makeFolder(const QString &path)
 {
     std::error_code error;
     std::filesystem::create_directory(nativePath(path), error);
     if (!error && QFileInfo(path).isDir())
         return std::nullopt;
-    return error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("フォルダーではない同名のファイルがあります");
+    return error ? fileErrorReason(error) : QStringLiteral("フォルダーではない同名のファイルがあります");
 }
 
 bool isRoot(const QString &path)

@@ -28,18 +28,8 @@ bool pathExists(const QString &path);
 // Whether anything at all has this name: a file, a folder, a dangling link.
 bool entryExists(const QString &path);
 
-// What became of a move or a rename, with the file system's reason on failure.
-struct MoveOutcome {
-    enum Result { Moved, TargetExists, Failed } result;
-    QString reason;
-};
-
-// Moves or renames the file `from` to `to`, across file systems too (by copying,
-// then removing), and never replaces anything: refused when `to` names an entry.
-MoveOutcome moveEntry(const QString &from, const QString &to);
-
-// Makes a folder whose parent exists; the reason when it cannot be made. A folder
-// already there is fine.
+// Makes a folder whose parent exists; the reason (fileErrorReason) when it cannot
+// be made. A folder already there is fine.
 std::optional<QString> makeFolder(const QString &path);
 
 // Whether the path is the root of a file system ("/", "C:/").
