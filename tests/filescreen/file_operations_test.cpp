@@ -222,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RenameCase{"OntoAnExistingName", "O2.rv4", "", "同じ名前のファイルがあるため変更できません"},
                     RenameCase{"Dot", ".", "", "このファイル名には変更できません"},
                     RenameCase{"DotDot", "..", "", "このファイル名には変更できません"},
+                    RenameCase{"LeadingDot", ".O1.rv4", "", "このファイル名には変更できません"},
                     RenameCase{"NameTooLong", tooLongName.c_str(), "",
                                "ファイル名を変更できません: ファイル名が長すぎます"},
                     RenameCase{"BlanksOnly", "   ", "", "このファイル名には変更できません"},
