@@ -35,6 +35,17 @@ QString nameOf(const std::filesystem::path &path)
 #endif
 }
 
+// Devices, FIFOs and sockets: never a program file nor a folder. A link counts as
+// what it points to; a dangling one stays (its row shows that it cannot be read).
+bool specialEntry(const std::filesystem::directory_entry &entry)
+{
+    std::error_code error;
+    if (entry.is_regular_file(error) || entry.is_directory(error))
+        return false;
+    const std::filesystem::file_status status = entry.status(error);
+    return !error && std::filesystem::is_other(status);
+}
+
 bool nameOrder(const QString &a, const QString &b)
 {
     const int folded = a.compare(b, Qt::CaseInsensitive);
@@ -54,7 +65,7 @@ std::optional<QStringList> folderEntries(const QString &folder)
     QStringList names;
     while (entries != std::filesystem::directory_iterator()) {
         const QString name = nameOf(entries->path());
-        if (!name.startsWith(u'.'))
+        if (!name.startsWith(u'.') && !specialEntry(*entries))
             names.append(name);
         entries.increment(error);
         if (error)

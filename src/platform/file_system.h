@@ -10,8 +10,9 @@
 
 // The names in a folder, in name order without regard to case, "." and ".." first
 // (except in a root, which has neither); names starting with "." are hidden and
-// left out. Nothing when the folder cannot be read (also when the path exists but
-// is no folder); an empty list for a missing folder.
+// left out, and so are devices, FIFOs and sockets. Nothing when the folder cannot
+// be read (also when the path exists but is no folder); an empty list for a
+// missing folder.
 std::optional<QStringList> folderEntries(const QString &folder);
 
 // The length in bytes of a file, 0 for a folder; nothing when it cannot be read.

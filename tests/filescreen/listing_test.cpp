@@ -11,6 +11,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QStringList machineCodes = {QStringLiteral("rv4"), QStringLiteral("rvk"), QStringLiteral("53m"),
@@ -96,6 +98,15 @@ TEST_F(ListingTest, AFolderThatIsNoFolderCannotBeReadAndAMissingOneIsEmpty)
     const FolderListing missing = listFolder(folder() + QStringLiteral("gone/"), machineCodes);
     EXPECT_TRUE(missing.readable);
     EXPECT_TRUE(missing.rows.empty());
+}
+
+TEST_F(ListingTest, AFifoWithAMachineCodeIsNotListed)
+{
+    make(QStringLiteral("O1.rv4"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder() + QStringLiteral("O2.rv4")).constData(), 0600), 0);
+    const auto rows = rowsByName();
+    EXPECT_EQ(rows.count(QStringLiteral("O1.rv4")), 1u);
+    EXPECT_EQ(rows.count(QStringLiteral("O2.rv4")), 0u);
 }
 
 TEST_F(ListingTest, AJapaneseFileNameIsListed)
