@@ -129,6 +129,19 @@ TEST(SizeTextTest, RightAlignedInEightPlacesWithEveryDigitAndABlankFrom999)
         EXPECT_EQ(sizeText(QString::fromUtf8(c.value)), QString::fromUtf8(c.text)) << c.value;
 }
 
+TEST(NewestRowsTest, TheDotsStayHoweverManyNewerRowsThereAre)
+{
+    const std::vector<FileRow> rows = {{{}, ".", {}, "2000/01/01 00:00:00"},
+                                       {{}, "..", {}, "2000/01/01 00:00:00"},
+                                       {{}, "a", {}, "2020/01/01 00:00:00"},
+                                       {{}, "b", {}, "2022/01/01 00:00:00"},
+                                       {{}, "c", {}, "2021/01/01 00:00:00"}};
+    QStringList names;
+    for (const FileRow &row : newestRows(rows, 3))
+        names.append(row.name);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("b"), QStringLiteral("."), QStringLiteral("..")}));
+}
+
 TEST(NewestRowsTest, KeepsTheNewestRowsNewestFirst)
 {
     const std::vector<FileRow> rows = {{{}, "a", {}, "2020/01/01 00:00:00"},
