@@ -30,11 +30,6 @@ MoveOutcome failed(const QString &reason)
     return {MoveOutcome::Failed, reason};
 }
 
-std::error_code lastSystemError()
-{
-    return {errno, std::generic_category()};
-}
-
 // Whether `to` names the file `from` itself under a name that differs only in case.
 bool sameFileOtherCase(const QString &from, const QString &to)
 {
@@ -42,6 +37,13 @@ bool sameFileOtherCase(const QString &from, const QString &to)
     return from.compare(to, Qt::CaseInsensitive) == 0
            && std::filesystem::equivalent(nativePath(from), nativePath(to), error);
 }
+
+#ifndef Q_OS_WIN
+std::error_code lastSystemError()
+{
+    return {errno, std::generic_category()};
+}
+#endif
 
 // A rename that never copies and never replaces another entry: cross_device_link
 // when the two paths lie on different file systems, file_exists when `to` is taken.
