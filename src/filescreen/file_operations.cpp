@@ -1,6 +1,7 @@
 #include "file_operations.h"
 
 #include "platform/file_attributes.h"
+#include "platform/file_move.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -59,7 +60,7 @@ QString cleanedName(const QString &answer)
 
 std::optional<QString> renameInFolder(const QString &folder, const QString &name, const QString &newName)
 {
-    if (newName == QLatin1String(".") || newName == QLatin1String("..") || blanksOnly(newName))
+    if (newName.startsWith(u'.') || blanksOnly(newName))
         return QStringLiteral("このファイル名には変更できません");
     const MoveOutcome outcome = moveEntry(folder + name, folder + newName);
     switch (outcome.result) {

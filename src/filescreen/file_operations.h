@@ -25,5 +25,7 @@ std::optional<QString> moveToTrash(const QString &path, const QString &trash);
 // a blank.
 QString cleanedName(const QString &answer);
 
-// Renames `name` in `folder` (ending with "/") to `newName`, already cleaned.
+// Renames `name` in `folder` (ending with "/") to `newName`, already cleaned. A
+// name of blanks only, or one beginning with "." (".", "..", a hidden name that no
+// listing would show), is refused.
 std::optional<QString> renameInFolder(const QString &folder, const QString &name, const QString &newName);

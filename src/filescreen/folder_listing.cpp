@@ -10,11 +10,6 @@ namespace {
 
 const QString dirValue = QStringLiteral("<Dir>");
 
-bool dotEntry(const QString &name)
-{
-    return name == QLatin1String(".") || name == QLatin1String("..");
-}
-
 FileRow dotRow(const QString &folder, const QString &name)
 {
     QString date;
@@ -48,7 +43,7 @@ FolderListing listFolder(const QString &folder, const QStringList &machineCodes)
         const auto attributes = fileAttributes(path);
         if (!listedEntry(name, attributes, machineCodes))
             continue;
-        listing.rows.push_back(dotEntry(name) ? dotRow(folder, name) : entryRow(path, name, attributes.has_value()));
+        listing.rows.push_back(dotName(name) ? dotRow(folder, name) : entryRow(path, name, attributes.has_value()));
     }
     return listing;
 }
@@ -56,7 +51,12 @@ FolderListing listFolder(const QString &folder, const QStringList &machineCodes)
 std::vector<FileRow> newestRows(std::vector<FileRow> rows, int count)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const FileRow &a, const FileRow &b) { return a.date > b.date; });
-    if (int(rows.size()) > count)
-        rows.resize(count);
-    return rows;
+    if (int(rows.size()) <= count)
+        return rows;
+    auto others = count - std::count_if(rows.begin(), rows.end(), [](const FileRow &row) { return dotName(row.name); });
+    std::vector<FileRow> kept;
+    for (FileRow &row : rows)
+        if (dotName(row.name) || others-- > 0)
+            kept.push_back(std::move(row));
+    return kept;
 }

@@ -21,5 +21,6 @@ struct FolderListing {
 // read gets eight ideographic spaces as its size text and an empty date.
 FolderListing listFolder(const QString &folder, const QStringList &machineCodes);
 
-// The rows newest first by their date texts, at most `count` of them.
+// The rows newest first by their date texts, at most `count` of them; "." and ".."
+// are always among them (the way up stays however many newer files there are).
 std::vector<FileRow> newestRows(std::vector<FileRow> rows, int count);

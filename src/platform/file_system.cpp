@@ -1,4 +1,6 @@
 #include "file_system.h"
+#include "file_error_reason.h"
+#include "native_path.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,13 +35,15 @@ QString nameOf(const std::filesystem::path &path)
 #endif
 }
 
-std::filesystem::path nativePath(const QString &path)
+// Devices, FIFOs and sockets: never a program file nor a folder. A link counts as
+// what it points to; a dangling one stays (its row shows that it cannot be read).
+bool specialEntry(const std::filesystem::directory_entry &entry)
 {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+    std::error_code error;
+    if (entry.is_regular_file(error) || entry.is_directory(error))
+        return false;
+    const std::filesystem::file_status status = entry.status(error);
+    return !error && std::filesystem::is_other(status);
 }
 
 bool nameOrder(const QString &a, const QString &b)
@@ -61,7 +65,7 @@ std::optional<QStringList> folderEntries(const QString &folder)
     QStringList names;
     while (entries != std::filesystem::directory_iterator()) {
         const QString name = nameOf(entries->path());
-        if (!name.startsWith(u'.'))
+        if (!name.startsWith(u'.') && !specialEntry(*entries))
             names.append(name);
         entries.increment(error);
         if (error)
@@ -101,25 +105,13 @@ bool entryExists(const QString &path)
     return !path.isEmpty() && (info.exists() || info.isSymLink());
 }
 
-MoveOutcome moveEntry(const QString &from, const QString &to)
-{
-    if (entryExists(to))
-        return {MoveOutcome::TargetExists, QString()};
-    QFile file(from);
-    if (file.rename(to))
-        return {MoveOutcome::Moved, QString()};
-    if (entryExists(to) && entryExists(from))
-        return {MoveOutcome::TargetExists, QString()};
-    return {MoveOutcome::Failed, file.errorString()};
-}
-
 std::optional<QString> makeFolder(const QString &path)
 {
     std::error_code error;
     std::filesystem::create_directory(nativePath(path), error);
     if (!error && QFileInfo(path).isDir())
         return std::nullopt;
-    return error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("フォルダーではない同名のファイルがあります");
+    return error ? fileErrorReason(error) : QStringLiteral("フォルダーではない同名のファイルがあります");
 }
 
 bool isRoot(const QString &path)

@@ -10,8 +10,9 @@
 
 // The names in a folder, in name order without regard to case, "." and ".." first
 // (except in a root, which has neither); names starting with "." are hidden and
-// left out. Nothing when the folder cannot be read (also when the path exists but
-// is no folder); an empty list for a missing folder.
+// left out, and so are devices, FIFOs and sockets. Nothing when the folder cannot
+// be read (also when the path exists but is no folder); an empty list for a
+// missing folder.
 std::optional<QStringList> folderEntries(const QString &folder);
 
 // The length in bytes of a file, 0 for a folder; nothing when it cannot be read.
@@ -28,18 +29,8 @@ bool pathExists(const QString &path);
 // Whether anything at all has this name: a file, a folder, a dangling link.
 bool entryExists(const QString &path);
 
-// What became of a move or a rename, with the file system's reason on failure.
-struct MoveOutcome {
-    enum Result { Moved, TargetExists, Failed } result;
-    QString reason;
-};
-
-// Moves or renames the file `from` to `to`, across file systems too (by copying,
-// then removing), and never replaces anything: refused when `to` names an entry.
-MoveOutcome moveEntry(const QString &from, const QString &to);
-
-// Makes a folder whose parent exists; the reason when it cannot be made. A folder
-// already there is fine.
+// Makes a folder whose parent exists; the reason (fileErrorReason) when it cannot
+// be made. A folder already there is fine.
 std::optional<QString> makeFolder(const QString &path);
 
 // Whether the path is the root of a file system ("/", "C:/").

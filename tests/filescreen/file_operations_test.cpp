@@ -1,14 +1,60 @@
+#include "qstring_printer.h"
+#include "file_times.h"
+
 #include "filescreen/file_operations.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// A folder on another file system than `folder`, where a move must copy: /dev/shm
+// or /tmp, whichever lies elsewhere; empty when neither does.
+QString otherFileSystem(const QString &folder)
+{
+    struct stat here {};
+    if (stat(QFile::encodeName(folder).constData(), &here) != 0)
+        return QString();
+    for (const char *candidate : {"/dev/shm", "/tmp"}) {
+        struct stat there {};
+        if (stat(candidate, &there) == 0 && there.st_dev != here.st_dev && access(candidate, W_OK) == 0)
+            return QString::fromLatin1(candidate);
+    }
+    return QString();
+}
+
+// While it lives, no file of this process grows past `bytes`: a write beyond fails
+// as it does on a full disk, with its own error.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    void (*signal_)(int);
+    rlimit saved_{};
+};
 
 class FileOperationsTest : public testing::Test {
 protected:
@@ -26,6 +72,12 @@ protected:
     }
     QString folder() const { return dir.path() + u'/'; }
     QString trash() const { return folder() + QStringLiteral("work-ncfile"); }
+    // Every entry of a folder, hidden ones included.
+    static QStringList entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
 
     QTemporaryDir dir;
 };
@@ -85,6 +137,56 @@ TEST_F(FileOperationsTest, ATrashFolderThatCannotBeMadeIsReportedWithItsReason)
     EXPECT_EQ(bytesOf(file), "kept");
 }
 
+// The trash folder on another file system than the files, where a move must copy.
+class OtherDiskTrashTest : public FileOperationsTest {
+protected:
+    void SetUp() override
+    {
+        const QString base = otherFileSystem(dir.path());
+        if (base.isEmpty())
+            GTEST_SKIP() << "no second file system";
+        other = std::make_unique<QTemporaryDir>(base + QStringLiteral("/filescreen-XXXXXX"));
+        ASSERT_TRUE(other->isValid());
+        otherTrash = other->path() + QStringLiteral("/work-ncfile");
+    }
+
+    std::unique_ptr<QTemporaryDir> other;
+    QString otherTrash;
+};
+
+TEST_F(OtherDiskTrashTest, WholeCopiesWithTheirTimes)
+{
+    const QString file = folder() + QStringLiteral("PROG.txt");
+    const QDateTime when(QDate(2020, 2, 3), QTime(4, 5, 6));
+    for (int i = 0; i < 2; ++i) {
+        write(file, QByteArray(5000, char('a' + i)));
+        ASSERT_TRUE(setModified(file, when.addDays(i)));
+        EXPECT_EQ(moveToTrash(file, otherTrash), std::nullopt);
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    EXPECT_EQ(entries(otherTrash), (QStringList{QStringLiteral("$$ 0$$PROG.txt"), QStringLiteral("$$ 1$$PROG.txt")}));
+    for (int i = 0; i < 2; ++i) {
+        const QString copy = otherTrash + QStringLiteral("/$$ %1$$PROG.txt").arg(i);
+        EXPECT_EQ(bytesOf(copy), QByteArray(5000, char('a' + i)));
+        EXPECT_EQ(QFileInfo(copy).lastModified(), when.addDays(i));
+    }
+}
+
+TEST_F(OtherDiskTrashTest, ACopyThatFailsKeepsTheFileAndLeavesTheTrashEmpty)
+{
+    const QString file = write(folder() + QStringLiteral("PROG.txt"), QByteArray(5000, 'x'));
+    std::optional<QString> failures[2];
+    {
+        const FileSizeLimit limit(1000);
+        for (auto &failure : failures)
+            failure = moveToTrash(file, otherTrash);
+    }
+    for (const auto &failure : failures)
+        EXPECT_EQ(failure, QStringLiteral("ファイルをごみ箱に移せません: ファイルが大きすぎます"));
+    EXPECT_EQ(bytesOf(file), QByteArray(5000, 'x'));
+    EXPECT_EQ(entries(otherTrash), QStringList());
+}
+
 struct RenameCase {
     const char *name;
     const char *answer;
@@ -110,6 +212,8 @@ TEST_P(RenameTest, RenamesOrRefusesWithAMessage)
     }
 }
 
+const std::string tooLongName(300, 'a');
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, RenameTest,
     testing::Values(RenameCase{"ForbiddenCharactersBecomeBlanks", "a<b>c.txt", "a b c.txt", ""},
@@ -118,6 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RenameCase{"OntoAnExistingName", "O2.rv4", "", "同じ名前のファイルがあるため変更できません"},
                     RenameCase{"Dot", ".", "", "このファイル名には変更できません"},
                     RenameCase{"DotDot", "..", "", "このファイル名には変更できません"},
+                    RenameCase{"LeadingDot", ".O1.rv4", "", "このファイル名には変更できません"},
+                    RenameCase{"NameTooLong", tooLongName.c_str(), "",
+                               "ファイル名を変更できません: ファイル名が長すぎます"},
                     RenameCase{"BlanksOnly", "   ", "", "このファイル名には変更できません"},
                     RenameCase{"SlashesOnly", "//", "", "このファイル名には変更できません"}),
     [](const testing::TestParamInfo<RenameCase> &info) { return std::string(info.param.name); });

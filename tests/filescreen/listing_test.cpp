@@ -11,6 +11,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QStringList machineCodes = {QStringLiteral("rv4"), QStringLiteral("rvk"), QStringLiteral("53m"),
@@ -98,6 +100,15 @@ TEST_F(ListingTest, AFolderThatIsNoFolderCannotBeReadAndAMissingOneIsEmpty)
     EXPECT_TRUE(missing.rows.empty());
 }
 
+TEST_F(ListingTest, AFifoWithAMachineCodeIsNotListed)
+{
+    make(QStringLiteral("O1.rv4"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder() + QStringLiteral("O2.rv4")).constData(), 0600), 0);
+    const auto rows = rowsByName();
+    EXPECT_EQ(rows.count(QStringLiteral("O1.rv4")), 1u);
+    EXPECT_EQ(rows.count(QStringLiteral("O2.rv4")), 0u);
+}
+
 TEST_F(ListingTest, AJapaneseFileNameIsListed)
 {
     make(QStringLiteral("加工プログラム.rv4"));
@@ -116,6 +127,19 @@ TEST(SizeTextTest, RightAlignedInEightPlacesWithEveryDigitAndABlankFrom999)
     };
     for (const auto &c : cases)
         EXPECT_EQ(sizeText(QString::fromUtf8(c.value)), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST(NewestRowsTest, TheDotsStayHoweverManyNewerRowsThereAre)
+{
+    const std::vector<FileRow> rows = {{{}, ".", {}, "2000/01/01 00:00:00"},
+                                       {{}, "..", {}, "2000/01/01 00:00:00"},
+                                       {{}, "a", {}, "2020/01/01 00:00:00"},
+                                       {{}, "b", {}, "2022/01/01 00:00:00"},
+                                       {{}, "c", {}, "2021/01/01 00:00:00"}};
+    QStringList names;
+    for (const FileRow &row : newestRows(rows, 3))
+        names.append(row.name);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("b"), QStringLiteral("."), QStringLiteral("..")}));
 }
 
 TEST(NewestRowsTest, KeepsTheNewestRowsNewestFirst)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class PlaceScanTest : public testing::Test {
@@ -41,6 +43,13 @@ TEST_F(PlaceScanTest, FoldersGiveThemselvesFilesTheirRootAndOnlyFiveAreTaken)
     const QStringList expected = {root("c"), root("c") + "work-ncfile/",
                                   root("d") + "a-NCFILE/", root("d") + "b-ncfile/", root("d") + "c-ncfile/"};
     EXPECT_EQ(places, expected);
+}
+
+TEST_F(PlaceScanTest, ADeviceOrFifoGivesNoPlace)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(root("c") + QStringLiteral("ncfile-fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), root("d") + QStringLiteral("ncfile-device")));
+    EXPECT_EQ(placeFolders({root("c"), root("d")}), QStringList());
 }
 
 TEST_F(PlaceScanTest, AReadOnlyFolderCountsAsItsRoot)

@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 class FileSystemTest : public testing::Test {
@@ -33,6 +40,38 @@ TEST_F(FileSystemTest, AFolderListsItsNamesByNameIgnoringCaseAfterTheDotsWithout
                                   QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("C")};
     EXPECT_EQ(folderEntries(dir.path()), expected);
     EXPECT_EQ(folderEntries(dir.path() + u'/'), expected);
+}
+
+// Makes a listening socket at path; the descriptor, -1 on failure.
+int socketAt(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= int(sizeof address.sun_path))
+        return -1;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (descriptor >= 0 && bind(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+TEST_F(FileSystemTest, DevicesFifosAndSocketsAreNotAmongTheEntries)
+{
+    make(QStringLiteral("O1.rv4"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.rv4"))).constData(), 0600), 0);
+    const int descriptor = socketAt(dir.filePath(QStringLiteral("socket.rv4")));
+    ASSERT_GE(descriptor, 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("device.rv4"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("O1.rv4")), dir.filePath(QStringLiteral("link.rv4"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("dangling.rv4"))));
+    const auto entries = folderEntries(dir.path());
+    close(descriptor);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("dangling.rv4"),
+                                    QStringLiteral("link.rv4"), QStringLiteral("O1.rv4")}));
 }
 
 TEST_F(FileSystemTest, ARootHasNoDotsAMissingFolderNoEntriesAndAFileCannotBeRead)

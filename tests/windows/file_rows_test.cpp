@@ -1,8 +1,10 @@
 #include "file_screen_fixture.h"
 
+#include "platform/program_folder.h"
 #include "platform/prompts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -157,6 +159,29 @@ TEST_F(FileRowsTest, DoubleClicksEnterFoldersWithinThePlaceAndOpenPlainFiles)
     doubleClick(*screen.List1, rowOf(screen, QStringLiteral("O5.rv4")));
     settle();
     EXPECT_EQ(editor().fname, inside);
+}
+
+TEST_F(FileRowsTest, WithARelativeProgramFolderEnteringAFolderKeepsEveryPathInThatFolder)
+{
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(home.path()).path()));
+    qputenv("VEXONC_HOME", QFileInfo(home.path()).fileName().toUtf8());
+    start();
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("sub")));
+    program(QStringLiteral("sub/O5.rv4"), day(2020));
+    program(QStringLiteral("O1.rv4"), day(2020));
+    frmファイル操作 &screen = openScreen();
+    const QString folder = home.path() + u'/';
+
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("sub")));
+    EXPECT_EQ(screen.seldir, folder + QStringLiteral("sub/"));
+    EXPECT_EQ(files(screen), QStringList{QStringLiteral("O5.rv4")});
+    EXPECT_EQ(QDir(programFolder()).filePath(QStringLiteral("vexonc.ini")), folder + QStringLiteral("vexonc.ini"));
+    EXPECT_EQ(handOverFilePath(), folder + QStringLiteral("tenmp.$$$"));
+    doubleClick(*screen.List1, rowOf(screen, QStringLiteral("..")));
+    EXPECT_EQ(screen.seldir, folder);
+    EXPECT_TRUE(files(screen).contains(QStringLiteral("O1.rv4")));
+    QDir::setCurrent(started);
 }
 
 TEST_F(FileRowsTest, DeleteMovesTheFileIntoTheTrashUnderTheNextNumber)

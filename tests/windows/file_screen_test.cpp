@@ -287,7 +287,7 @@ TEST_F(FileScreenTest, AFolderThatCannotBeReadSaysSo)
     EXPECT_EQ(screen.List1->ListCount(), 0);
 }
 
-TEST_F(FileScreenTest, MoreThan2501EntriesShowTheNewest2501)
+TEST_F(FileScreenTest, MoreThan2501EntriesShowTheNewest2501WithTheWayUp)
 {
     start();
     const QDateTime base(QDate(2020, 1, 1), QTime(0, 0));
@@ -298,7 +298,10 @@ TEST_F(FileScreenTest, MoreThan2501EntriesShowTheNewest2501)
     for (const ListBox *list : {screen.List1, screen.List2, screen.List3, screen.List4})
         EXPECT_EQ(list->ListCount(), 2501);
     EXPECT_EQ(screen.List1->List(0), QStringLiteral("F2599.rv4"));
-    EXPECT_EQ(screen.List1->List(2500), QStringLiteral("F0099.rv4"));
+    EXPECT_EQ(screen.List1->List(2498), QStringLiteral("F0101.rv4"));
+    QStringList oldest = items(*screen.List1).mid(2499);
+    oldest.sort();
+    EXPECT_EQ(oldest, (QStringList{QStringLiteral("."), QStringLiteral("..")}));
 }
 
 TEST_F(FileScreenTest, TheColumnsFollowTheWindowsWidthWhileThereIsRoomForNames)

@@ -1,0 +1,174 @@
+#include "file_move.h"
+#include "file_error_reason.h"
+#include "file_system.h"
+#include "native_path.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cstdio>
+#include <fcntl.h>
+#endif
+
+namespace {
+
+constexpr qint64 blockSize = 1 << 16;
+
+// What the running user may do, which Qt would write as the owner's permissions.
+constexpr QFileDevice::Permissions userPermissions = QFileDevice::ReadUser | QFileDevice::WriteUser
+                                                     | QFileDevice::ExeUser;
+
+MoveOutcome failed(const QString &reason)
+{
+    return {MoveOutcome::Failed, reason};
+}
+
+// Whether `to` names the file `from` itself under a name that differs only in case.
+bool sameFileOtherCase(const QString &from, const QString &to)
+{
+    std::error_code error;
+    return from.compare(to, Qt::CaseInsensitive) == 0
+           && std::filesystem::equivalent(nativePath(from), nativePath(to), error);
+}
+
+#ifndef Q_OS_WIN
+std::error_code lastSystemError()
+{
+    return {errno, std::generic_category()};
+}
+#endif
+
+// A rename that never copies and never replaces another entry: cross_device_link
+// when the two paths lie on different file systems, file_exists when `to` is taken.
+// `ownName` allows `to` to be `from` itself (a change of case).
+std::error_code renameOnly(const QString &from, const QString &to, bool ownName)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(ownName);
+    const std::wstring f = nativePath(from).native(), t = nativePath(to).native();
+    return MoveFileExW(f.c_str(), t.c_str(), 0) ? std::error_code()
+                                                : std::error_code(int(GetLastError()), std::system_category());
+#else
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (ownName)
+        return std::rename(f.constData(), t.constData()) == 0 ? std::error_code() : lastSystemError();
+    if (renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return lastSystemError();
+    // A file system without renames that refuse to replace: check, then rename.
+    if (entryExists(to))
+        return std::make_error_code(std::errc::file_exists);
+    return std::rename(f.constData(), t.constData()) == 0 ? std::error_code() : lastSystemError();
+#endif
+}
+
+// A name in the folder of `to` that nothing has, hidden from every listing.
+QString freePartName(const QString &to)
+{
+    const QFileInfo target(to);
+    for (int n = 0;; ++n) {
+        const QString part = target.dir().filePath(QStringLiteral(".%1.part%2").arg(target.fileName()).arg(n));
+        if (!entryExists(part))
+            return part;
+    }
+}
+
+std::optional<QString> writeCopy(QFile &source, const QString &part, const BlockWrite &write)
+{
+    QSaveFile copy(part);
+    errno = 0;
+    if (!copy.open(QIODevice::WriteOnly))
+        return fileErrorReason(copy.error(), errno);
+    for (QByteArray block; !(block = source.read(blockSize)).isEmpty();) {
+        errno = 0;
+        if (!write(copy, block))
+            return fileErrorReason(copy.error(), errno);
+    }
+    if (source.error() != QFileDevice::NoError)
+        return fileErrorReason(source.error(), errno);
+    // The commit does not report a failed flush of the write buffer: flush first.
+    errno = 0;
+    if (!copy.flush() || !copy.commit())
+        return fileErrorReason(copy.error(), errno);
+    return std::nullopt;
+}
+
+// Whether the copy holds the bytes of the source; it takes the source's
+// modification time and permissions.
+std::optional<QString> checkCopy(QFile &source, const QString &part)
+{
+    QFile copy(part);
+    errno = 0;
+    if (!copy.open(QIODevice::ReadOnly))
+        return fileErrorReason(copy.error(), errno);
+    if (copy.size() != source.size())
+        return QStringLiteral("コピーの長さが元のファイルと違います");
+    source.seek(0);
+    while (!source.atEnd())
+        if (source.read(blockSize) != copy.read(blockSize))
+            return QStringLiteral("コピーの内容が元のファイルと違います");
+    errno = 0;
+    if (!copy.setFileTime(source.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime)
+        || !copy.setPermissions(source.permissions() & ~userPermissions))
+        return fileErrorReason(copy.error(), errno);
+    return std::nullopt;
+}
+
+}
+
+MoveOutcome moveEntry(const QString &from, const QString &to)
+{
+    const bool ownName = sameFileOtherCase(from, to);
+    if (entryExists(to) && !ownName)
+        return {MoveOutcome::TargetExists, QString()};
+    const std::error_code error = renameOnly(from, to, ownName);
+    if (!error)
+        return {MoveOutcome::Moved, QString()};
+    if (error == std::errc::cross_device_link)
+        return moveByCopy(from, to);
+    if (error == std::errc::file_exists)
+        return {MoveOutcome::TargetExists, QString()};
+    return failed(fileErrorReason(error));
+}
+
+bool writeBlock(QSaveFile &copy, QByteArrayView block)
+{
+    return copy.write(block.data(), block.size()) == block.size();
+}
+
+MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write)
+{
+    QFile source(from);
+    errno = 0;
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(fileErrorReason(source.error(), errno));
+    const QString part = freePartName(to);
+    std::optional<QString> reason = writeCopy(source, part, write);
+    if (!reason)
+        reason = checkCopy(source, part);
+    if (reason) {
+        QFile::remove(part);
+        return failed(*reason);
+    }
+    if (const std::error_code error = renameOnly(part, to, false)) {
+        QFile::remove(part);
+        if (error == std::errc::file_exists)
+            return {MoveOutcome::TargetExists, QString()};
+        return failed(fileErrorReason(error));
+    }
+    source.close();
+    std::error_code error;
+    if (!std::filesystem::remove(nativePath(from), error)) {
+        QFile::remove(to);
+        return failed(fileErrorReason(error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
+    }
+    return {MoveOutcome::Moved, QString()};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+class QSaveFile;
+
+// What became of a move or a rename, with the reason (fileErrorReason) on failure.
+struct MoveOutcome {
+    enum Result { Moved, TargetExists, Failed } result;
+    QString reason;
+};
+
+// Moves or renames the file `from` to `to` and never replaces anything: refused
+// when `to` names an entry before the move, except the file itself under a name
+// that differs only in case (a case-insensitive volume), whose name then changes
+// case. Within one file system a rename, across file systems moveByCopy.
+MoveOutcome moveEntry(const QString &from, const QString &to);
+
+// How the copy of a move across file systems writes one block: writeBlock in the
+// program; tests put a failing device in its place.
+using BlockWrite = std::function<bool(QSaveFile &copy, QByteArrayView block)>;
+bool writeBlock(QSaveFile &copy, QByteArrayView block);
+
+// A move across file systems: the file is copied under a free hidden name in the
+// folder of `to` through a QSaveFile, whose commit reports a failed flush or close;
+// the copy is checked against the file (length and bytes), given its modification
+// time and permissions, renamed to `to`, and only then the file is removed. On any
+// failure the copy is removed and the file stays as it was.
+MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write = writeBlock);

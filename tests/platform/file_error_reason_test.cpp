@@ -1,0 +1,53 @@
+#include "qstring_printer.h"
+#include "platform/file_error_reason.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+TEST(FileErrorReasonTest, EachSystemErrorHasItsReasonInTheUsersWords)
+{
+    const struct {
+        int error;
+        const char *reason;
+    } cases[] = {
+        {EACCES, "フォルダーまたはファイルに書き込みが許可されていません"},
+        {EPERM, "フォルダーまたはファイルに書き込みが許可されていません"},
+        {EROFS, "読み取り専用のドライブです"},
+        {ENOSPC, "ディスクの空きがありません"},
+        {EFBIG, "ファイルが大きすぎます"},
+        {ENAMETOOLONG, "ファイル名が長すぎます"},
+        {ENOENT, "ファイルまたはフォルダーが見つかりません"},
+        {ENOTDIR, "ファイルまたはフォルダーが見つかりません"},
+        {EEXIST, "同じ名前のファイルがあります"},
+        {EISDIR, "フォルダーです"},
+        {EBUSY, "ファイルが使用中です"},
+        {EIO, "ディスクの読み書きに失敗しました"},
+        {EXDEV, "ファイル操作に失敗しました (エラー番号 18)"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(fileErrorReason(std::error_code(c.error, std::generic_category())), QString::fromUtf8(c.reason))
+            << c.error;
+        EXPECT_EQ(fileErrorReason(QFileDevice::WriteError, c.error), QString::fromUtf8(c.reason)) << c.error;
+    }
+}
+
+TEST(FileErrorReasonTest, WithoutASystemErrorTheDevicesErrorGivesTheReason)
+{
+    const struct {
+        QFileDevice::FileError error;
+        const char *reason;
+    } cases[] = {
+        {QFileDevice::ResourceError, "ディスクの空きがありません"},
+        {QFileDevice::ReadError, "ファイルを読めません"},
+        {QFileDevice::OpenError, "ファイルを開けません"},
+        {QFileDevice::PermissionsError, "フォルダーまたはファイルに書き込みが許可されていません"},
+        {QFileDevice::WriteError, "ファイルに書き込めません"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fileErrorReason(c.error, 0), QString::fromUtf8(c.reason)) << int(c.error);
+}
+
+}

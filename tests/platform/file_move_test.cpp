@@ -1,0 +1,219 @@
+#include "qstring_printer.h"
+#include "file_times.h"
+
+#include "platform/file_move.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray program = QByteArray("O0001\r\nG0X100.Z5.\r\n").repeated(300);
+const QDateTime written(QDate(2021, 3, 4), QTime(5, 6, 7));
+
+class FileMoveTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("trash")));
+        QFile file(from());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(program);
+        file.close();
+        ASSERT_TRUE(setModified(from(), written));
+    }
+    QString from() const { return dir.filePath(QStringLiteral("PROG.txt")); }
+    QString trash() const { return dir.filePath(QStringLiteral("trash")); }
+    QString to() const { return trash() + QStringLiteral("/$$ 0$$PROG.txt"); }
+    // Every entry of the trash folder, hidden ones included.
+    QStringList trashEntries() const
+    {
+        return QDir(trash()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileMoveTest, TheCopyKeepsTheBytesTheTimeAndTheModeAndOnlyThenTheFileGoes)
+{
+    QFile::setPermissions(from(), QFile::ReadOwner | QFile::ReadGroup);
+    const MoveOutcome outcome = moveByCopy(from(), to());
+    EXPECT_EQ(outcome.result, MoveOutcome::Moved) << outcome.reason.toStdString();
+    EXPECT_FALSE(QFile::exists(from()));
+    EXPECT_EQ(bytesOf(to()), program);
+    EXPECT_EQ(QFileInfo(to()).lastModified(), written);
+    EXPECT_EQ(QFileInfo(to()).permissions() & 0x7077, QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
+}
+
+// A device that fails in one of the ways a disk does.
+struct CopyFault {
+    const char *name;
+    std::function<bool(QSaveFile &, QByteArrayView)> write;
+    const char *reason;
+};
+
+bool fullAfterHalf(QSaveFile &copy, QByteArrayView block)
+{
+    copy.write(block.data(), block.size() / 2);
+    errno = ENOSPC;
+    return false;
+}
+
+bool dropsTheEnd(QSaveFile &copy, QByteArrayView block)
+{
+    copy.write(block.data(), block.size() - 10);
+    return true;
+}
+
+bool changesAByte(QSaveFile &copy, QByteArrayView block)
+{
+    QByteArray changed = block.toByteArray();
+    changed[7] = 'X';
+    return copy.write(changed) == changed.size();
+}
+
+bool failsAtTheEnd(QSaveFile &copy, QByteArrayView block)
+{
+    copy.write(block.data(), block.size());
+    copy.cancelWriting(); // its commit now fails, as a failed flush or close does
+    return true;
+}
+
+class CopyFaultTest : public FileMoveTest, public testing::WithParamInterface<CopyFault> {};
+
+TEST_P(CopyFaultTest, AFailingCopyLeavesTheFileAndNoCopyAndSaysWhy)
+{
+    const CopyFault &fault = GetParam();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const MoveOutcome outcome = moveByCopy(from(), to(), fault.write);
+        EXPECT_EQ(outcome.result, MoveOutcome::Failed);
+        EXPECT_EQ(outcome.reason, QString::fromUtf8(fault.reason));
+        EXPECT_EQ(bytesOf(from()), program);
+        EXPECT_EQ(QFileInfo(from()).lastModified(), written);
+        EXPECT_EQ(trashEntries(), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CopyFaultTest,
+    testing::Values(CopyFault{"DiskFullPartWay", fullAfterHalf, "ディスクの空きがありません"},
+                    CopyFault{"BytesLostSilently", dropsTheEnd, "コピーの長さが元のファイルと違います"},
+                    CopyFault{"BytesChangedSilently", changesAByte, "コピーの内容が元のファイルと違います"},
+                    CopyFault{"FlushOrCloseFails", failsAtTheEnd, "ファイルに書き込めません"}),
+    [](const testing::TestParamInfo<CopyFault> &info) { return std::string(info.param.name); });
+
+TEST_F(FileMoveTest, ANameTakenBeforeTheMoveIsRefusedAndBothStay)
+{
+    QFile taken(to());
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("taken");
+    taken.close();
+    for (const auto &move : {std::function<MoveOutcome()>([&] { return moveEntry(from(), to()); }),
+                             std::function<MoveOutcome()>([&] { return moveByCopy(from(), to()); })}) {
+        EXPECT_EQ(move().result, MoveOutcome::TargetExists);
+        EXPECT_EQ(bytesOf(from()), program);
+        EXPECT_EQ(bytesOf(to()), "taken");
+        EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
+    }
+}
+
+// Two names of one file stand for a volume that ignores case, where "prog.txt"
+// names the file "PROG.txt" itself.
+struct OtherNameCase {
+    const char *name;
+    const char *linkName; // a second name of the file
+    const char *newName;
+    MoveOutcome::Result result;
+};
+
+class OtherNameTest : public FileMoveTest, public testing::WithParamInterface<OtherNameCase> {};
+
+TEST_P(OtherNameTest, OnlyTheFileItselfUnderACaseChangeIsRenamed)
+{
+    const OtherNameCase &c = GetParam();
+    ASSERT_EQ(link(QFile::encodeName(from()).constData(),
+                   QFile::encodeName(dir.filePath(QString::fromUtf8(c.linkName))).constData()),
+              0);
+    const MoveOutcome outcome = moveEntry(from(), dir.filePath(QString::fromUtf8(c.newName)));
+    EXPECT_EQ(outcome.result, c.result) << outcome.reason.toStdString();
+    EXPECT_EQ(bytesOf(dir.filePath(QString::fromUtf8(c.newName))), program);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OtherNameTest,
+    testing::Values(OtherNameCase{"CaseAlone", "prog.txt", "prog.txt", MoveOutcome::Moved},
+                    OtherNameCase{"AnotherName", "O2.txt", "O2.txt", MoveOutcome::TargetExists}),
+    [](const testing::TestParamInfo<OtherNameCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FileMoveTest, ACaseChangeOntoAnotherFileIsRefused)
+{
+    QFile other(dir.filePath(QStringLiteral("prog.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("other");
+    other.close();
+    EXPECT_EQ(moveEntry(from(), other.fileName()).result, MoveOutcome::TargetExists);
+    EXPECT_EQ(bytesOf(other.fileName()), "other");
+    EXPECT_EQ(bytesOf(from()), program);
+}
+
+struct RefusalCase {
+    const char *name;
+    std::function<QString(const QString &folder)> target;
+    bool sourceGone;
+    const char *reason;
+};
+
+class RefusalTest : public FileMoveTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, TheReasonComesFromTheErrorInTheUsersWords)
+{
+    const RefusalCase &c = GetParam();
+    if (c.sourceGone) {
+        ASSERT_TRUE(QFile::remove(from()));
+    }
+    const MoveOutcome outcome = moveEntry(from(), c.target(dir.path() + u'/'));
+    EXPECT_EQ(outcome.result, MoveOutcome::Failed);
+    EXPECT_EQ(outcome.reason, QString::fromUtf8(c.reason));
+    if (!c.sourceGone) {
+        EXPECT_EQ(bytesOf(from()), program);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalTest,
+    testing::Values(
+        RefusalCase{"NameTooLong", [](const QString &f) { return f + QString(300, u'a'); }, false,
+                    "ファイル名が長すぎます"},
+        RefusalCase{"FileGone", [](const QString &f) { return f + QStringLiteral("O2.txt"); }, true,
+                    "ファイルまたはフォルダーが見つかりません"},
+        RefusalCase{"FolderGone", [](const QString &f) { return f + QStringLiteral("gone/O2.txt"); }, false,
+                    "ファイルまたはフォルダーが見つかりません"}),
+    [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FileMoveTest, AFolderThatMayNotBeWrittenIsNamedAsTheReason)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere";
+    QFile::setPermissions(trash(), QFile::ReadOwner | QFile::ExeOwner);
+    const MoveOutcome outcome = moveEntry(from(), to());
+    QFile::setPermissions(trash(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(outcome.reason, QStringLiteral("フォルダーまたはファイルに書き込みが許可されていません"));
+    EXPECT_EQ(bytesOf(from()), program);
+}
+
+}
