@@ -50,8 +50,11 @@ const SplitCase splitCases[] = {
      QStringLiteral("O0001\r\nG00X1.\rA\nB\r\n\r\nlast"),
      {QStringLiteral("O0001"), QStringLiteral("G00X1."), QStringLiteral("A\nB"), QString(), QStringLiteral("last")}},
     {"OneCrAtTheEndKeepsEveryLf", QStringLiteral("a\nb\r"), {QStringLiteral("a\nb")}},
-    {"LfBeforeCrLfStays", QStringLiteral("a\n\r\nb"), {QStringLiteral("a\n"), QStringLiteral("b")}},
-    {"LfThenCr", QStringLiteral("\n\r"), {QStringLiteral("\n")}},
+    {"LfBeforeCrLfGoesWithTheLineEnd", QStringLiteral("a\n\r\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
+    {"LfThenCr", QStringLiteral("\n\r"), {QString()}},
+    {"LfCrLineEnds", QStringLiteral("O0001\n\rG0X1.\n\r\n\rM30\n\r"),
+     {QStringLiteral("O0001"), QStringLiteral("G0X1."), QString(), QStringLiteral("M30")}},
+    {"LfCrBesideALoneLf", QStringLiteral("A\nB\n\rC"), {QStringLiteral("A\nB"), QStringLiteral("C")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Text, SplitLines, ::testing::ValuesIn(splitCases),
@@ -152,6 +155,8 @@ const ReadCase readCases[] = {
     {"Mixed", QStringLiteral("O0001\r\n外径\rG0X1.\nZ2."),
      {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.\nZ2.")}},
     {"WrittenByLinuxTools", QStringLiteral("O0001\n外径\nG0X1.\n"),
+     {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.")}},
+    {"LfCrLineEnds", QStringLiteral("O0001\n\r外径\n\rG0X1.\n\r"),
      {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.")}},
     {"Empty", QString(), {}},
 };
