@@ -186,7 +186,9 @@ void writeTextLines(const QString &path, const QStringList &lines)
         bytes += encodeCp932(line);
         bytes += "\r\n";
     }
-    // An unfinished QSaveFile is thrown away, and the old file with it stays.
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // An unfinished QSaveFile is thrown away, and the old file with it stays. The
+    // flush comes first and on its own: commit() flushes what is still buffered but
+    // does not notice when that fails, and would put the cut file in the old one's place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw RunError(RunError::PermissionDenied, path);
 }
