@@ -95,6 +95,7 @@ void Frm編集::readFile()
         RichTextBox1->setSelLength(0);
         RichTextBox1->setSelColor(colours::black);
     });
+    ++readViewFills_;
     readViewTyped_ = false;
     for (const QString &message : reading.messages)
         readingMessage(message);
