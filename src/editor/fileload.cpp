@@ -60,6 +60,7 @@ void Frm編集::runOperation(const BufferCommand &command)
         break;
     case Op::JoinSave:
         p = 1;
+        keepFreeText();
         joinSaveText_ = programList::joinSaveLines(buffer_, pend);
         break;
     case Op::ReadFile:
@@ -122,5 +123,6 @@ void Frm編集::emptyWindowBuffer()
     Label2->setBackColor(colours::buttonFace);
     clearList();
     asProgram([&] { RichTextBox2->setText(QStringLiteral(" ")); });
+    freeEntryShown_ = false;
     Label1->setCaption(QString());
 }

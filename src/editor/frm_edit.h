@@ -175,6 +175,7 @@ private:
     void readFile();
     void emptyWindowBuffer();
     void selectProgram(std::int16_t program, bool marktoggle);
+    void keepFreeText();
     void showPage(int page);
     void readViewCheck();
     void joinIndicator();
@@ -208,6 +209,9 @@ private:
     bool readViewTyped_ = false;
     int readViewFills_ = 0;
     Colour editBackColour_;
+    // The edit view holds the free-writing entry's text (the program has put it
+    // there and nothing else since).
+    bool freeEntryShown_ = false;
     // The marked programs written by the join save, one line each.
     QStringList joinSaveText_;
     bool activating_ = false;
