@@ -70,9 +70,7 @@ bool Frm編集::takeHandedOverFile()
 void Frm編集::readHandedOverFile()
 {
     resumeNext([&] { captionFollowsFile(); });
-    resumeNext([&] { fileload(-1); });
-    resumeNext([&] { fileload(0); });
-    resumeNext([&] { fileload(1000); });
+    readFileAfresh();
     flglock = 0;
     resumeNext([&] { Command1_Click(0); });
     RichTextBox1->Tag = QStringLiteral("0");
@@ -81,6 +79,15 @@ void Frm編集::readHandedOverFile()
     Timer1.setInterval(1);
     Timer1.start();
     mytimer = 1;
+}
+
+// Reads the current file into a buffer emptied of everything the last file left,
+// the page buttons' captions and visibility included.
+void Frm編集::readFileAfresh()
+{
+    resumeNext([&] { fileload(-1); });
+    resumeNext([&] { fileload(0); });
+    resumeNext([&] { fileload(1000); });
 }
 
 void Frm編集::captionFollowsFile()

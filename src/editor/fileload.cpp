@@ -60,6 +60,7 @@ void Frm編集::runOperation(const BufferCommand &command)
         break;
     case Op::JoinSave:
         p = 1;
+        keepFreeText();
         joinSaveText_ = programList::joinSaveLines(buffer_, pend);
         break;
     case Op::ReadFile:
@@ -95,6 +96,7 @@ void Frm編集::readFile()
         RichTextBox1->setSelLength(0);
         RichTextBox1->setSelColor(colours::black);
     });
+    ++readViewFills_;
     readViewTyped_ = false;
     for (const QString &message : reading.messages)
         readingMessage(message);
@@ -121,5 +123,6 @@ void Frm編集::emptyWindowBuffer()
     Label2->setBackColor(colours::buttonFace);
     clearList();
     asProgram([&] { RichTextBox2->setText(QStringLiteral(" ")); });
+    freeEntryShown_ = false;
     Label1->setCaption(QString());
 }

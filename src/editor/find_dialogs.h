@@ -128,6 +128,9 @@ private:
     int hitidx_ = -1;
     // The last downward search found nothing: the next one starts from the top.
     bool walkEnded_ = false;
+    // The editor's count of read-view fills when the walk began: a walk holds
+    // positions in the text it was made on.
+    int walkFills_ = 0;
     QString findtext_;
     QString prevtext_;
 };

@@ -87,6 +87,8 @@ public:
 
     DrawingEngine &engine() { return engine_; }
     ProgramBuffer &buffer() { return buffer_; }
+    // How often the program has filled the read view with a new text.
+    int readViewFills() const { return readViewFills_; }
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -164,6 +166,7 @@ private:
     QString extensionOfSelectedPath();
     bool takeHandedOverFile();
     void readHandedOverFile();
+    void readFileAfresh();
     void firstLayout();
     void textColourRule();
     // Steps of fileload.
@@ -172,6 +175,7 @@ private:
     void readFile();
     void emptyWindowBuffer();
     void selectProgram(std::int16_t program, bool marktoggle);
+    void keepFreeText();
     void showPage(int page);
     void readViewCheck();
     void joinIndicator();
@@ -203,7 +207,11 @@ private:
     int programEdits_ = 0;
     // The user has changed the read view since the program last filled it.
     bool readViewTyped_ = false;
+    int readViewFills_ = 0;
     Colour editBackColour_;
+    // The edit view holds the free-writing entry's text (the program has put it
+    // there and nothing else since).
+    bool freeEntryShown_ = false;
     // The marked programs written by the join save, one line each.
     QStringList joinSaveText_;
     bool activating_ = false;

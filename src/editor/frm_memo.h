@@ -38,8 +38,9 @@ public:
     Label *Label2;
     RichTextBox *RichTextBox1;
 
-    // The folder of the shown file and the path of the last save, both worked out
-    // by 保存 and handed to the transfer window by 送信; emptied at every activation.
+    // The folder of the shown file and the path of the last save, both set by a
+    // save that wrote its file and handed to the transfer window by 送信; emptied at
+    // every activation.
     QString mydir;
     QString myfname;
 

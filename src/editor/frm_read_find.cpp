@@ -20,7 +20,7 @@ void frm読出しファイル内検索::Command1_Click()
 {
     if (!Text1->text().isEmpty())
         findtext_ = Text1->text();
-    if (prevtext_ != findtext_)
+    if (prevtext_ != findtext_ || walkFills_ != editor().readViewFills())
         startWalk();
     prevtext_ = findtext_;
     if (downwards())
@@ -35,6 +35,7 @@ void frm読出しファイル内検索::startWalk()
     hitpos_.clear();
     hitidx_ = -1;
     walkEnded_ = false;
+    walkFills_ = editor().readViewFills();
 }
 
 void frm読出しファイル内検索::findDown()

@@ -9,17 +9,19 @@
 #include "platform/program_filters.h"
 #include "platform/rich_text_box.h"
 
-// The save: the folder and the extension from the caption, the name from the start
-// of the text. The caption names the new file only once the whole text is written.
+// The save: the folder and the extension from the caption (the extension from the
+// name after the folder only), the name from the start of the text. The caption,
+// `mydir` and `myfname` name the new file only once the whole text is written.
 void frmMemo::Command1_Click()
 {
-    mydir = captionFolder();
-    const QString extension = forms().get<frmMenu>().selectMachineOf(Caption()).value_or(QString());
-    myfname = fileNameOf(leadingName(RichTextBox1->Text())) + u'.' + extension;
-    const auto path = chooseSavePath(forms().dialogs(), mydir, myfname, programFilters(extension));
-    if (!path)
+    const QString folder = captionFolder();
+    const QString extension =
+        forms().get<frmMenu>().selectMachineOf(Caption().mid(folder.size())).value_or(QString());
+    const QString name = fileNameOf(leadingName(RichTextBox1->Text())) + u'.' + extension;
+    const auto path = chooseSavePath(forms().dialogs(), folder, name, programFilters(extension));
+    if (!path || !saveProgramText(forms().prompts(), *path, savedTextLines(RichTextBox1->Text())))
         return;
+    mydir = folder;
     myfname = *path;
-    if (saveProgramText(forms().prompts(), myfname, savedTextLines(RichTextBox1->Text())))
-        setCaption(myfname);
+    setCaption(myfname);
 }

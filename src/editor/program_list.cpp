@@ -47,12 +47,12 @@ void draw(Canvas &canvas, ProgramBuffer &buffer, const Drawing &drawing)
     }
 }
 
-QString programText(const ProgramBuffer &buffer, int p)
+QString programText(const ProgramBuffer &buffer, int p, std::int16_t pend)
 {
     const int first = buffer.progstart[p];
     const int e = buffer.progstart[p + 1] - 1;
     int last = e;
-    if (buffer.filelines[e].startsWith(u'(')) {
+    if (p + 1 < pend && buffer.filelines[e].startsWith(u'(')) {
         last = e - 1;
         while (last >= std::max(first, e - 3) && buffer.filelines[last].isEmpty())
             --last;

@@ -42,10 +42,11 @@ struct Drawing {
 // mode on and `marktoggle`, the selected entry's mark toggles first.
 void draw(Canvas &canvas, ProgramBuffer &buffer, const Drawing &drawing);
 
-// The edit view's text for program p: its lines, each with CR LF, leaving out a
-// last line that begins with "(" (the next program's title comment) together with
-// the empty lines just before it, as far back as three lines.
-QString programText(const ProgramBuffer &buffer, int p);
+// The edit view's text for program p of a list of `pend` entries: its lines, each
+// with CR LF, leaving out a last line that begins with "(" (the next program's
+// title comment) together with the empty lines just before it, as far back as three
+// lines. The last program has no next program: its closing comment stays.
+QString programText(const ProgramBuffer &buffer, int p, std::int16_t pend);
 
 // The lines of the join save: the marked entries in list order, each program as
 // the buffer holds it, the free-writing entry's text split at its line breaks.

@@ -23,8 +23,7 @@ void Frm編集::selectProgram(std::int16_t program, bool marktoggle)
     if (flglock != 1) {
         // The free-writing entry keeps what was typed there, also when a mark
         // toggle moves on from it.
-        if (buffer_.lastp == pend)
-            buffer_.freetext = RichTextBox2->Text();
+        keepFreeText();
         if (!marktoggle)
             asProgram([&] { RichTextBox2->setText(QStringLiteral(" ")); });
     }
@@ -32,18 +31,29 @@ void Frm編集::selectProgram(std::int16_t program, bool marktoggle)
     if (flglock == 1)
         return;
     const Colour textColour = Colour(myrich2co);
-    if (program != pend)
-        fillEditView(programList::programText(buffer_, program), textColour);
+    if (program != pend) {
+        fillEditView(programList::programText(buffer_, program, pend), textColour);
+        freeEntryShown_ = false;
+    }
     forms().get<frm検索>().Tag = QString();
     if (program == pend) {
         Label1->setCaption(Str(program) + u':' + programList::freeEntryCaption);
         fillEditView(buffer_.freetext, colours::yellow);
-    } else if (marktoggle) {
+        freeEntryShown_ = true;
+    } else if (marktoggle && !joinMode()) {
         return;
     } else {
         Label1->setCaption(Str(program) + u':' + buffer_.filelines[buffer_.progstart[program]]);
     }
     RichTextBox2->setVisible(true);
+}
+
+// While the edit view shows the free-writing entry, what it holds is the entry's
+// text.
+void Frm編集::keepFreeText()
+{
+    if (freeEntryShown_)
+        buffer_.freetext = RichTextBox2->Text();
 }
 
 // The new text takes the colour throughout.

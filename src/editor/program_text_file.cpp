@@ -4,7 +4,14 @@
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -17,8 +24,22 @@ std::optional<qsizetype> unwritableLine(const QStringList &lines)
     return std::nullopt;
 }
 
-QString reasonOf(const RunError &error)
+// The file system of the folder takes no name as long as the path's last part.
+bool nameTooLong(const QString &path)
 {
+    const QFileInfo info(path);
+#ifdef Q_OS_UNIX
+    const long limit = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    return limit > 0 && QFile::encodeName(info.fileName()).size() > limit;
+#else
+    return info.fileName().size() > 255;
+#endif
+}
+
+QString reasonOf(const RunError &error, const QString &path)
+{
+    if (nameTooLong(path))
+        return QStringLiteral("ファイル名が長すぎます");
     switch (error.number()) {
     case RunError::PathNotFound: return QStringLiteral("フォルダーが見つかりません");
     case RunError::PathFileAccessError: return QStringLiteral("ファイルではありません");
@@ -48,7 +69,7 @@ bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &l
     try {
         writeTextLines(path, lines);
     } catch (const RunError &error) {
-        prompts.msgBox(saveFailure(path, reasonOf(error)));
+        prompts.msgBox(saveFailure(path, reasonOf(error, path)));
         return false;
     }
     return true;

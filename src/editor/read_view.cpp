@@ -23,8 +23,10 @@ void Frm編集::showPage(int page)
     if (mytimer == 9)
         return;
     const bool rewrite = !readViewTyped_;
-    if (rewrite)
+    if (rewrite) {
         asProgram([&] { RichTextBox1->setText(readViewText(buffer_)); });
+        ++readViewFills_;
+    }
     const QString start = buffer_.pagetext[page].left(30);
     const int pos = RichTextBox1->Find(start, 0);
     RichTextBox1->Find(separatorStart, pos);

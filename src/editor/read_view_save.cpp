@@ -38,7 +38,7 @@ void Frm編集::読出し画面保存_Click()
         yomidasi_fname = *path;
         fname = *path;
         RichTextBox1->Tag = QStringLiteral("0");
-        fileload(-1);
+        readFileAfresh();
         Command1_Click(0);
         Form_MouseDown(0, 0, 5290, 560);
     }

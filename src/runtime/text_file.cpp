@@ -119,7 +119,8 @@ QByteArray encodeCp932(const QString &text)
     return exchanged(bytes, {'\x7f', '\x1a', '\x1c'}, {'\x1a', '\x1c', '\x7f'});
 }
 
-// Lines end at each CR, with the LF after it, or, in a text without CR, at each LF.
+// Lines end at each CR, with the LF after it or before it, or, in a text without
+// CR, at each LF.
 std::vector<QStringView> lineViews(QStringView text)
 {
     const bool lfEndsLines = !text.contains(u'\r');
@@ -128,7 +129,8 @@ std::vector<QStringView> lineViews(QStringView text)
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = text.indexOf(end); i >= 0; i = text.indexOf(end, start)) {
-        lines.push_back(text.mid(start, i - start));
+        const bool lfBefore = !lfEndsLines && i > start && text[i - 1] == u'\n';
+        lines.push_back(text.mid(start, i - start - (lfBefore ? 1 : 0)));
         start = i + 1;
         if (!lfEndsLines && start < n && text[start] == u'\n')
             ++start;
@@ -184,7 +186,9 @@ void writeTextLines(const QString &path, const QStringList &lines)
         bytes += encodeCp932(line);
         bytes += "\r\n";
     }
-    // An unfinished QSaveFile is thrown away, and the old file with it stays.
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // An unfinished QSaveFile is thrown away, and the old file with it stays. The
+    // flush comes first and on its own: commit() flushes what is still buffered but
+    // does not notice when that fails, and would put the cut file in the old one's place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw RunError(RunError::PermissionDenied, path);
 }

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-// Program files are code page 932 text. Reading: a line ends at CR or CR LF; in a
-// text that holds no CR at all, a lone LF ends a line too (files written by Linux
-// tools would otherwise read as one line); elsewhere a lone LF stays inside the
-// line. Written lines end with CR LF. Every reader of program text, the settings
+// Program files are code page 932 text. Reading: a line ends at CR, CR LF or LF CR;
+// in a text that holds no CR at all, a lone LF ends a line too (files written by
+// Linux tools would otherwise read as one line); elsewhere a lone LF stays inside
+// the line. Written lines end with CR LF. Every reader of program text, the settings
 // file and the hand-over file goes through lineViews (splitLines and
 // readTextLines use it).
 

@@ -1,3 +1,5 @@
+#include "file_size_limit.h"
+
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
@@ -7,11 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <optional>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -50,8 +50,11 @@ const SplitCase splitCases[] = {
      QStringLiteral("O0001\r\nG00X1.\rA\nB\r\n\r\nlast"),
      {QStringLiteral("O0001"), QStringLiteral("G00X1."), QStringLiteral("A\nB"), QString(), QStringLiteral("last")}},
     {"OneCrAtTheEndKeepsEveryLf", QStringLiteral("a\nb\r"), {QStringLiteral("a\nb")}},
-    {"LfBeforeCrLfStays", QStringLiteral("a\n\r\nb"), {QStringLiteral("a\n"), QStringLiteral("b")}},
-    {"LfThenCr", QStringLiteral("\n\r"), {QStringLiteral("\n")}},
+    {"LfBeforeCrLfGoesWithTheLineEnd", QStringLiteral("a\n\r\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
+    {"LfThenCr", QStringLiteral("\n\r"), {QString()}},
+    {"LfCrLineEnds", QStringLiteral("O0001\n\rG0X1.\n\r\n\rM30\n\r"),
+     {QStringLiteral("O0001"), QStringLiteral("G0X1."), QString(), QStringLiteral("M30")}},
+    {"LfCrBesideALoneLf", QStringLiteral("A\nB\n\rC"), {QStringLiteral("A\nB"), QStringLiteral("C")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Text, SplitLines, ::testing::ValuesIn(splitCases),
@@ -152,6 +155,8 @@ const ReadCase readCases[] = {
     {"Mixed", QStringLiteral("O0001\r\n外径\rG0X1.\nZ2."),
      {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.\nZ2.")}},
     {"WrittenByLinuxTools", QStringLiteral("O0001\n外径\nG0X1.\n"),
+     {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.")}},
+    {"LfCrLineEnds", QStringLiteral("O0001\n\r外径\n\rG0X1.\n\r"),
      {QStringLiteral("O0001"), QStringLiteral("外径"), QStringLiteral("G0X1.")}},
     {"Empty", QString(), {}},
 };
@@ -276,6 +281,9 @@ const RefusedWrite refusedWrites[] = {
          return file;
      },
      RunError::PermissionDenied},
+    // The name is refused only where the written file takes its place.
+    {"NameTooLong", [](const QDir &d) { return d.filePath(QString(300, u'N') + QStringLiteral(".nc")); },
+     RunError::PermissionDenied},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, RefusedWrites, ::testing::ValuesIn(refusedWrites),
@@ -300,30 +308,45 @@ TEST(TextFile, WritingReplacesTheFileKeepingItsModeAndLeavesNoOtherFile)
               QStringList{QStringLiteral("prog.nc")});
 }
 
-// A write that fails half-way (here: the file-size limit, as a full disk would)
-// is reported and leaves the old file whole, with no temporary file beside it.
-TEST(TextFile, AFailedWriteLeavesTheOldFileWhole)
+// A write that fails (here: at the file-size limit, as on a full disk) is reported
+// and leaves the old file whole, with no temporary file beside it.
+struct FailedWrite {
+    const char *name;
+    int lines;
+    rlim_t limit;
+};
+
+void PrintTo(const FailedWrite &c, std::ostream *os) { *os << c.name; }
+
+class FailedWrites : public ::testing::TestWithParam<FailedWrite> {};
+
+TEST_P(FailedWrites, LeaveTheOldFileWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("prog.nc"));
     const QByteArray old = "O0001\r\nG0X1.\r\nM30\r\n";
     putBytes(path, old);
-    const QStringList lines(5000, QStringLiteral("G01X123.456Z-78.9F0.2"));
+    const QStringList lines(GetParam().lines, QStringLiteral("G01X123.456Z-78.9F0.2"));
 
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<int> number = raised([&] { writeTextLines(path, lines); });
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::optional<int> number;
+    {
+        const FileSizeLimit limit(GetParam().limit);
+        number = raised([&] { writeTextLines(path, lines); });
+    }
 
     EXPECT_EQ(number, RunError::PermissionDenied);
     EXPECT_EQ(bytesOf(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("prog.nc")});
 }
+
+// A short text is held back until the save is committed: the write fails only there.
+const FailedWrite failedWrites[] = {
+    {"HalfWay", 5000, 4096},
+    {"AtTheFinalFlush", 3, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, FailedWrites, ::testing::ValuesIn(failedWrites),
+                         [](const ::testing::TestParamInfo<FailedWrite> &info) { return std::string(info.param.name); });
 
 }

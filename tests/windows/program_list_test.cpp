@@ -43,20 +43,55 @@ TEST_F(ProgramListTest, MarksToggleInJoinModeAndAreSetOrClearedTogether)
         bool joinMode;
         QStringList drawn;
         QString label1;
+        QString editView; // its first line
     } steps[] = {
-        {"toggle on", 2003, true, {"○ 1 : O0001 blue", "○ 2 : O0002 blue", "◎ 3 : O0003 red", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001"},
-        {"toggle off", 2003, true, {"○ 1 : O0001 blue", "○ 2 : O0002 blue", "● 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001"},
-        {"no toggle without join mode", 2002, false, {"○ 1 : O0001 blue", "● 2 : O0002 blue", "○ 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001"},
-        {"mark all", 9997, false, {"● 1 : O0001 red", "◎ 2 : O0002 red", "◎ 3 : O0003 red", "◎ 4 : 自由書き込み領域 red"}, " 1:O0001"},
-        {"clear all", 9996, false, {"● 1 : O0001 blue", "○ 2 : O0002 blue", "○ 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001"},
+        {"toggle on", 2003, true, {"○ 1 : O0001 blue", "○ 2 : O0002 blue", "◎ 3 : O0003 red", "○ 4 : 自由書き込み領域 blue"}, " 3:O0003", "O0003"},
+        {"toggle off", 2003, true, {"○ 1 : O0001 blue", "○ 2 : O0002 blue", "● 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 3:O0003", "O0003"},
+        {"no toggle without join mode", 2002, false, {"○ 1 : O0001 blue", "● 2 : O0002 blue", "○ 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 3:O0003", "O0002"},
+        {"mark all", 9997, false, {"● 1 : O0001 red", "◎ 2 : O0002 red", "◎ 3 : O0003 red", "◎ 4 : 自由書き込み領域 red"}, " 1:O0001", "O0001"},
+        {"clear all", 9996, false, {"● 1 : O0001 blue", "○ 2 : O0002 blue", "○ 3 : O0003 blue", "○ 4 : 自由書き込み領域 blue"}, " 1:O0001", "O0001"},
     };
     for (const auto &step : steps) {
         window.Label2->setBackColor(step.joinMode ? colours::yellow : colours::buttonFace);
         window.fileload(step.value);
         EXPECT_EQ(drawn(), step.drawn) << step.name;
         EXPECT_EQ(window.Label1->Caption(), step.label1) << step.name;
+        EXPECT_EQ(window.RichTextBox2->Text().section(QStringLiteral("\r\n"), 0, 0), step.editView) << step.name;
     }
 }
+
+struct ShownTextCase {
+    const char *meaning;
+    QByteArray file;
+    std::int16_t program;
+    QString shown;
+};
+
+class ShownTextTest : public ProgramListTest, public testing::WithParamInterface<ShownTextCase> {};
+
+// A "(" line at a program's end is the next program's title; the last program has
+// no next one.
+TEST_P(ShownTextTest, TheEditViewLeavesOutOnlyTheNextProgramsTitle)
+{
+    const ShownTextCase &c = GetParam();
+    Frm編集 &window = open(c.file);
+    window.flglock = 0;
+    window.fileload(c.program);
+    EXPECT_EQ(window.RichTextBox2->Text(), c.shown);
+}
+
+const QByteArray twoWithTitles = "O0001\r\nM30\r\n\r\n(TITLE2)\r\nO0002\r\nM30\r\n(END)\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ShownTextTest,
+    testing::Values(
+        ShownTextCase{"LastProgramKeepsItsClosingComment", "O0001\r\nG0X1\r\nM30\r\n(END OF PART)\r\n", 1,
+                      "O0001\r\nG0X1\r\nM30\r\n(END OF PART)\r\n"},
+        ShownTextCase{"LastProgramKeepsTheEmptyLinesBeforeIt", "O0001\r\nM30\r\n\r\n\r\n(END)\r\n", 1,
+                      "O0001\r\nM30\r\n\r\n\r\n(END)\r\n"},
+        ShownTextCase{"ProgramBeforeAnotherLeavesOutTheNextTitle", twoWithTitles, 1, "O0001\r\nM30\r\n"},
+        ShownTextCase{"LastOfTwoKeepsItsClosingComment", twoWithTitles, 2, "O0002\r\nM30\r\n(END)\r\n"}),
+    [](const auto &info) { return std::string(info.param.meaning); });
 
 TEST_F(ProgramListTest, TheSecondColumnStartsAtEntry57AndTheAreaIsClearedToTheBottom)
 {
@@ -86,11 +121,29 @@ TEST_F(ProgramListTest, TheFreeEntryKeepsWhatWasTypedAlsoThroughAMarkToggle)
     EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 3:自由書き込み領域"));
     EXPECT_EQ(window.RichTextBox2->SelColor(), colours::yellow);
     window.RichTextBox2->setText(QStringLiteral("O0999\r\n(MINE)\r\nM30\r\n"));
+    prompts.answerMsg(msg::No); // the typed text is offered for saving on its own first
     window.Label2->setBackColor(colours::yellow);
     window.fileload(2001); // join-mode Down from the free entry
+    ASSERT_EQ(drawn(), (QStringList{"◎ 1 : O0001 red", "○ 2 : O0002 blue", "○ 3 : 自由書き込み領域 blue"}));
+    ASSERT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0001\r\nG0X0\r\n"));
     window.Label2->setBackColor(colours::buttonFace);
     window.fileload(3);
     EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0999\r\n(MINE)\r\nM30\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("編集ウインドウのテキストの保存をしますか?")});
+}
+
+TEST_F(ProgramListTest, AnEmptiedFreeEntryStaysEmpty)
+{
+    Frm編集 &window = open(programs(2));
+    window.flglock = 0;
+    window.fileload(3);
+    window.RichTextBox2->setText(QString());
+    prompts.answerMsg(msg::No);
+    window.fileload(1);
+    ASSERT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0001\r\nG0X0\r\n"));
+    window.fileload(3);
+    EXPECT_EQ(window.RichTextBox2->Text(), QString());
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 3:自由書き込み領域"));
 }
 
 TEST_F(ProgramListTest, JoinSaveWritesTheMarkedProgramsAndTheFreeTextWithCrLf)

@@ -126,6 +126,51 @@ TEST_F(ReadFindTest, ANewTextStartsAgainAtTheTop)
     EXPECT_EQ(window.RichTextBox1->SelStart(), occurrences(QStringLiteral("G0X")).front());
 }
 
+enum class Refill { AnotherFile, PageButton };
+
+struct RefillCase {
+    const char *meaning;
+    Refill refill;
+};
+
+class RefillTest : public ReadFindTest, public testing::WithParamInterface<RefillCase> {};
+
+// Four hits walked down, then the read view filled again: the next search starts
+// from the top of the new text.
+TEST_P(RefillTest, AWalkStartsAnewInARefilledReadView)
+{
+    Frm編集 &window = open(programs(3, 2));
+    // The menu command, which leaves the edit text unmodified.
+    window.読出しファイル内検索->trigger();
+    settle();
+    auto &dialog = forms->get<frm読出しファイル内検索>();
+    type(dialog.Text1, QStringLiteral("g0x"));
+    for (int i = 0; i < 4; ++i)
+        step(dialog, 'D');
+    if (GetParam().refill == Refill::AnotherFile) {
+        const QString other = writeFile(QStringLiteral("other.rv4"), programs(2, 1));
+        window.Hide();
+        handOver(other, other);
+        window.Timer1_Timer();
+        settle();
+    } else {
+        QTest::mouseClick(window.Command1[0], Qt::LeftButton);
+        settle();
+    }
+    const std::vector<int> hits = occurrences(QStringLiteral("g0x"));
+    prompts.clear();
+    step(dialog, 'D');
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_EQ(window.RichTextBox1->SelStart(), hits.front());
+    step(dialog, 'D');
+    EXPECT_EQ(window.RichTextBox1->SelStart(), hits[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refills, RefillTest,
+                         testing::Values(RefillCase{"AnotherFile", Refill::AnotherFile},
+                                         RefillCase{"PageButton", Refill::PageButton}),
+                         [](const auto &info) { return std::string(info.param.meaning); });
+
 TEST_F(ReadFindTest, AHitOnAProgramsFirstLineIsSelectedWithItsSeparatorInView)
 {
     Frm編集 &window = open(programs(30, 5));

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "file_size_limit.h"
 #include "pdf_pages.h"
 
 #include "editor/program_text_file.h"
@@ -42,7 +43,33 @@ protected:
     }
 
     QString target(const QString &name = QStringLiteral("saved.rv4")) const { return home.filePath(name); }
+
+    // The free-writing entry selected and marked in join mode, then `text` typed
+    // into it: the edit view still shows it.
+    Frm編集 &typedIntoMarkedFreeEntry(const QString &text)
+    {
+        Frm編集 &window = open(programs(2));
+        window.flglock = 0;
+        window.fileload(3);
+        window.Label2->setBackColor(colours::yellow);
+        window.fileload(2003);
+        window.RichTextBox2->setText(text);
+        return window;
+    }
+
+    // What the window shows of its file: the page buttons, the read view, the
+    // program list, the edit view and its label.
+    QStringList shownFile(Frm編集 &window)
+    {
+        QStringList shown;
+        for (CommandButton *button : window.Command1)
+            shown << button->Caption() + (button->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
+        shown << window.RichTextBox1->Text() << listTexts().join(u'|') << window.RichTextBox2->Text()
+              << window.Label1->Caption();
+        return shown;
+    }
 };
+
 
 enum class Command { Save, Offer };
 
@@ -147,6 +174,28 @@ TEST_F(SaveTest, DecliningTheJoinWritesNothingAndEndsJoinMode)
     window.保存_Click();
     EXPECT_FALSE(QFile::exists(target()));
     EXPECT_EQ(window.Label2->BackColor(), colours::buttonFace);
+}
+
+TEST_F(SaveTest, TheJoinWritesTheFreeEntryAsTypedSinceItWasMarked)
+{
+    Frm編集 &window = typedIntoMarkedFreeEntry("O0999\r\n(MINE)\r\nM30");
+    prompts.answerMsg(msg::No); // the typed text is offered for saving on its own first
+    dialogs.answer(target());
+    ctrl(window, Qt::Key_S);
+    EXPECT_EQ(bytesOf(target()), QByteArray("O0999\r\n(MINE)\r\nM30\r\n"));
+}
+
+// The code page check reaches the last line of what the join writes.
+TEST_F(SaveTest, AJoinWhoseFreeTextEndsInACharacterOutsideCodePage932WritesNothing)
+{
+    Frm編集 &window = typedIntoMarkedFreeEntry("O0999\r\nM30\r\n(한)");
+    const QString fname = window.fname;
+    prompts.answerMsg(msg::No);
+    dialogs.answer(target());
+    ctrl(window, Qt::Key_S);
+    EXPECT_EQ(prompts.messages().back(), saveFailure(target(), "3 行目にコードページ932で書けない文字があります"));
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_EQ(window.fname, fname);
 }
 
 TEST_F(SaveTest, AModifiedTextIsOfferedBeforeTheJoinAndWrittenItself)
@@ -259,10 +308,108 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReadOnlyOldFile", "O0001",
                     [](const QDir &home) { return oldFile(home, QFileDevice::ReadOwner); },
                     "書き込みが許可されていません"},
+        FailureCase{"NameTooLongForTheFileSystem", "O0001",
+                    [](const QDir &home) { return home.filePath(QString(300, u'N') + ".rv4"); },
+                    "ファイル名が長すぎます"},
         FailureCase{"CharacterOutsideCodePage932", "O0001\r\n(한)",
                     [](const QDir &home) { return oldFile(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
                     "2 行目にコードページ932で書けない文字があります"}),
     [](const auto &info) { return std::string(info.param.meaning); });
+
+// A text this short is written out only when the save is committed, so the write
+// fails there.
+TEST_F(SaveTest, ASaveThatFailsAtItsCommitIsReportedAndTheTextStaysModified)
+{
+    Frm編集 &window = edited("O0777\r\nM30");
+    const QString fname = window.fname;
+    const QString label = window.Label1->Caption();
+    dialogs.answer(target());
+    {
+        const FileSizeLimit noRoom(0);
+        ctrl(window, Qt::Key_S);
+    }
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().front().startsWith(saveFailure(target(), QString())));
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_EQ(window.fname, fname);
+    EXPECT_EQ(window.Label1->Caption(), label);
+    EXPECT_EQ(window.richtext2henkou, 3);
+}
+
+enum class Offer { Switch, Join, Unload };
+
+struct OfferCase {
+    const char *meaning;
+    Offer offer;
+};
+
+class FailedOfferTest : public SaveTest, public testing::WithParamInterface<OfferCase> {};
+
+// The save offered before the edit text would be replaced fails to write: the
+// text stays, modified, and what would have replaced it does not happen.
+TEST_P(FailedOfferTest, KeepsTheEditTextAndStops)
+{
+    const Offer offer = GetParam().offer;
+    Frm編集 &window = open(programs(3));
+    window.flglock = 0;
+    if (offer == Offer::Join)
+        markAllBut(window, {2, 4});
+    window.fileload(1);
+    window.RichTextBox2->setText("O0777\r\nM30");
+    const QString unwritable = QStringLiteral("/proc/O0777.rv4");
+    dialogs.answer(unwritable);
+    QStringList expected{"編集ウインドウのテキストの保存をしますか?", saveFailure(unwritable, "書き込みが許可されていません")};
+    switch (offer) {
+    case Offer::Switch:
+        window.fileload(2);
+        EXPECT_EQ(window.Label1->Caption(), " 1:O0001");
+        break;
+    case Offer::Join:
+        window.保存_Click();
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        break;
+    case Offer::Unload: {
+        prompts.answerMsg(msg::Yes);
+        prompts.answerMsg(msg::Ok);
+        prompts.answerMsg(msg::No);
+        int cancel = 0;
+        window.Form_Unload(cancel);
+        expected << "編集ウインドウのテキストの保存をしますか?";
+        break;
+    }
+    }
+    EXPECT_EQ(prompts.messages(), expected);
+    EXPECT_EQ(window.RichTextBox2->Text(), "O0777\r\nM30");
+    if (offer != Offer::Unload) {
+        EXPECT_EQ(window.richtext2henkou, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, FailedOfferTest,
+                         testing::Values(OfferCase{"BeforeAProgramSwitch", Offer::Switch},
+                                         OfferCase{"BeforeAJoin", Offer::Join},
+                                         OfferCase{"BeforeTheWindowUnloads", Offer::Unload}),
+                         [](const auto &info) { return std::string(info.param.meaning); });
+
+// A copy shorter than the file it was read from: no page button, separator or
+// line of the longer file is left over.
+TEST_F(SaveTest, TheReadViewCopyShowsAsAFreshReadingOfItWould)
+{
+    Frm編集 &window = open(programs(3, 997));
+    ASSERT_FALSE(window.Command1[2]->isHidden());
+    window.RichTextBox1->setText("O0001\r\nG0X1\r\nM30\r\n");
+    const QString copy = target("P-copy.rv4");
+    dialogs.answer(copy);
+    window.読出し画面保存_Click();
+    const QStringList reloaded = shownFile(window);
+    window.Hide();
+    handOver(copy, copy);
+    window.Timer1_Timer();
+    settle();
+    EXPECT_EQ(reloaded, shownFile(window));
+    EXPECT_EQ(window.Command1[0]->Caption(), " 1");
+    EXPECT_TRUE(window.Command1[1]->isHidden());
+}
 
 TEST_F(SaveTest, TheReadViewCopyDropsOnlyTheSeparatorsAndIsReloaded)
 {

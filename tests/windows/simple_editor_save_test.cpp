@@ -52,8 +52,9 @@ TEST_P(MemoProposalTest, ProposesTheStartOfTheTextInTheCaptionsFolderWithItsExte
     EXPECT_TRUE(request.confirmOverwrite);
     EXPECT_EQ(request.filters.front().pattern, QStringLiteral("*.") + c.proposal.section(u'.', -1));
     EXPECT_TRUE(forms->get<frmMenu>().Option1[c.machine]->Value());
-    EXPECT_EQ(window.mydir, withHome(c.initDir));
-    EXPECT_EQ(window.myfname, c.proposal);
+    // Nothing was written: 送信 has nothing to hand over.
+    EXPECT_EQ(window.mydir, QString());
+    EXPECT_EQ(window.myfname, QString());
     EXPECT_EQ(window.Caption(), withHome(c.caption));
 }
 
@@ -71,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"EmptyFirstLineGivesTheWholeNextLine", "~/A.rv4", "\r\nO1234\r\nM30\r\n", "~/", "O1234.rv4", 0},
         ProposalCase{"CharactersAFileNameCannotHoldBecomeBlanks", "~/A.rv4", "O1(a\\b/c:d*e?f\"g<h>i|j)\r\nM30", "~/",
                      "O1(a b c d e f g h i j).rv4", 0},
-        ProposalCase{"EmptyTextGivesTheExtensionAlone", "~/new/", "", "~/new/", ".", 0}),
+        ProposalCase{"EmptyTextGivesTheExtensionAlone", "~/new/", "", "~/new/", ".", 0},
+        ProposalCase{"DotInTheCaptionsFolderGivesNoExtension", "~/jobs.v2/", "O1234\r\nM30\r\n", "~/jobs.v2/", "O1234.", 0},
+        ProposalCase{"DotInTheFolderOfANameWithoutOneGivesNoExtension", "~/jobs.rvk/O1234", "O1234\r\nM30\r\n",
+                     "~/jobs.rvk/", "O1234.", 0}),
     [](const auto &info) { return std::string(info.param.meaning); });
 
 TEST_F(MemoSaveTest, WritesTheTextInCodePage932EndingWithTwoLineEndsAndTakesThePathAsCaption)
@@ -108,6 +112,9 @@ TEST_P(MemoFailureTest, ShowsThePathAndTheReasonAndKeepsTheCaptionAndTheOldFile)
     EXPECT_EQ(window.Caption(), caption);
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(window.RichTextBox1->Text(), QStringLiteral("O1234\r\nM30"));
+    // 送信 has no path to offer that was never written.
+    EXPECT_EQ(window.mydir, QString());
+    EXPECT_EQ(window.myfname, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
