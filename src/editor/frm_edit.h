@@ -7,11 +7,11 @@
 #include "platform/controls.h"
 #include "platform/file_dialogs.h"
 #include "platform/form.h"
+#include "platform/form_timer.h"
 #include "platform/image_canvas.h"
 
 #include <QDateTime>
 #include <QStringList>
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,7 @@ public:
     Label *Label1;
     RichTextBox *RichTextBox2;
     QPlainTextEdit *Text1;
-    QTimer Timer1;
+    FormTimer Timer1;
 
     // Menu commands.
     QAction *読出;
