@@ -193,8 +193,9 @@ private:
     void fillEditView(const QString &text, Colour colour);
     // A message of the reading, shown once per activation.
     void readingMessage(const QString &text);
-    // The called program of a drawing run, from the folder of the loaded file.
-    void fetchProgram(const QString &name);
+    // The called program of a drawing run, from the folder of the loaded file; a
+    // missing one is named in one of the run's boxes.
+    void fetchProgram(const QString &name, Prompts &boxes);
     // The lathe type question of the drawing command; false when it was declined.
     bool askLatheType();
 
