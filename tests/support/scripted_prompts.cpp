@@ -4,6 +4,11 @@ msg::Answer ScriptedPrompts::msgBox(const QString &text, int style, const QStrin
 {
     messages_.append(text);
     log_.append(msgBoxTraceLine(text));
+    if (const auto shown = whileShowing_.find(text); shown != whileShowing_.end()) {
+        const std::function<void()> step = std::move(shown->second);
+        whileShowing_.erase(shown);
+        step();
+    }
     if (!msgAnswers_.empty()) {
         const msg::Answer a = msgAnswers_.front();
         msgAnswers_.pop_front();
@@ -33,6 +38,7 @@ void ScriptedPrompts::clear()
     msgAnswers_.clear();
     inputAnswers_.clear();
     whenOut_.clear();
+    whileShowing_.clear();
     messages_.clear();
     log_.clear();
     inputPositions_.clear();

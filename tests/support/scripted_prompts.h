@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 // Prompts answered from a script, recording every text shown. Message boxes take
@@ -23,6 +24,9 @@ public:
     // Once the scripted texts have run out, an input box whose default is
     // `defaultText` gets `answer` instead.
     void answerWhenOut(const QString &defaultText, const QString &answer) { whenOut_[defaultText] = answer; }
+    // The next message box with this text runs `step` before it is answered, as
+    // if the user took that long to answer it; the box is already recorded then.
+    void whileShowing(const QString &text, std::function<void()> step) { whileShowing_[text] = std::move(step); }
 
     // Every message box text in order.
     const QStringList &messages() const { return messages_; }
@@ -36,6 +40,7 @@ private:
     std::deque<msg::Answer> msgAnswers_;
     std::deque<QString> inputAnswers_;
     std::map<QString, QString> whenOut_;
+    std::map<QString, std::function<void()>> whileShowing_;
     QStringList messages_;
     QStringList log_;
     std::vector<std::optional<ScreenPos>> inputPositions_;
