@@ -163,6 +163,7 @@ void Frm編集::読出_Click() { forms().show<frmファイル操作>(); }
 
 void Frm編集::送受信_Click()
 {
+    myhide();
     auto &transfer = forms().get<frmrs232c>();
     transfer.Tag = mydir;
     transfer.cmd送信->Tag = myfname;

@@ -6,14 +6,19 @@
 
 #include "runtime/run_error.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr char endOfFileByte = 0x1A;
+// How often a wait for the output looks at the device's queue.
+constexpr int outputPollMs = 2;
 
 void requireAtLeast(int value, int least)
 {
@@ -40,10 +45,10 @@ void SerialControl::setSettings(const QString &settings)
 {
     parseLineSettings(settings);
     settings_ = settings;
-    if (port_) {
+    reconfigure([this] {
         applyLine();
         applyHandshaking();
-    }
+    });
 }
 
 void SerialControl::setHandshaking(int handshaking)
@@ -51,16 +56,24 @@ void SerialControl::setHandshaking(int handshaking)
     if (handshaking < 0 || handshaking > 3)
         throw RunError(RunError::InvalidPropertyValue, QString::number(handshaking));
     handshaking_ = handshaking;
-    if (port_)
-        applyHandshaking();
+    reconfigure([this] { applyHandshaking(); });
 }
 
 void SerialControl::setPortOpen(bool open)
 {
-    if (open)
+    if (open) {
         this->open();
-    else
+    } else {
         close();
+        received_.clear();
+    }
+}
+
+void SerialControl::setLineStatus(std::unique_ptr<LineStatus> status)
+{
+    status_ = std::move(status);
+    if (port_)
+        faultsSeen_ = status_->faults(*port_);
 }
 
 void SerialControl::setDTREnable(bool on)
@@ -122,7 +135,9 @@ void SerialControl::open()
     }
     port_ = port;
     decoder_.reset();
-    scanned_ = 0;
+    marks_.reset();
+    received_.clear();
+    faultsSeen_ = status_->faults(*port);
     applyLine();
     applyHandshaking();
     applyModemLines();
@@ -138,12 +153,35 @@ void SerialControl::close()
 {
     if (!port_)
         return;
+    settleOutput();
+    release();
+}
+
+void SerialControl::release()
+{
+    if (!port_)
+        return;
     QSerialPort *port = port_;
     port_ = nullptr;
     port->disconnect(this);
     port->close();
     // The port may be closing from within one of its own signals.
     port->deleteLater();
+}
+
+void SerialControl::settleOutput()
+{
+    if (!drainOutput(lineStallMs) && port_)
+        discardOutput();
+}
+
+void SerialControl::reconfigure(const std::function<void()> &apply)
+{
+    if (!port_)
+        return;
+    settleOutput();
+    if (port_)
+        apply();
 }
 
 // A device that refuses a setting keeps its own: not an error.
@@ -154,6 +192,7 @@ void SerialControl::applyLine()
     port_->setDataBits(line.dataBits);
     port_->setParity(line.parity);
     port_->setStopBits(line.stopBits);
+    markLineFaults(*port_);
     port_->clearError();
 }
 
@@ -184,29 +223,103 @@ bool SerialControl::Output(const QByteArray &bytes, int deadlineMs)
     return port_ != nullptr;
 }
 
+// Qt's clear() drops its own buffer and flushes the device's output queue.
 void SerialControl::discardOutput() { openPort().clear(QSerialPort::Output); }
+
+qint64 SerialControl::OutBufferCount() const
+{
+    QSerialPort &port = openPort();
+    return port.bytesToWrite() + status_->queuedOutput(port);
+}
+
+bool SerialControl::drainOutput(int stallMs, const std::function<void()> &meanwhile)
+{
+    if (!port_)
+        return false;
+    QDeadlineTimer still(stallMs);
+    qint64 left = OutBufferCount();
+    while (left > 0) {
+        if (still.hasExpired())
+            return false;
+        if (meanwhile)
+            meanwhile();
+        if (!port_)
+            return false;
+        waitForOutput(int(std::min<qint64>(outputPollMs, still.remainingTime())));
+        if (!port_)
+            return false;
+        const qint64 now = OutBufferCount();
+        if (now < left)
+            still.setRemainingTime(stallMs);
+        left = now;
+    }
+    return true;
+}
+
+void SerialControl::waitForOutput(int ms)
+{
+    if (port_->bytesToWrite() > 0)
+        port_->waitForBytesWritten(ms);
+    else
+        QThread::msleep(ms);
+}
 
 QString SerialControl::Input() { return decoder_.decode(InputBytes()); }
 
+// Bytes that came before the device was lost stay readable after it has gone.
 QByteArray SerialControl::InputBytes()
 {
-    QSerialPort &port = openPort();
-    const QByteArray bytes = inputLen_ > 0 ? port.read(inputLen_) : port.readAll();
-    scanned_ = std::max<qint64>(0, scanned_ - bytes.size());
+    if (!port_ && received_.isEmpty())
+        throw RunError(RunError::PortNotOpen);
+    if (port_)
+        collect();
+    QByteArray bytes;
+    if (inputLen_ > 0 && inputLen_ < received_.size()) {
+        bytes = received_.left(inputLen_);
+        received_.remove(0, inputLen_);
+    } else {
+        bytes.swap(received_);
+    }
     return bytes;
 }
 
-qint64 SerialControl::InBufferCount() const { return port_ ? port_->bytesAvailable() : 0; }
+qint64 SerialControl::InBufferCount()
+{
+    if (port_)
+        collect();
+    return received_.size();
+}
+
+QByteArray SerialControl::collect()
+{
+    const QByteArray arrived = marks_.take(port_->readAll());
+    received_ += arrived;
+    return arrived;
+}
 
 void SerialControl::dataArrived()
 {
-    const QByteArray waiting = port_->peek(port_->bytesAvailable());
-    const bool endOfFile = eofEnable_ && waiting.indexOf(endOfFileByte, scanned_) >= 0;
-    scanned_ = waiting.size();
-    if (rThreshold_ > 0 && waiting.size() >= rThreshold_)
+    const QByteArray arrived = collect();
+    if (rThreshold_ > 0 && received_.size() >= rThreshold_)
         raise(comm_event::receive);
-    if (endOfFile)
+    if (eofEnable_ && arrived.contains(endOfFileByte))
         raise(comm_event::endOfFile);
+    raiseLineFaults();
+}
+
+void SerialControl::raiseLineFaults()
+{
+    if (!port_)
+        return;
+    const LineFaults before = std::exchange(faultsSeen_, status_->faults(*port_));
+    const std::pair<qint64 LineFaults::*, int> kinds[] = {{&LineFaults::breaks, comm_event::lineBreak},
+                                                          {&LineFaults::framing, comm_event::framing},
+                                                          {&LineFaults::overrun, comm_event::overrun},
+                                                          {&LineFaults::parity, comm_event::parity}};
+    const LineFaults now = faultsSeen_;
+    for (const auto &[count, event] : kinds)
+        if (now.*count > before.*count)
+            raise(event);
 }
 
 void SerialControl::dataSent()
@@ -226,7 +339,8 @@ void SerialControl::raise(int event)
 
 void SerialControl::loseDevice()
 {
-    close();
+    collect();
+    release();
     if (DeviceLost)
         DeviceLost();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "cp932_stream.h"
+#include "line_fault_marks.h"
+#include "serial_line_status.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QSerialPort;
 
@@ -15,7 +18,15 @@ namespace comm_event {
 constexpr int send = 1;      // fewer than SThreshold bytes wait to be sent
 constexpr int receive = 2;   // at least RThreshold bytes wait to be read
 constexpr int endOfFile = 7; // an end-of-file byte (0x1A) has arrived
+constexpr int lineBreak = 1001;   // a break on the line
+constexpr int framing = 1004;     // a byte without its stop bit
+constexpr int overrun = 1006;     // the device lost bytes that came too fast
+constexpr int parity = 1009;      // a byte with a wrong parity bit
 }
+
+// The line's six seconds: output that has not moved for this long is held, and a
+// wait for it gives up.
+constexpr int lineStallMs = 6000;
 
 // The serial communications control of the transfer window, on QSerialPort: the
 // port number, the settings string, the flow control, the DTR and RTS lines, the
@@ -24,6 +35,9 @@ constexpr int endOfFile = 7; // an end-of-file byte (0x1A) has arrived
 // opens. A device that cannot take some setting (a pseudo-terminal refuses 7 data
 // bits, parity, DTR and RTS) keeps the property's value without an error. Opening
 // an absent or busy device raises a run-time error and leaves the port closed.
+// Line faults raise their events after the batch they came with, and a byte
+// received with a parity or framing error reaches `Input` as "?". What waits to go
+// out leaves before the port closes or takes other settings.
 class SerialControl : public QObject {
 public:
     SerialControl();
@@ -66,8 +80,11 @@ public:
     int CommEvent() const { return commEvent_; }
     std::function<void()> OnComm;
     // Runs once when the open port's device is lost (a read or resource error); the
-    // port is closed by then.
+    // port is closed by then, and what had come stays readable through `Input`.
     std::function<void()> DeviceLost;
+    // Where the control learns the device's output queue and line faults: the
+    // device itself unless another source is given.
+    void setLineStatus(std::unique_ptr<LineStatus> status);
 
     // Hands the bytes to the port and waits until the device has taken all of them,
     // at most `deadlineMs` milliseconds. False when some still wait then (flow
@@ -75,23 +92,42 @@ public:
     bool Output(const QByteArray &bytes, int deadlineMs);
     // Drops every byte that waits to go out.
     void discardOutput();
+    // Bytes written and not on the line yet: those the port holds and those in the
+    // device's output queue.
+    qint64 OutBufferCount() const;
+    // Waits until every byte written is on the line, as long as the output moves:
+    // false once it has stood still for `stallMs` or the port has gone. `meanwhile`
+    // runs between looks.
+    bool drainOutput(int stallMs, const std::function<void()> &meanwhile = {});
     // The bytes waiting (at most InputLen), as text.
     QString Input();
     // The same bytes as they came off the line, for a reader that decodes them itself.
     QByteArray InputBytes();
-    // Bytes received and not read yet.
-    qint64 InBufferCount() const;
+    // Bytes received and not read yet, those the port has taken in meanwhile
+    // without telling (while one of its own signals runs) included.
+    qint64 InBufferCount();
 
 private:
     QSerialPort &openPort() const;
     void open();
     void close();
+    // Closes the port at once, whatever waits to go out.
+    void release();
+    // Lets what waits to go out leave; what the line holds back past its six
+    // seconds is dropped.
+    void settleOutput();
+    // Applies new settings to the open port once its output has left.
+    void reconfigure(const std::function<void()> &apply);
+    void waitForOutput(int ms);
     void applyLine();
     void applyHandshaking();
     void applyModemLines();
+    // Takes in what the port has read, its fault marks undone; gives the new bytes.
+    QByteArray collect();
     void dataArrived();
     void dataSent();
     void raise(int event);
+    void raiseLineFaults();
     void loseDevice();
 
     int commPort_ = 1;
@@ -107,6 +143,10 @@ private:
     int commEvent_ = 0;
     QSerialPort *port_ = nullptr;
     Cp932Stream decoder_;
-    // Bytes at the head of the read buffer already looked at for the end-of-file byte.
-    qint64 scanned_ = 0;
+    std::unique_ptr<LineStatus> status_ = deviceLineStatus();
+    // The device's fault counts when last looked at.
+    LineFaults faultsSeen_;
+    LineFaultMarks marks_;
+    // Bytes received and not read yet.
+    QByteArray received_;
 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include <functional>
 #include <initializer_list>
 
 // The transfer window: its serial control `MSComm1`, opened with fixed defaults
@@ -44,6 +45,9 @@ public:
     SerialControl MSComm1;
     // The file being sent or received.
     QString fil;
+    // Writes received bytes to the receive file and flushes them; false when not
+    // all of them reached it. Replaceable, so that a full disk can be tried.
+    std::function<bool(QFile &file, const QByteArray &bytes)> writeReceived = writeWhole;
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -81,6 +85,9 @@ private:
     void cancelReceive();
     void receiveWaiting();
     bool storeReceived();
+    void failReceive();
+    // Puts the backup this receive made back in place of the receive file.
+    bool putBackupBack();
     void endReceive();
     void stopReceive(const QString &message);
     // The box is shown with incoming bytes left waiting until it closes.
@@ -95,6 +102,7 @@ private:
     // Shows the simple editor again when it opened this window to send its text,
     // and clears its mark; false when it did not.
     bool backToSimpleEditor();
+    static bool writeWhole(QFile &file, const QByteArray &bytes);
 
     bool sending_ = false;
     QElapsedTimer paintClock_;

@@ -4,7 +4,8 @@
 // The receive file stays open across communication events. It is kept safe in
 // three ways: an existing file is first copied, whole, to a backup beside it
 // (written through QSaveFile); every batch is flushed as soon as it is handled;
-// and a cancel puts back only the backup that this receive made.
+// and a cancel or a failed write puts back only the backup that this receive made,
+// by renaming it, which needs no room on a full disk.
 #include "frm_rs232c.h"
 
 #include "transfer_dialog.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -59,6 +61,16 @@ bool copyWhole(const QString &from, const QString &to)
 }
 
 QString inFile(const QString &path) { return QStringLiteral("ファイル") + path; }
+
+// The backup's own name cannot be received into: the backup would replace it. It
+// is refused in any case, as a file system that ignores case would take it.
+bool isBackupName(const QString &path)
+{
+    return QFileInfo(path).fileName().compare(backupName, Qt::CaseInsensitive) == 0;
+}
+
+std::filesystem::path nativePath(const QString &path) { return std::filesystem::path(path.toStdU16String()); }
+
 
 }
 
@@ -102,6 +114,10 @@ void frmrs232c::startReceive()
 // is touched when the port cannot be opened.
 bool frmrs232c::beginReceive()
 {
+    if (isBackupName(fil)) {
+        forms().prompts().msgBox(inFile(fil) + QStringLiteral("は受信前の控えに使う名前です 受信しません"));
+        return false;
+    }
     openPortIfClosed();
     if (!MSComm1.PortOpen()) {
         forms().prompts().msgBox(QStringLiteral("通信ポートが使えなくなりました 受信しません"));
@@ -136,7 +152,7 @@ void frmrs232c::cancelReceive()
     const qint64 written = receiveFile_.size();
     receiveFile_.close();
     if (!ownBackup_.isEmpty()) {
-        const bool restored = copyWhole(ownBackup_, fil) && QFile::remove(ownBackup_);
+        const bool restored = putBackupBack();
         forms().prompts().msgBox(restored ? QStringLiteral("受信中止されましたので ") + inFile(fil) +
                                                 QStringLiteral("はそのままで書き換えられていません")
                                           : inFile(fil) + QStringLiteral("に書き込めません 受信を中止しました"));
@@ -175,7 +191,7 @@ void frmrs232c::receiveWaiting()
             Text2->setText(receiver_.Text2());
             monitor->showWhenDue();
             if (!storeReceived()) {
-                stopReceive(inFile(fil) + QStringLiteral("に書き込めません 受信を中止しました"));
+                failReceive();
                 return;
             }
             if (stop == ReceiveMachine::Stop::EndMark) {
@@ -189,12 +205,38 @@ void frmrs232c::receiveWaiting()
                 return;
         }
     }
+    if (receiving() && !MSComm1.PortOpen())
+        stopReceive(QStringLiteral("通信ポートが使えなくなりました ") + inFile(fil) +
+                    QStringLiteral("は途中まで受信しています"));
 }
 
-bool frmrs232c::storeReceived()
+bool frmrs232c::storeReceived() { return writeReceived(receiveFile_, receiver_.takeFileBytes()); }
+
+bool frmrs232c::writeWhole(QFile &file, const QByteArray &bytes)
 {
-    const QByteArray bytes = receiver_.takeFileBytes();
-    return receiveFile_.write(bytes) == bytes.size() && receiveFile_.flush();
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A write failed, as on a full disk: the file this receive replaced comes back as
+// a cancel brings it back, or stays in the backup when even that fails.
+void frmrs232c::failReceive()
+{
+    QString message = inFile(fil) + QStringLiteral("に書き込めません 受信を中止しました");
+    receiveFile_.close();
+    if (!ownBackup_.isEmpty()) {
+        const QString backup = inFile(ownBackup_);
+        message += putBackupBack() ? QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました")
+                                   : QStringLiteral(" 元の中身は") + backup + QStringLiteral("に残っています");
+    }
+    stopReceive(message);
+}
+
+bool frmrs232c::putBackupBack()
+{
+    receiveFile_.close();
+    std::error_code failed;
+    std::filesystem::rename(nativePath(ownBackup_), nativePath(fil), failed);
+    return !failed;
 }
 
 void frmrs232c::endReceive()
@@ -213,11 +255,12 @@ void frmrs232c::stopReceive(const QString &message)
     receiveBox(message);
 }
 
+// What came before the device was lost is stored first, and the receive ends
+// after that; while one of the receive's boxes is open, both wait until it closes.
 void frmrs232c::portLost()
 {
-    if (receiving())
-        stopReceive(QStringLiteral("通信ポートが使えなくなりました ") + inFile(fil) +
-                    QStringLiteral("は途中まで受信しています"));
+    if (!inReceiveBox_)
+        receiveWaiting();
 }
 
 void frmrs232c::receiveBox(const QString &text)

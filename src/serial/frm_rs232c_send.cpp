@@ -21,8 +21,6 @@
 namespace {
 
 const QString sendingCaption = QStringLiteral("送信中");
-// Each block must be out within this time, held flow control included.
-constexpr qint64 lineLimitMs = 6000;
 // While a block waits, the windows repaint this often.
 constexpr qint64 paintSliceMs = 16;
 // The remaining count and the monitor start again every this many lines.
@@ -129,12 +127,16 @@ bool frmrs232c::transmit(const QStringList &lines, const iso::SendPlan &plan)
         if (!sendBlock(iso::block(lines[index])))
             return false;
     }
-    return !plan.endMark || sendBlock(iso::markBlock());
+    if (plan.endMark && !sendBlock(iso::markBlock()))
+        return false;
+    // The last blocks may still wait in the device: the send is done when they are out.
+    return MSComm1.drainOutput(lineStallMs, [this] { keepPainting(); });
 }
 
+// Each block must be out within the line's six seconds, held flow control included.
 bool frmrs232c::sendBlock(const QByteArray &bytes)
 {
-    const QDeadlineTimer limit(lineLimitMs);
+    const QDeadlineTimer limit(lineStallMs);
     const auto slice = [&] { return int(std::min(paintSliceMs, limit.remainingTime())); };
     try {
         bool out = MSComm1.Output(bytes, slice());

@@ -1,9 +1,11 @@
+#include "fake_line_status.h"
 #include "pty_peer.h"
 
 #include "platform/serial_control.h"
 
 #include "runtime/run_error.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,8 +62,12 @@ protected:
         return RunError::Number(0);
     }
 
+    // The device status the control reads once `useFakeLine` has run.
+    void useFakeLine() { control.setLineStatus(std::make_unique<FakeLineStatus>(fake)); }
+
     QTemporaryDir folder;
     PtyPeer peer;
+    FakeLine fake;
     SerialControl control;
 };
 
@@ -230,6 +236,137 @@ TEST_F(SerialControlTest, ALostDeviceClosesThePortAndIsToldOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost > 0; }));
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(control.PortOpen());
+}
+
+// The device checks parity and marks each faulty byte in the data, under every
+// settings string; Qt's own setting would have it ignore parity errors.
+TEST_F(SerialControlTest, TheDeviceMarksFaultyBytesInsteadOfIgnoringThem)
+{
+    for (const char *settings : {"9600,e,7,1", "4800,O,8,2", "9600,n,8,1"}) {
+        openWithHandshaking(3);
+        control.setSettings(QLatin1String(settings));
+        const termios seen = peer.deviceSettings();
+        EXPECT_TRUE(seen.c_iflag & INPCK) << settings;
+        EXPECT_TRUE(seen.c_iflag & PARMRK) << settings;
+        EXPECT_FALSE(seen.c_iflag & (IGNPAR | IGNBRK | BRKINT | ISTRIP)) << settings;
+        control.setPortOpen(false);
+    }
+}
+
+// The device doubles a received 0xFF to tell it from a mark; it arrives once.
+TEST_F(SerialControlTest, EveryByteValueArrivesAsItWasSent)
+{
+    openWithHandshaking(0);
+    control.setRThreshold(1);
+    QByteArray received;
+    control.OnComm = [&] {
+        if (control.CommEvent() == comm_event::receive)
+            received += control.InputBytes();
+    };
+    QByteArray bytes;
+    for (int b = 255; b >= 0; --b)
+        bytes.append(char(b));
+    peer.send(bytes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= bytes.size(); }));
+    EXPECT_EQ(received, bytes);
+}
+
+TEST_F(SerialControlTest, DrainingWaitsForTheDeviceQueueAndGivesUpWhenItStandsStill)
+{
+    useFakeLine();
+    openWithHandshaking(0);
+    fake.queued = 7;
+    EXPECT_EQ(control.OutBufferCount(), 7);
+    fake.drainStep = 1;
+    EXPECT_TRUE(control.drainOutput(2000));
+    EXPECT_EQ(fake.queued, 0);
+
+    fake.queued = 5;
+    fake.drainStep = 0;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(control.drainOutput(100));
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_EQ(fake.queued, 5);
+    // The line lets go, so that closing the port need not wait.
+    fake.queued = 0;
+}
+
+struct SettleCase {
+    const char *name;
+    std::function<void(SerialControl &)> step;
+};
+
+class SettleTest : public SerialControlTest, public testing::WithParamInterface<SettleCase> {};
+
+// Closing restores the device's earlier settings, and new settings apply at once:
+// bytes still queued go out first at the settings they were written for.
+TEST_P(SettleTest, QueuedBytesLeaveBeforeThePortClosesOrChangesItsSettings)
+{
+    useFakeLine();
+    openWithHandshaking(0);
+    fake.queued = 20;
+    fake.drainStep = 1;
+    GetParam().step(control);
+    EXPECT_EQ(fake.queued, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Port, SettleTest,
+    testing::Values(SettleCase{"Closing", [](SerialControl &c) { c.setPortOpen(false); }},
+                    SettleCase{"NewSettings", [](SerialControl &c) { c.setSettings(QStringLiteral("4800,n,8,1")); }},
+                    SettleCase{"NewHandshaking", [](SerialControl &c) { c.setHandshaking(1); }}),
+    [](const testing::TestParamInfo<SettleCase> &info) { return std::string(info.param.name); });
+
+struct FaultCase {
+    const char *name;
+    qint64 LineFaults::*count;
+    int event;
+};
+
+class LineFaultTest : public SerialControlTest, public testing::WithParamInterface<FaultCase> {};
+
+// Faults counted before the port opened raise nothing; one counted with a batch
+// raises its event after the batch's receive event.
+TEST_P(LineFaultTest, AFaultCountedWithABatchRaisesItsEvent)
+{
+    fake.faults.*GetParam().count = 5;
+    useFakeLine();
+    openWithHandshaking(0);
+    control.setRThreshold(1);
+    std::vector<int> events;
+    control.OnComm = [&] {
+        events.push_back(control.CommEvent());
+        if (control.CommEvent() == comm_event::receive)
+            control.InputBytes();
+    };
+    peer.send("A");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }));
+    fake.faults.*GetParam().count += 2;
+    peer.send("B");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() >= 3; }));
+    EXPECT_EQ(events, (std::vector<int>{comm_event::receive, comm_event::receive, GetParam().event}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LineFaultTest,
+                         testing::Values(FaultCase{"Break", &LineFaults::breaks, 1001},
+                                         FaultCase{"Framing", &LineFaults::framing, 1004},
+                                         FaultCase{"Overrun", &LineFaults::overrun, 1006},
+                                         FaultCase{"Parity", &LineFaults::parity, 1009}),
+                         [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
+// What came before the device was lost stays readable once the port has closed.
+TEST_F(SerialControlTest, BytesThatCameBeforeTheDeviceWasLostStayReadable)
+{
+    openWithHandshaking(0);
+    control.DeviceLost = [] {};
+    peer.send("O1\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.InBufferCount() == 3; }));
+    peer.hangUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !control.PortOpen(); }));
+    EXPECT_EQ(control.InBufferCount(), 3);
+    EXPECT_EQ(control.InputBytes(), QByteArray("O1\n"));
+    EXPECT_EQ(errorOf([&] { control.InputBytes(); }), RunError::PortNotOpen);
 }
 
 }

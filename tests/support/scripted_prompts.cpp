@@ -6,6 +6,11 @@ msg::Answer ScriptedPrompts::msgBox(const QString &text, int style, const QStrin
     log_.append(msgBoxTraceLine(text));
     if (whileOpen_)
         whileOpen_(text);
+    if (const auto shown = whileShowing_.find(text); shown != whileShowing_.end()) {
+        const std::function<void()> step = std::move(shown->second);
+        whileShowing_.erase(shown);
+        step();
+    }
     if (!msgAnswers_.empty()) {
         const msg::Answer a = msgAnswers_.front();
         msgAnswers_.pop_front();
@@ -38,6 +43,7 @@ void ScriptedPrompts::clear()
     msgAnswers_.clear();
     inputAnswers_.clear();
     whenOut_.clear();
+    whileShowing_.clear();
     messages_.clear();
     log_.clear();
     inputPositions_.clear();

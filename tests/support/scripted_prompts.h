@@ -27,6 +27,9 @@ public:
     // The user's time with each box: runs with the box's text (the prompt of an
     // input box) while the box is open, before it is answered.
     void whileOpen(std::function<void(const QString &text)> user) { whileOpen_ = std::move(user); }
+    // The next message box with this text runs `step` before it is answered, as
+    // if the user took that long to answer it; the box is already recorded then.
+    void whileShowing(const QString &text, std::function<void()> step) { whileShowing_[text] = std::move(step); }
 
     // Every message box text in order.
     const QStringList &messages() const { return messages_; }
@@ -41,6 +44,7 @@ private:
     std::deque<msg::Answer> msgAnswers_;
     std::deque<QString> inputAnswers_;
     std::map<QString, QString> whenOut_;
+    std::map<QString, std::function<void()>> whileShowing_;
     QStringList messages_;
     QStringList log_;
     std::vector<std::optional<ScreenPos>> inputPositions_;

@@ -1,3 +1,4 @@
+#include "fake_line_status.h"
 #include "transfer_fixture.h"
 
 #include <QDateTime>
@@ -148,5 +149,109 @@ TEST_F(ReceiveTest, OtherEventsAreNamedInText2)
     ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().Text2->text() == QStringLiteral("evedf"); }));
     EXPECT_TRUE(fileReaches(receivePath(), "\r\n\r\nA\x1a"));
 }
+
+TEST_F(ReceiveTest, TheBackupsOwnNameIsRefused)
+{
+    writeFile(QStringLiteral("bak$$$.$$$"), "G0\r\n");
+    startReceive(backup());
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + backup() +
+                                              QStringLiteral("は受信前の控えに使う名前です 受信しません")});
+    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
+    EXPECT_TRUE(transfer().cmd終了->isEnabled());
+    cancel();
+    EXPECT_EQ(contents(backup()), QByteArray("G0\r\n"));
+}
+
+struct FullDiskCase {
+    const char *name;
+    // The file cannot be put back: a folder has taken its name.
+    bool blocked;
+    const char *message;
+};
+
+class FullDiskTest : public ReceiveTest, public testing::WithParamInterface<FullDiskCase> {};
+
+// The write fails halfway through its bytes, as on a full disk.
+TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
+{
+    QFile::copy(writeFile(QStringLiteral("old"), "G0\r\n"), receivePath());
+    startReceive(receivePath());
+    transfer().writeReceived = [&](QFile &file, const QByteArray &bytes) {
+        file.write(bytes.left(bytes.size() / 2));
+        file.flush();
+        if (GetParam().blocked) {
+            QFile::remove(receivePath());
+            QDir().mkpath(receivePath() + QStringLiteral("/in-the-way"));
+        }
+        return false;
+    };
+    line.send("%\nO1\nG1\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
+                                              QStringLiteral("に書き込めません 受信を中止しました ") +
+                                              QString::fromUtf8(GetParam().message).arg(backup())});
+    EXPECT_EQ(contents(GetParam().blocked ? backup() : receivePath()), QByteArray("G0\r\n"));
+    EXPECT_EQ(QFile::exists(backup()), GetParam().blocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backup, FullDiskTest,
+    testing::Values(FullDiskCase{"PutBack", false, "ファイル%1から元に戻しました"},
+                    FullDiskCase{"KeptWhenItCannotGoBack", true, "元の中身はファイル%1に残っています"}),
+    [](const testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
+
+// The device goes while the box of a road stop is open: what came meanwhile is
+// stored once the box has closed, and only then is the lost port told.
+TEST_F(ReceiveTest, BytesThatCameDuringABoxAreStoredBeforeTheLostPortIsTold)
+{
+    startReceive(receivePath());
+    qsizetype messagesInBox = -1;
+    prompts.whileShowing(QStringLiteral("road stop 13H"), [&] {
+        line.send("B\nC\n");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() == 4; }));
+        line.hangUp();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !transfer().MSComm1.PortOpen(); }));
+        messagesInBox = prompts.messages().size();
+    });
+    line.send("%\nA\x93");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    EXPECT_EQ(messagesInBox, 1);
+    EXPECT_EQ(contents(receivePath()), QByteArray("\r\n\r\nA\x13" "B\r\nC\r\n"));
+    EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("road stop 13H"),
+                                               QStringLiteral("通信ポートが使えなくなりました ファイル") +
+                                                   receivePath() + QStringLiteral("は途中まで受信しています")}));
+}
+
+struct LineFaultCase {
+    const char *name;
+    qint64 LineFaults::*count;
+    const char *shown;
+};
+
+class LineFaultReceiveTest : public ReceiveTest, public testing::WithParamInterface<LineFaultCase> {
+protected:
+    FakeLine fake;
+};
+
+// A fault on the line is named in Text2, and the receive goes on.
+TEST_P(LineFaultReceiveTest, AFaultIsNamedInText2)
+{
+    transfer().MSComm1.setLineStatus(std::make_unique<FakeLineStatus>(fake));
+    startReceive(receivePath());
+    line.send("%\nO1\n");
+    ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
+    fake.faults.*GetParam().count += 1;
+    line.send("G1\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().Text2->text() == QLatin1String(GetParam().shown); }));
+    EXPECT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\nG1\r\n"));
+    EXPECT_TRUE(transfer().receiving());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LineFaultReceiveTest,
+                         testing::Values(LineFaultCase{"Break", &LineFaults::breaks, "break"},
+                                         LineFaultCase{"Framing", &LineFaults::framing, "frm"},
+                                         LineFaultCase{"Overrun", &LineFaults::overrun, "overrun"},
+                                         LineFaultCase{"Parity", &LineFaults::parity, "rxparity"}),
+                         [](const testing::TestParamInfo<LineFaultCase> &info) { return std::string(info.param.name); });
 
 }

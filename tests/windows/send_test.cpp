@@ -1,3 +1,4 @@
+#include "fake_line_status.h"
 #include "transfer_fixture.h"
 
 #include "runtime/text_file.h"
@@ -58,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         SendCase{"ToolTableWithoutItsLetter", "O1\r\nG1\r\nG2\r\nG3\r\nG4\r\n", "2", "",
                  QStringLiteral("Pで始まる 2-P工具テーブルデーターファイル がありません") + endOfSend},
         SendCase{"CharacterParityCannotCarry", "O1\r\nG1(\x82\xa0)\r\nM30\r\n", "1", "",
-                 QStringLiteral("行 2に送信できない文字があります") + endOfSend}),
+                 QStringLiteral("行 2に送信できない文字があります") + endOfSend},
+        SendCase{"CharacterParityCannotCarryOnTheLastLine", "O1\r\nG1\r\nM30(\x82\xa0)\r\n", "1", "",
+                 QStringLiteral("行 3に送信できない文字があります") + endOfSend}),
     [](const testing::TestParamInfo<SendCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SendTest, AnUnreadableFileIsReported)
@@ -142,6 +145,42 @@ TEST_F(SendTest, HeldLineEndsTheSendAfterSixSecondsWithNothingSent)
     EXPECT_GE(elapsed, 6000);
     line.send("\x11");
     EXPECT_EQ(lineBytes(), QByteArray());
+}
+
+// The device's output queue as the test says it drains.
+class SendQueueTest : public TransferFixture {
+protected:
+    void SetUp() override
+    {
+        TransferFixture::SetUp();
+        transfer().MSComm1.setLineStatus(std::make_unique<FakeLineStatus>(fake));
+    }
+
+    FakeLine fake;
+};
+
+// The blocks are out of the program's hands long before the device has sent them.
+TEST_F(SendQueueTest, TheSendIsDoneOnlyOnceTheDeviceHasSentItsQueue)
+{
+    fake.queued = 200;
+    fake.drainStep = 10;
+    const QString path = writeFile(QStringLiteral("P.rv4"), "O1234");
+    const QString done = path + QStringLiteral("  総行数 1   送信完了");
+    qint64 queuedWhenDone = -1;
+    prompts.whileShowing(done, [&] { queuedWhenDone = fake.queued; });
+    send(QStringLiteral("1"), path);
+    EXPECT_EQ(prompts.messages(), QStringList{done});
+    EXPECT_EQ(queuedWhenDone, 0);
+    EXPECT_EQ(lineBytes(), QByteArray("\xa5\n\xcf\xb1\xb2\x33\xb4\n\xa5\n"));
+}
+
+TEST_F(SendQueueTest, ALineLostWhileTheQueueWaitsGetsTheLineMessage)
+{
+    fake.queued = 100;
+    QTimer::singleShot(200, &transfer(), [&] { line.hangUp(); });
+    send(QStringLiteral("1"), writeFile(QStringLiteral("P.rv4"), "O1234"));
+    EXPECT_EQ(prompts.messages(), QStringList{lineFailure});
+    EXPECT_EQ(transfer().cmd送信->Caption(), QStringLiteral("送信"));
 }
 
 }

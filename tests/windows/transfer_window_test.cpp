@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 
+#include "editor/find_dialogs.h"
 #include "editor/frm_memo.h"
 
 #include "serial/frm_232cset.h"
@@ -111,6 +112,22 @@ TEST_F(TransferWindowTest, TheMainEditorHandsOverItsFolderAndNameAndLeavesTheSim
     openFromMenu();
     EXPECT_EQ(transfer().Tag.get(), QStringLiteral("/shop/rv4/"));
     EXPECT_EQ(transfer().cmd送信->Tag.get(), QStringLiteral("O1234.rv4"));
+}
+
+TEST_F(TransferWindowTest, TheMainEditorsTransferHidesTheFindDialogs)
+{
+    start();
+    forms->get<frm検索>().showOwnedBy(editor());
+    forms->get<frm置換>().showOwnedBy(editor());
+    forms->get<frm読出しファイル内検索>().showOwnedBy(editor());
+    settle();
+    ASSERT_TRUE(forms->get<frm置換>().isVisible());
+    editor().送受信_Click();
+    settle();
+    EXPECT_TRUE(transfer().isVisible());
+    EXPECT_FALSE(forms->get<frm検索>().isVisible());
+    EXPECT_FALSE(forms->get<frm置換>().isVisible());
+    EXPECT_FALSE(forms->get<frm読出しファイル内検索>().isVisible());
 }
 
 struct ExitCase {
