@@ -50,6 +50,7 @@ QString receiveFolder(const QString &selected)
 }
 
 // Copies a file whole: the target is replaced only once every byte is written.
+// The flush comes first and on its own: commit() does not notice a failed flush.
 bool copyWhole(const QString &from, const QString &to)
 {
     QFile source(from);
@@ -57,7 +58,7 @@ bool copyWhole(const QString &from, const QString &to)
         return false;
     QSaveFile target(to);
     return target.open(QIODevice::WriteOnly) && target.write(source.readAll()) == source.size() &&
-           target.commit();
+           target.flush() && target.commit();
 }
 
 QString inFile(const QString &path) { return QStringLiteral("ファイル") + path; }

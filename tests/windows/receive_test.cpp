@@ -1,4 +1,5 @@
 #include "fake_line_status.h"
+#include "file_size_limit.h"
 #include "transfer_fixture.h"
 
 #include <QDateTime>
@@ -99,6 +100,21 @@ TEST_F(ReceiveTest, CancelBeforeAnythingCameLeavesAnEmptyFile)
     EXPECT_EQ(prompts.messages(),
               QStringList{QStringLiteral("受信中止されました まだ一行も受信していません ファイル") + receivePath() +
                           QStringLiteral("の中身は空です")});
+}
+
+TEST_F(ReceiveTest, ABackupCutAtItsLastFlushStopsTheReceiveAndKeepsTheFile)
+{
+    const QByteArray old(3000, 'G');
+    QFile::copy(writeFile(QStringLiteral("old"), old), receivePath());
+    {
+        const FileSizeLimit full(1000);
+        startReceive(receivePath());
+    }
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
+                                              QStringLiteral("に書き込めません 受信しません")});
+    EXPECT_EQ(contents(receivePath()), old);
+    EXPECT_FALSE(QFile::exists(backup()));
+    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
 }
 
 TEST_F(ReceiveTest, AFileThatCannotBeWrittenDoesNotStart)
