@@ -13,6 +13,13 @@
 // file and the hand-over file goes through lineViews (splitLines and
 // readTextLines use it).
 
+// Reading keeps every byte: a byte that code page 932 cannot map, alone or as the
+// lead byte of a pair it does not assign, reads as its stand-in, the lone surrogate
+// U+DC00 + byte, and the byte after such a lead byte is read on its own. Writing
+// turns each stand-in back into its byte, so that bytes read and written again are
+// the same bytes (a character with two codes in the table comes back as the
+// table's code). A character the code page cannot hold (any other surrogate
+// included) does not read back as itself from the bytes written for it.
 QString decodeCp932(const QByteArray &bytes);
 QByteArray encodeCp932(const QString &text);
 
