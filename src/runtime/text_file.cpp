@@ -185,7 +185,11 @@ QByteArray encodeCp932(const QString &text)
 // Lines end at each CR, with the LF after it, or, in a text without CR, at each LF.
 std::vector<QStringView> lineViews(QStringView text)
 {
-    const bool lfEndsLines = !text.contains(u'\r');
+    return lineViews(text, !text.contains(u'\r'));
+}
+
+std::vector<QStringView> lineViews(QStringView text, bool lfEndsLines)
+{
     const char16_t end = lfEndsLines ? u'\n' : u'\r';
     std::vector<QStringView> lines;
     qsizetype start = 0;
@@ -211,6 +215,11 @@ QStringList splitLines(const QString &text)
 
 QString readText(const QString &path)
 {
+    return decodeCp932(readBytes(path));
+}
+
+QByteArray readBytes(const QString &path)
+{
     const QFileInfo info(path);
     if (!info.isFile())
         throw RunError(info.exists() ? RunError::PathFileAccessError : RunError::FileNotFound, path);
@@ -220,7 +229,7 @@ QString readText(const QString &path)
     // Something else put in its place between the test and the opening.
     if (file.isSequential())
         throw RunError(RunError::PathFileAccessError, path);
-    return decodeCp932(file.readAll());
+    return file.readAll();
 }
 
 QStringList readTextLines(const QString &path)

@@ -26,6 +26,8 @@ QByteArray encodeCp932(const QString &text);
 // The lines of decoded text by the rule above, as views into it; a final line
 // without an end counts, a final line end adds no empty line.
 std::vector<QStringView> lineViews(QStringView text);
+// The same for a part of a text, with whether the whole text holds no CR.
+std::vector<QStringView> lineViews(QStringView text, bool lfEndsLines);
 // The same lines as texts of their own.
 QStringList splitLines(const QString &text);
 
@@ -34,6 +36,8 @@ QStringList splitLines(const QString &text);
 // names something that is not a regular file (a folder, a device, a FIFO, a
 // socket): such a file is never opened, since reading one may never end.
 QString readText(const QString &path);
+// The same as bytes, not decoded.
+QByteArray readBytes(const QString &path);
 // The same as lines.
 QStringList readTextLines(const QString &path);
 
