@@ -7,6 +7,8 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,21 @@ void beginReading(ProgramBuffer &buffer, PageButtonSink &buttons)
 QString bufferText::cannotRead(const QString &path)
 {
     return QStringLiteral("ファイルを読み込めません") + u'\r' + path;
+}
+
+QString bufferText::lineTooLong(const QString &path, qsizetype number, bool holdsLf)
+{
+    QString text = QStringLiteral("長すぎる行があるファイルは編集できません") + u'\r' + path + u'\r' +
+                   QStringLiteral("%1 行目が %2 文字を超えています").arg(number).arg(ProgramBuffer::maxLineLength);
+    if (holdsLf)
+        text += u'\r' + QStringLiteral("CRのあるファイルでは、LFだけでは行が終わりません");
+    return text;
+}
+
+QString bufferText::textTooLong(const QString &path)
+{
+    return QStringLiteral("大きすぎるファイルは編集できません") + u'\r' + path + u'\r' +
+           QStringLiteral("読み込む行が合わせて %1 文字を超えています").arg(ProgramBuffer::maxTextLength);
 }
 
 BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, const QStringList &lines)
@@ -173,21 +190,74 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
     return result;
 }
 
+namespace {
+
+// The buffer left as after reading an empty file, with the message why.
+BufferReading unread(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &message)
+{
+    beginReading(buffer, buttons);
+    buffer.headtext.clear();
+    BufferReading result;
+    result.outcome = BufferReading::Outcome::Unreadable;
+    result.messages.append(message);
+    result.pend = 1;
+    result.p = 1;
+    return result;
+}
+
+// The bytes of a file that decide its reading: those of the lines it may read at
+// their limits (two bytes a character, two a line end) and more, so that a line or
+// a text beyond its limit shows as such within them, and the one line after them
+// shows that it is there.
+constexpr qsizetype bytesLookedAt = 2 * (qsizetype(ProgramBuffer::maxTextLength) + ProgramBuffer::maxLineLength) +
+                                    2 * (ProgramBuffer::maxLinesRead + 1) + 2;
+
+// Why the buffer does not take the file whose lines these are, if it does not: a
+// line to be read longer than ProgramBuffer::maxLineLength, or the lines to be
+// read longer than ProgramBuffer::maxTextLength together.
+std::optional<QString> refusal(const QString &path, const std::vector<QStringView> &lines)
+{
+    const qsizetype readable = std::min<qsizetype>(lines.size(), ProgramBuffer::maxLinesRead);
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < readable; ++i) {
+        if (lines[i].size() > ProgramBuffer::maxLineLength)
+            return bufferText::lineTooLong(path, i + 1, lines[i].contains(u'\n'));
+        total += lines[i].size();
+    }
+    if (total > ProgramBuffer::maxTextLength)
+        return bufferText::textTooLong(path);
+    return std::nullopt;
+}
+
+// The lines that the reading looks at: those it may read and the one after them,
+// which tells whether a line is left unread.
+QStringList linesLookedAt(const std::vector<QStringView> &lines)
+{
+    const qsizetype count = std::min<qsizetype>(lines.size(), ProgramBuffer::maxLinesRead + 1);
+    QStringList texts;
+    texts.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        texts.append(lines[i].toString());
+    return texts;
+}
+
+} // namespace
+
 BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &path)
 {
-    QStringList lines;
+    QByteArray bytes;
     try {
-        lines = readTextLines(path);
+        bytes = readBytes(path);
     } catch (const RunError &) {
         // A message instead of empty views under the file's name.
-        beginReading(buffer, buttons);
-        buffer.headtext.clear();
-        BufferReading result;
-        result.outcome = BufferReading::Outcome::Unreadable;
-        result.messages.append(bufferText::cannotRead(path));
-        result.pend = 1;
-        result.p = 1;
-        return result;
+        return unread(buffer, buttons, bufferText::cannotRead(path));
     }
-    return readProgramLines(buffer, buttons, lines);
+    // Whether an LF ends a line depends on the whole file; the rest is decided
+    // within its first bytes.
+    const bool lfEndsLines = !bytes.contains('\r');
+    const QString text = decodeCp932(bytes.first(std::min(bytes.size(), bytesLookedAt)));
+    const std::vector<QStringView> lines = lineViews(text, lfEndsLines);
+    if (const auto why = refusal(path, lines))
+        return unread(buffer, buttons, *why);
+    return readProgramLines(buffer, buttons, linesLookedAt(lines));
 }

@@ -33,13 +33,20 @@ inline const QString tooManyPrograms =
     QStringLiteral("199を超えるプログラムは編集できません 前半の199プログラムまでを読み込みます");
 // The file could not be read: this, CR, and its path.
 QString cannotRead(const QString &path);
+// The file is not read since one of its lines (the first, `number` counted from 1)
+// is longer than ProgramBuffer::maxLineLength: this, CR, its path, CR, the line
+// and the limit; when that line holds an LF, also why the LF ends no line there.
+QString lineTooLong(const QString &path, qsizetype number, bool holdsLf);
+// The file is not read since the lines to be read are longer than
+// ProgramBuffer::maxTextLength together: this, CR, its path, CR and the limit.
+QString textTooLong(const QString &path);
 }
 
 struct BufferReading {
     enum class Outcome {
         Complete,      // a line ended the header: the programs are in the buffer
         NoProgramLine, // the file ended within its header (or was empty)
-        Unreadable,    // the file could not be read; the buffer holds no line of it
+        Unreadable,    // the file could not be read, or is too long to show: the buffer holds no line of it
     };
 
     Outcome outcome = Outcome::Complete;
@@ -63,7 +70,11 @@ struct BufferReading {
 BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, const QStringList &lines);
 
 // Reads the file at `path` into the buffer. A file that cannot be read gives the
-// outcome Unreadable with the message bufferText::cannotRead(path); the buffer is
-// then left as after reading an empty file (`headtext` empty, the page buttons
-// untouched but for button 0's caption " 1"), without the no-program message.
+// outcome Unreadable with the message bufferText::cannotRead(path), and so does a
+// file whose lines to be read the views could not show at once (each step would
+// take seconds): with the message bufferText::lineTooLong when one of them is longer
+// than ProgramBuffer::maxLineLength, bufferText::textTooLong when together they are
+// longer than ProgramBuffer::maxTextLength. The buffer is then left as after
+// reading an empty file (`headtext` empty, the page buttons untouched but for
+// button 0's caption " 1"), without the no-program message.
 BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &path);

@@ -23,6 +23,8 @@ struct ProgramBuffer {
     static constexpr int maxPrograms = 199;     // so that the list with its free entry has pend <= 200
     static constexpr int pageCount = PageButtonSink::count; // pagetext(0 to 26), one page per button
     static constexpr int pageLines = 1000;      // a page boundary at every multiple of 1,000
+    static constexpr int maxLineLength = 10000;     // characters of one line that the views show at once
+    static constexpr int maxTextLength = 4000000;   // characters of the lines read, together
 
     ProgramBuffer() = default;
     ProgramBuffer(const ProgramBuffer &) = delete;

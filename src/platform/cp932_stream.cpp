@@ -1,5 +1,7 @@
 #include "cp932_stream.h"
 
+#include "runtime/text_file.h"
+
 namespace {
 
 constexpr char16_t replacement = 0x30FB;
@@ -27,11 +29,11 @@ QString Cp932Stream::decode(const QByteArray &bytes)
     return text;
 }
 
+// A character the code page assigns reads as one character; a pair or byte it
+// does not assign reads as stand-ins, lone surrogates.
 QChar Cp932Stream::character(const QByteArray &bytes)
 {
-    table_.resetState();
-    const QString decoded = table_.decode(bytes);
-    const bool assigned = !table_.hasError() && decoded.size() == 1 && decoded[0] != QChar(0x1A) &&
-                          decoded[0] != QChar::ReplacementCharacter;
+    const QString decoded = decodeCp932(bytes);
+    const bool assigned = decoded.size() == 1 && !decoded[0].isSurrogate();
     return assigned ? decoded[0] : QChar(replacement);
 }

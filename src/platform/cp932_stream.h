@@ -2,16 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 
 #include <optional>
 
 // Decodes code page 932 bytes that arrive in pieces, as the serial line delivers
 // them: a double-byte character split between two pieces comes out whole. Every
-// byte below 0x80 is the character of the same code (the ICU table behind
-// "windows-31j" exchanges 0x1A, 0x1C and 0x7F); a lead byte takes the byte after
-// it, whatever it is, and a pair or byte that code page 932 does not assign
-// becomes its replacement character "・".
+// byte below 0x80 is the character of the same code; a lead byte takes the byte
+// after it, whatever it is, and a pair or byte that code page 932 does not assign
+// becomes its replacement character "・" (the serial control's text input; files
+// keep such bytes as stand-ins instead, see decodeCp932).
 class Cp932Stream {
 public:
     QString decode(const QByteArray &bytes);
@@ -20,6 +19,5 @@ public:
 private:
     QChar character(const QByteArray &bytes);
 
-    QStringDecoder table_{"windows-31j"};
     std::optional<char> lead_;
 };

@@ -9,7 +9,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,58 @@ bool holdsExchangedBytes(const QByteArray &bytes)
 bool leadByte(uchar b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool trailByte(uchar b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
+// A byte from 0x80 up that code page 932 cannot map reads as the lone surrogate
+// U+DC00 + byte, its stand-in, and writes back as that byte.
+constexpr char16_t standInBase = 0xDC00;
+bool isStandIn(char16_t c) { return c >= standInBase + 0x80 && c <= standInBase + 0xFF; }
+
+// The characters of the bytes from 0x80 up, taken from the table once: `single`
+// for a byte alone (a stand-in where the table assigns none), `pairs` for a lead
+// byte and its trail byte (0 where the table assigns none).
+struct CodeTable {
+    std::array<char16_t, 256> single{};
+    std::vector<char16_t> pairs = std::vector<char16_t>(0x10000);
+};
+
+// The table's character for the bytes, or 0 when it assigns none: it reads an
+// unassigned pair as U+FFFD and a byte it does not know as U+001A. A decoder keeps
+// its error once it has one, so a new one takes over after an error.
+char16_t tableCharacter(QStringDecoder &decoder, QByteArrayView bytes)
+{
+    decoder.resetState();
+    const QString decoded = decoder.decode(bytes);
+    const bool assigned = !decoder.hasError() && decoded.size() == 1 && decoded[0] != QChar(0x1A) &&
+                          decoded[0] != QChar::ReplacementCharacter;
+    if (decoder.hasError())
+        decoder = QStringDecoder(codePage);
+    return assigned ? decoded[0].unicode() : 0;
+}
+
+CodeTable readCodeTable()
+{
+    QStringDecoder decoder(codePage);
+    CodeTable table;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const char byte = char(b);
+        const char16_t c = leadByte(uchar(b)) ? 0 : tableCharacter(decoder, QByteArrayView(&byte, 1));
+        table.single[b] = c ? c : char16_t(standInBase + b);
+        if (!leadByte(uchar(b)))
+            continue;
+        for (int t = 0x40; t <= 0xFC; ++t)
+            if (trailByte(uchar(t))) {
+                const char pair[] = {byte, char(t)};
+                table.pairs[b << 8 | t] = tableCharacter(decoder, QByteArrayView(pair, 2));
+            }
+    }
+    return table;
+}
+
+const CodeTable &codeTable()
+{
+    static const CodeTable table = readCodeTable();
+    return table;
+}
+
 // Copies the ASCII bytes from i as characters, in blocks of 16 bytes, each copied
 // and tested on its own, which the compiler does many bytes at a time; returns
 // where they end.
@@ -62,68 +116,81 @@ qsizetype copyAscii(const uchar *in, qsizetype i, qsizetype n, char16_t *out, qs
     return i;
 }
 
-// Where the run of other bytes from i ends: before the first ASCII byte that is no
-// trail byte, or before a lead byte without its trail byte.
-qsizetype endOfWholeCharacters(const uchar *in, qsizetype i, qsizetype n)
+// Writes the characters of the run of other bytes from i; returns where it ends.
+// A lead byte whose pair the table does not assign reads as its stand-in alone,
+// and the byte after it is read again on its own.
+qsizetype copyOthers(const CodeTable &table, const uchar *in, qsizetype i, qsizetype n, char16_t *out,
+                     qsizetype &length)
 {
     while (i < n && in[i] >= 0x80) {
-        if (!leadByte(in[i]))
-            ++i;
-        else if (i + 1 < n && trailByte(in[i + 1]))
-            i += 2;
-        else
-            break;
+        const char16_t pair = i + 1 < n ? table.pairs[in[i] << 8 | in[i + 1]] : 0;
+        out[length++] = pair ? pair : table.single[in[i]];
+        i += pair ? 2 : 1;
     }
     return i;
 }
 
-}
-
-// ASCII bytes are their own characters (the three exchanged ones included), so
-// only the runs of other bytes go through the table. A run never ends inside a
-// character: a lead byte without its trail byte reads as U+001A, as the table reads
-// it, and at the end of the bytes it is dropped.
-QString decodeCp932(const QByteArray &bytes)
+// The text in code page 932 without stand-ins, the three exchanged control
+// characters put right.
+QByteArray encodeByTable(QStringEncoder &encoder, QStringView text)
 {
-    const auto *in = reinterpret_cast<const uchar *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    QStringDecoder decoder(codePage);
-    QString text(n, Qt::Uninitialized);
-    auto *out = reinterpret_cast<char16_t *>(text.data());
-    qsizetype length = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        i = copyAscii(in, i, n, out, length);
-        const qsizetype run = endOfWholeCharacters(in, i, n);
-        if (run > i) {
-            const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + length), QByteArrayView(in + i, run - i));
-            length = reinterpret_cast<const char16_t *>(end) - out;
-            i = run;
-        }
-        if (i < n && in[i] >= 0x80) {
-            if (i + 1 < n)
-                out[length++] = u'\x1a';
-            ++i;
-        }
-    }
-    text.truncate(length);
-    return text;
-}
-
-QByteArray encodeCp932(const QString &text)
-{
-    QStringEncoder encoder(codePage);
+    encoder.resetState();
     const QByteArray bytes = encoder.encode(text);
     if (!holdsExchangedBytes(bytes))
         return bytes;
     return exchanged(bytes, {'\x7f', '\x1a', '\x1c'}, {'\x1a', '\x1c', '\x7f'});
 }
 
+}
+
+// ASCII bytes are their own characters (the three exchanged ones included); the
+// other bytes are looked up in the table, so that every byte the code page cannot
+// map, alone or as the lead of a pair, becomes its stand-in.
+QString decodeCp932(const QByteArray &bytes)
+{
+    const CodeTable &table = codeTable();
+    const auto *in = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString text(n, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+    qsizetype length = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        i = copyAscii(in, i, n, out, length);
+        i = copyOthers(table, in, i, n, out, length);
+    }
+    text.truncate(length);
+    return text;
+}
+
+// A stand-in writes as its byte, every other character through the table.
+QByteArray encodeCp932(const QString &text)
+{
+    QStringEncoder encoder(codePage);
+    QByteArray bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!isStandIn(c))
+            continue;
+        bytes += encodeByTable(encoder, QStringView(text).sliced(start, i - start));
+        bytes += char(c - standInBase);
+        start = i + 1;
+    }
+    if (start == 0)
+        return encodeByTable(encoder, text);
+    return bytes + encodeByTable(encoder, QStringView(text).sliced(start));
+}
+
 // Lines end at each CR, with the LF after it or before it, or, in a text without
 // CR, at each LF.
 std::vector<QStringView> lineViews(QStringView text)
 {
-    const bool lfEndsLines = !text.contains(u'\r');
+    return lineViews(text, !text.contains(u'\r'));
+}
+
+std::vector<QStringView> lineViews(QStringView text, bool lfEndsLines)
+{
     const char16_t end = lfEndsLines ? u'\n' : u'\r';
     std::vector<QStringView> lines;
     qsizetype start = 0;
@@ -150,6 +217,11 @@ QStringList splitLines(const QString &text)
 
 QString readText(const QString &path)
 {
+    return decodeCp932(readBytes(path));
+}
+
+QByteArray readBytes(const QString &path)
+{
     const QFileInfo info(path);
     if (!info.isFile())
         throw RunError(info.exists() ? RunError::PathFileAccessError : RunError::FileNotFound, path);
@@ -159,7 +231,7 @@ QString readText(const QString &path)
     // Something else put in its place between the test and the opening.
     if (file.isSequential())
         throw RunError(RunError::PathFileAccessError, path);
-    return decodeCp932(file.readAll());
+    return file.readAll();
 }
 
 QStringList readTextLines(const QString &path)

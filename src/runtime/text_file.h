@@ -13,12 +13,21 @@
 // file and the hand-over file goes through lineViews (splitLines and
 // readTextLines use it).
 
+// Reading keeps every byte: a byte that code page 932 cannot map, alone or as the
+// lead byte of a pair it does not assign, reads as its stand-in, the lone surrogate
+// U+DC00 + byte, and the byte after such a lead byte is read on its own. Writing
+// turns each stand-in back into its byte, so that bytes read and written again are
+// the same bytes (a character with two codes in the table comes back as the
+// table's code). A character the code page cannot hold (any other surrogate
+// included) does not read back as itself from the bytes written for it.
 QString decodeCp932(const QByteArray &bytes);
 QByteArray encodeCp932(const QString &text);
 
 // The lines of decoded text by the rule above, as views into it; a final line
 // without an end counts, a final line end adds no empty line.
 std::vector<QStringView> lineViews(QStringView text);
+// The same for a part of a text, with whether the whole text holds no CR.
+std::vector<QStringView> lineViews(QStringView text, bool lfEndsLines);
 // The same lines as texts of their own.
 QStringList splitLines(const QString &text);
 
@@ -27,6 +36,8 @@ QStringList splitLines(const QString &text);
 // names something that is not a regular file (a folder, a device, a FIFO, a
 // socket): such a file is never opened, since reading one may never end.
 QString readText(const QString &path);
+// The same as bytes, not decoded.
+QByteArray readBytes(const QString &path);
 // The same as lines.
 QStringList readTextLines(const QString &path);
 

@@ -1,6 +1,11 @@
 #include "reading_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 // The limits of a reading: at most 25,999 header and
 // program lines together, the line message only when a line is left unread; at most
@@ -139,3 +144,93 @@ TEST(ReadingLimits, The199ProgramsOfTheLargestFile)
 }
 
 } // namespace
+
+namespace {
+
+// Files with very long lines, as the reading rule splits them: the buffer takes a
+// line of up to ProgramBuffer::maxLineLength characters whole; a longer one among
+// the lines to be read refuses the file with the message, leaving the buffer as
+// after reading an empty file.
+struct LongLineCase {
+    const char *name;
+    QByteArray bytes;
+    // The refused line, counted from 1, and whether the message tells about the
+    // LF; 0 when the file is read or refused as a whole.
+    qsizetype line;
+    bool holdsLf;
+    // Whether the lines to be read together refuse the file.
+    bool tooLongTogether = false;
+};
+
+void PrintTo(const LongLineCase &c, std::ostream *os) { *os << c.name; }
+
+class LongLines : public testing::TestWithParam<LongLineCase> {};
+
+const QByteArray longest(ProgramBuffer::maxLineLength, 'G');
+
+TEST_P(LongLines, AreReadWholeUpToTheLimitAndRefuseTheFileBeyondIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("long.rv4"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes);
+    file.close();
+    Reader r;
+    r.read({QStringLiteral("(OLD HEADER)"), QStringLiteral("O1"), QStringLiteral("O2")});
+    const BufferReading result = readProgramFile(r.buffer, r.buttons, path);
+    if (GetParam().line == 0 && !GetParam().tooLongTogether) {
+        EXPECT_EQ(result.outcome, BufferReading::Outcome::Complete);
+        EXPECT_EQ(r.buffer.filelines[2].size(), ProgramBuffer::maxLineLength);
+        return;
+    }
+    const QString message = GetParam().tooLongTogether
+                                ? bufferText::textTooLong(path)
+                                : bufferText::lineTooLong(path, GetParam().line, GetParam().holdsLf);
+    EXPECT_EQ(result.outcome, BufferReading::Outcome::Unreadable);
+    EXPECT_EQ(result.messages, QStringList{message});
+    EXPECT_TRUE(r.buffer.headtext.isEmpty());
+    EXPECT_TRUE(result.readView.isEmpty());
+    EXPECT_EQ(result.pend, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LongLines,
+    testing::Values(
+        LongLineCase{"LineOfTheLimitIsReadWhole", "O0001\r\n" + longest + "\r\nM30\r\n", 0, false},
+        LongLineCase{"OneCharacterMoreRefusesTheFile", "O0001\r\n" + longest + "G\r\nM30\r\n", 2, false},
+        LongLineCase{"FileWithoutLineEnds", "O0001" + longest.repeated(3), 1, false},
+        LongLineCase{"LfLogWithOneCr", "O0001\r" + QByteArray("G01X1.\n").repeated(2000), 2, true},
+        LongLineCase{"LfLogWithoutCrIsRead", "O0001\n" + longest + "\n" + QByteArray("G01X1.\n").repeated(2000), 0,
+                     false},
+        LongLineCase{"LinesOfTheTextLimitAreRead",
+                     "O0001\r\n" + (longest + "\r\n").repeated(ProgramBuffer::maxTextLength / longest.size() - 1) +
+                         QByteArray(longest.size() - 5, 'G'),
+                     0, false},
+        LongLineCase{"LinesLongerThanTheTextLimitTogether",
+                     "O0001\r\n" + (longest + "\r\n").repeated(ProgramBuffer::maxTextLength / longest.size() - 1) +
+                         QByteArray(longest.size() - 4, 'G'),
+                     0, false, true},
+        LongLineCase{"NineMegabytesWithoutLineEnds", "O0001" + QByteArray(9000000, 'G'), 1, false},
+        LongLineCase{"NineMegabytesOfShortLinesReadTheirFirstLines",
+                     "O0001\r\n" + longest + "\r\n" + QByteArray("G01X1.\r\n").repeated(1100000), 0, false},
+        LongLineCase{"ACrFarBehindKeepsEveryLfInTheLines",
+                     "O0001\n" + longest + "\n" + QByteArray("G01X1.\n").repeated(1300000) + "\r", 1, true},
+        LongLineCase{"LongLinePastTheLinesReadIsNotLookedAt",
+                     "O0001\r\n" + longest + "\r\n" + QByteArray("G01X1.\r\n").repeated(25997) + longest + "G", 0,
+                     false}),
+    [](const testing::TestParamInfo<LongLineCase> &info) { return std::string(info.param.name); });
+
+TEST(LongLines, TheMessagesNameTheFileAndTheLimit)
+{
+    EXPECT_EQ(bufferText::textTooLong(QStringLiteral("/p/BIG.rv4")),
+              QStringLiteral("大きすぎるファイルは編集できません\r/p/BIG.rv4\r読み込む行が合わせて 4000000 文字を超えています"));
+    EXPECT_EQ(bufferText::lineTooLong(QStringLiteral("/p/LOG.txt"), 2, false),
+              QStringLiteral("長すぎる行があるファイルは編集できません\r/p/LOG.txt\r2 行目が 10000 文字を超えています"));
+    EXPECT_EQ(bufferText::lineTooLong(QStringLiteral("/p/LOG.txt"), 2, true),
+              QStringLiteral("長すぎる行があるファイルは編集できません\r/p/LOG.txt\r2 行目が 10000 文字を超えています\r"
+                             "CRのあるファイルでは、LFだけでは行が終わりません"));
+}
+
+}

@@ -163,3 +163,31 @@ TEST_F(TextSearchTest, ARefusedKeywordTextSearchesNothing)
 }
 
 }
+
+namespace {
+
+// Bytes that code page 932 cannot map read as stand-ins, one per byte: each matches
+// itself and nothing else, whatever the folding of case and width does to the rest.
+TEST_F(TextSearchTest, StandInsMatchOnlyThemselves)
+{
+    QFile file(folder() + QStringLiteral("odd.rv4"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("O1\r\n(\x85\x40)\r\n(\x85\x41)\r\n(\x86\x40)\r\n(\xb6\xde\xff)\r\n(\x80)\r\n");
+    file.close();
+    const struct {
+        const char *what;
+        QString keywords;
+        QStringList rows;
+    } cases[] = {
+        {"a stand-in and the character after it", QStringLiteral(u"\xDC85@"), {QStringLiteral(u"O1 : (\xDC85@)::    1-    6(    6 )")}},
+        {"a stand-in alone", QStringLiteral(u"\xDC86"), {QStringLiteral(u"O1 : (\xDC86@)::    1-    6(    6 )")}},
+        {"a stand-in after a half-width kana with its mark", QStringLiteral(u"ガ\xDCFF"),
+         {QStringLiteral(u"O1 : (ｶﾞ\xDCFF)::    1-    6(    6 )")}},
+        {"a stand-in of another byte", QStringLiteral(u"\xDC81"), {}},
+        {"the character of the byte's own code", QStringLiteral(u"\x0085@"), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(hits(searchInFiles(folder(), {row(QStringLiteral("odd.rv4"))}, c.keywords)), c.rows) << c.what;
+}
+
+}

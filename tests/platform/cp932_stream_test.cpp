@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"DoubleByteSplitBetweenPieces", {"O1\x82", "\xa0"}, QStringLiteral("O1あ")},
         StreamCase{"LeadByteBeforeLineFeedIsTheReplacement", {"\x8d\n", "A"}, QStringLiteral("・A")},
         StreamCase{"HalfWidthKatakana", {"\xa5\xb1"}, QStringLiteral("･ｱ")},
-        StreamCase{"UnassignedPairIsTheReplacement", {"\x85\x40"}, QStringLiteral("・")}),
+        StreamCase{"UnassignedPairIsTheReplacement", {"\x85\x40"}, QStringLiteral("・")},
+        StreamCase{"CharactersAfterAReplacementReadAsThemselves", {"\x85\x40\x82\xa0\xff\xb1"},
+                   QStringLiteral("・あ・ｱ")}),
     [](const testing::TestParamInfo<StreamCase> &info) { return std::string(info.param.name); });
 
 }

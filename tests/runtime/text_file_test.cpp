@@ -108,9 +108,9 @@ TEST(TextFile, DecodesMixedAndBrokenBytesCharacterByCharacter)
          QStringLiteral("G01X10.Z-5.F0.2(荒)N1234567あ")},
         {"a trail byte in the ASCII range", QByteArray("\x83\x5c\x83\x7e\\"), QStringLiteral("ソミ\\")},
         {"half-width katakana", QByteArray("\xb6\xde\xb2\xc4\xde"), QStringLiteral("ｶﾞｲﾄﾞ")},
-        {"a lead byte before an ASCII byte", QByteArray("\x90\x24" "A"), QStringLiteral("\u001a$A")},
-        {"a lead byte before a control byte", QByteArray("\x9e\x7f\x7f", 3), QStringLiteral("\u001a\u007f\u007f")},
-        {"a lead byte at the end", QByteArray("AB\x90"), QStringLiteral("AB")},
+        {"a lead byte before an ASCII byte", QByteArray("\x90\x24" "A"), QStringLiteral(u"\xDC90$A")},
+        {"a lead byte before a control byte", QByteArray("\x9e\x7f\x7f", 3), QStringLiteral(u"\xDC9E\u007f\u007f")},
+        {"a lead byte at the end", QByteArray("AB\x90"), QStringLiteral(u"AB\xDC90")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(decodeCp932(c.bytes), c.text) << c.name;
