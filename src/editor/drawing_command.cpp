@@ -66,8 +66,8 @@ void Frm編集::Form_KeyDown(int &keyCode, int shift)
         drawingKeyDown(engine_.state(), keyCode);
 }
 
-void Frm編集::fetchProgram(const QString &name)
+void Frm編集::fetchProgram(const QString &name, Prompts &boxes)
 {
     const QString folder = fname.isEmpty() ? QString() : QFileInfo(fname).absolutePath();
-    fetchCalledProgram(prompts(), folder, name, true);
+    fetchCalledProgram(boxes, folder, name, true);
 }

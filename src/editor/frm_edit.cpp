@@ -20,8 +20,8 @@ constexpr Colour editViewBackColour = colours::black;
 Frm編集::Frm編集(Forms &forms)
     : Form(forms), canvas_(15, 15),
       host_({*this, canvas_, forms.prompts(), [this](int code) { Form_KeyDown(code, 0); },
-             [this](const QString &name) { fetchProgram(name); }}),
-      engine_(Profile::Main, host_), p(engine_.state().p),
+             [this](const QString &name, Prompts &boxes) { fetchProgram(name, boxes); }}),
+      engine_(Profile::Main, host_), Timer1(forms, [this] { Timer1_Timer(); }), p(engine_.state().p),
       qflg(engine_.state().qflg), bflg(engine_.state().bflg), mybflg(engine_.state().mybflg),
       flgif(engine_.state().flgif), sqrerr(engine_.state().sqrerr), mybspeed(engine_.state().mybspeed)
 {
@@ -31,7 +31,6 @@ Frm編集::Frm編集(Forms &forms)
     bindEngineFields();
     connectViewEvents();
     Timer1.setInterval(0);
-    QObject::connect(&Timer1, &QTimer::timeout, client(), [this] { Timer1_Timer(); });
 }
 
 Frm編集::~Frm編集() = default;

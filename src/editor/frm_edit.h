@@ -7,11 +7,11 @@
 #include "platform/controls.h"
 #include "platform/file_dialogs.h"
 #include "platform/form.h"
+#include "platform/form_timer.h"
 #include "platform/image_canvas.h"
 
 #include <QDateTime>
 #include <QStringList>
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,7 @@ public:
     Label *Label1;
     RichTextBox *RichTextBox2;
     QPlainTextEdit *Text1;
-    QTimer Timer1;
+    FormTimer Timer1;
 
     // Menu commands.
     QAction *読出;
@@ -196,8 +196,9 @@ private:
     void fillEditView(const QString &text, Colour colour);
     // A message of the reading, shown once per activation.
     void readingMessage(const QString &text);
-    // The called program of a drawing run, from the folder of the loaded file.
-    void fetchProgram(const QString &name);
+    // The called program of a drawing run, from the folder of the loaded file; a
+    // missing one is named in one of the run's boxes.
+    void fetchProgram(const QString &name, Prompts &boxes);
     // The lathe type question of the drawing command; false when it was declined.
     bool askLatheType();
 

@@ -27,7 +27,7 @@ constexpr double textPoints = 9;
 frmMemo::frmMemo(Forms &forms)
     : Form(forms), canvas_(designWidth, designHeight),
       host_({*this, canvas_, forms.prompts(), [this](int code) { Form_KeyDown(code, 0); },
-             [this](const QString &name) { fetchProgram(name); }}),
+             [this](const QString &name, Prompts &boxes) { fetchProgram(name, boxes); }}),
       engine_(Profile::Memo, host_)
 {
     setTwipsSize(designWidth, designHeight);

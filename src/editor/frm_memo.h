@@ -80,8 +80,9 @@ private:
     // The folder of the path in the caption, with its closing separator; empty when
     // the caption names none.
     QString captionFolder() const;
-    // The called program of a drawing run, from the folder of the caption's path.
-    void fetchProgram(const QString &name);
+    // The called program of a drawing run, from the folder of the caption's path;
+    // a missing one is named in one of the run's boxes.
+    void fetchProgram(const QString &name, Prompts &boxes);
     // The window after a drawing run that did not give it back itself.
     void giveBackControls();
 

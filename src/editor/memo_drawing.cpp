@@ -65,8 +65,8 @@ void frmMemo::Form_MouseDown(int button, int shift, double x, double y)
         drawingMouseDown(engine_.state(), button, x, y);
 }
 
-void frmMemo::fetchProgram(const QString &name)
+void frmMemo::fetchProgram(const QString &name, Prompts &boxes)
 {
     const QString folder = captionFolder();
-    fetchCalledProgram(forms().prompts(), folder.isEmpty() ? QDir::currentPath() : folder, name, false);
+    fetchCalledProgram(boxes, folder.isEmpty() ? QDir::currentPath() : folder, name, false);
 }

@@ -11,8 +11,9 @@ class Form;
 class RichTextBox;
 
 // What an editor window gives its drawing engine: its edit text, its surface, its
-// boxes, its controls to hide and show, and a yield that lets every window of the
-// program handle its events. Keystrokes the run sends its own window wait in a
+// boxes (the surface shows everything drawn so far before each of them opens), its
+// controls to hide and show, and a yield that lets every window of the program
+// handle its events. Keystrokes the run sends its own window wait in a
 // queue until the next yield, when the window's key handler gets them; a box that
 // opens first takes them instead, and an Enter among them closes it at once with
 // its default answer, as the box itself would.
@@ -24,8 +25,9 @@ public:
         Prompts &prompts;
         // The window's key handler, for the queued keystrokes.
         std::function<void(int keyCode)> keyDown;
-        // Fetches a called program into the hand-over file.
-        std::function<void(const QString &name)> fetch;
+        // Fetches a called program into the hand-over file, telling the user
+        // through the run's boxes when it is missing.
+        std::function<void(const QString &name, Prompts &boxes)> fetch;
     };
 
     explicit WindowEngineHost(Window window);
@@ -46,7 +48,7 @@ public:
     Prompts &prompts() override { return boxes_; }
     void doEvents() override;
     bool windowVisible() const override;
-    void fetchProgram(const QString &name) override { window_.fetch(name); }
+    void fetchProgram(const QString &name) override { window_.fetch(name, boxes_); }
 
 private:
     class Boxes : public Prompts {

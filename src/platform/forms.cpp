@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-Forms::Forms(Prompts &prompts, FileDialogs &dialogs) : prompts_(prompts), dialogs_(dialogs)
+Forms::Forms(Prompts &prompts, FileDialogs &dialogs) : prompts_(prompts, open_), dialogs_(dialogs, open_)
 {
     qApp->installEventFilter(this);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "counted_boxes.h"
 #include "form.h"
 
 #include <QObject>
@@ -29,8 +30,10 @@ public:
     Forms(Prompts &prompts, FileDialogs &dialogs);
     ~Forms() override;
 
-    Prompts &prompts() const { return prompts_; }
-    FileDialogs &dialogs() const { return dialogs_; }
+    Prompts &prompts() { return prompts_; }
+    FileDialogs &dialogs() { return dialogs_; }
+    // True while a procedure waits for the user in a box or a file dialog.
+    bool waiting() const { return open_ > 0; }
 
     // How a window of type T is made; every window type is registered once.
     template <typename T> void add(Factory factory) { factories_[T::formName] = std::move(factory); }
@@ -81,8 +84,10 @@ private:
     // The window that becomes active when the active one hides.
     Form *nextActive() const;
 
-    Prompts &prompts_;
-    FileDialogs &dialogs_;
+    // The boxes and dialogs open now.
+    int open_ = 0;
+    CountedPrompts prompts_;
+    CountedDialogs dialogs_;
     std::map<std::string_view, Factory> factories_;
     struct Entry {
         std::string_view name;

@@ -4,6 +4,8 @@ msg::Answer ScriptedPrompts::msgBox(const QString &text, int style, const QStrin
 {
     messages_.append(text);
     log_.append(msgBoxTraceLine(text));
+    if (whileOpen_)
+        whileOpen_(text);
     if (!msgAnswers_.empty()) {
         const msg::Answer a = msgAnswers_.front();
         msgAnswers_.pop_front();
@@ -16,6 +18,8 @@ msg::Answer ScriptedPrompts::msgBox(const QString &text, int style, const QStrin
 QString ScriptedPrompts::inputBox(const QString &prompt, const QString &, const QString &defaultText,
                                   std::optional<ScreenPos> pos)
 {
+    if (whileOpen_)
+        whileOpen_(prompt);
     QString answer = defaultText;
     if (!inputAnswers_.empty()) {
         answer = inputAnswers_.front();
@@ -30,6 +34,7 @@ QString ScriptedPrompts::inputBox(const QString &prompt, const QString &, const 
 
 void ScriptedPrompts::clear()
 {
+    whileOpen_ = nullptr;
     msgAnswers_.clear();
     inputAnswers_.clear();
     whenOut_.clear();

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 // Prompts answered from a script, recording every text shown. Message boxes take
@@ -23,6 +24,9 @@ public:
     // Once the scripted texts have run out, an input box whose default is
     // `defaultText` gets `answer` instead.
     void answerWhenOut(const QString &defaultText, const QString &answer) { whenOut_[defaultText] = answer; }
+    // The user's time with each box: runs with the box's text (the prompt of an
+    // input box) while the box is open, before it is answered.
+    void whileOpen(std::function<void(const QString &text)> user) { whileOpen_ = std::move(user); }
 
     // Every message box text in order.
     const QStringList &messages() const { return messages_; }
@@ -33,6 +37,7 @@ public:
     void clear();
 
 private:
+    std::function<void(const QString &text)> whileOpen_;
     std::deque<msg::Answer> msgAnswers_;
     std::deque<QString> inputAnswers_;
     std::map<QString, QString> whenOut_;

@@ -1,0 +1,69 @@
+#include "editor_fixture.h"
+
+#include <QFile>
+
+#include <utility>
+
+namespace {
+
+const QString saveQuestion = QStringLiteral("編集ウインドウのテキストの保存をしますか?");
+
+enum class Command { F9, MenuItem };
+
+struct QuestionCase {
+    const char *meaning;
+    Command command;
+    msg::Answer answer;
+};
+
+class ListTimerTest : public EditorFixture, public testing::WithParamInterface<QuestionCase> {};
+
+// Opening the program list over a modified edit text asks once whether to save it,
+// however long the question stays open while the window's timer runs: the timer's
+// second opening of the list waits until the first has returned, then comes.
+TEST_P(ListTimerTest, AsksOnceWhileTheQuestionStaysOpen)
+{
+    const QuestionCase &c = GetParam();
+    Frm編集 &window = open(programs(3));
+    window.編集_Click();
+    QTest::keyClicks(window.RichTextBox2, QStringLiteral("X"));
+    const QString edited = window.RichTextBox2->Text();
+    const QString saved = home.filePath(QStringLiteral("saved.rv4"));
+    prompts.answerMsg(c.answer);
+    dialogs.answer(saved);
+    // The question stays open 350 ms, the program's events running meanwhile as
+    // under a modal box; one that opens over it is answered at once.
+    bool asking = false;
+    prompts.whileOpen([&](const QString &) {
+        if (std::exchange(asking, true))
+            return;
+        QTest::qWait(350);
+        asking = false;
+    });
+    if (c.command == Command::F9)
+        QTest::keyClick(window.RichTextBox2, Qt::Key_F9);
+    else
+        window.個別プログラム名表示->trigger();
+    EXPECT_EQ(prompts.messages(), QStringList{saveQuestion}) << c.meaning;
+    EXPECT_EQ(window.mytimer, 1) << c.meaning << ": the second opening is still to come";
+    QTest::qWait(300);
+    EXPECT_EQ(window.mytimer, 99) << c.meaning << ": the timer has opened the list again";
+    EXPECT_EQ(prompts.messages(), QStringList{saveQuestion}) << c.meaning;
+    EXPECT_EQ(window.richtext2henkou, 0) << c.meaning;
+    EXPECT_TRUE(window.Text2->isVisible()) << c.meaning;
+    const bool yes = c.answer == msg::Yes;
+    EXPECT_EQ(dialogs.shown().size(), yes ? 1U : 0U) << c.meaning;
+    QFile file(saved);
+    EXPECT_EQ(file.open(QIODevice::ReadOnly), yes) << c.meaning;
+    if (yes) {
+        EXPECT_TRUE(file.readAll().startsWith(edited.toLatin1())) << c.meaning;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ListTimerTest,
+                         testing::Values(QuestionCase{"F9GivenUp", Command::F9, msg::No},
+                                         QuestionCase{"F9Saved", Command::F9, msg::Yes},
+                                         QuestionCase{"MenuItemGivenUp", Command::MenuItem, msg::No}),
+                         [](const auto &info) { return std::string(info.param.meaning); });
+
+}
