@@ -9,10 +9,12 @@
 
 namespace {
 
-// Three programs of a few lines each; the edit view holds one of them at a time.
+// Four programs of a few lines each; the edit view holds one of them at a time. The
+// fourth draws a line and an arc, then calls a program that is not there.
 const QByteArray programs = "O0001\r\nG0X100.Z2.\r\nG1Z-20.F0.2\r\nX120.\r\n"
                             "O0002\r\nG0X50.Z2.\r\nG1Z-10.\r\nM30\r\n"
-                            "O0003\r\nG0X80.Z5.\r\nG1Z-5.\r\n";
+                            "O0003\r\nG0X80.Z5.\r\nG1Z-5.\r\n"
+                            "O0004\r\nG0X0Z0\r\nG1X20.Z-10.\r\nG2X40.Z-20.R10.\r\nG65P9999\r\nM30\r\n";
 
 // The editor shows the path of its file, or its own name before the first file.
 const QString editorTitle = QStringLiteral("^(/|Quorret ).*  Kestrova/2018$");
@@ -122,17 +124,24 @@ bool DesktopUser::waitForNewPrompts(qsizetype count, int deadlineMs) const
     return program.waitForPrompts(promptsSeen_ + count, deadlineMs);
 }
 
+bool DesktopUser::answerTheSave(const QString &question)
+{
+    if (waitForActive(question).isEmpty())
+        return false;
+    key(QStringLiteral("Return"));
+    if (waitForActive(QStringLiteral("^パス取得$")).isEmpty())
+        return false;
+    key(QStringLiteral("Return"));
+    return true;
+}
+
 QByteArray DesktopUser::saveTheEditText(const QString &name)
 {
     const QString saved = QDir(program.folder()).filePath(name);
     QFile::remove(saved);
     key(QStringLiteral("ctrl+s"));
-    if (waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty())
+    if (!answerTheSave(QStringLiteral("^エディターテキスト保存$")))
         return {};
-    key(QStringLiteral("Return"));
-    if (waitForActive(QStringLiteral("^パス取得$")).isEmpty())
-        return {};
-    key(QStringLiteral("Return"));
     pollUntil([&] { return QFile::exists(saved); });
     waitForTheEditor();
     return program.read(saved);
@@ -143,14 +152,9 @@ QByteArray DesktopUser::saveTheReadView()
     const QDir folder(program.folder());
     const QStringList before = folder.entryList(QDir::Files);
     key(QStringLiteral("ctrl+r"));
-    if (waitForActive(QStringLiteral("^変更原本保存$")).isEmpty())
+    if (!answerTheSave(QStringLiteral("^変更原本保存$")) || waitForActive(QStringLiteral("^vexonc$")).isEmpty())
         return {};
-    key(QStringLiteral("Return"));
-    if (waitForActive(QStringLiteral("^パス取得$")).isEmpty())
-        return {};
-    key(QStringLiteral("Return"));
-    if (waitForActive(QStringLiteral("^vexonc$")).isEmpty())
-        return {};
+    // "何かキーを押してください"
     key(QStringLiteral("Return"));
     QString copy;
     pollUntil([&] {

@@ -66,6 +66,10 @@ public:
     QString file;
 
 private:
+    // The save's question (its box's title) accepted with Enter, then the save
+    // dialog with Enter; false when either does not come.
+    bool answerTheSave(const QString &question);
+
     qsizetype promptsSeen_ = 0;
 };
 

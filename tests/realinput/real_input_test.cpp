@@ -146,6 +146,25 @@ void f9OverAModifiedTextAsksOnce(DesktopUser &user)
     EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
 }
 
+// A box that opens during a drawing run (here: a called program that is not there)
+// stands over the moves drawn before it: the line in yellow, the arc in cyan.
+void thePictureUnderABox(DesktopUser &user)
+{
+    user.openTheFile();
+    user.clickEditor(at::listEntry(4));
+    user.newPrompts();
+    user.key(QStringLiteral("ctrl+g"));
+    ASSERT_TRUE(user.waitForNewPrompts(1));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.waitForNewPrompts(2));
+    ASSERT_TRUE(user.newPrompts().back().contains(QStringLiteral("が見つかりません")));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
+    const QImage underTheBox = user.picture(user.editor());
+    EXPECT_GT(pixelsOf(underTheBox, qRgb(255, 255, 0), underTheBox.rect()), 0);
+    EXPECT_GT(pixelsOf(underTheBox, qRgb(0, 255, 255), underTheBox.rect()), 0);
+}
+
 // The yellow in the editor: the edit view's text, and the marked page button.
 int yellowText(DesktopUser &user)
 {
@@ -263,6 +282,7 @@ const struct Scenario {
     {"ClicksIntoTheEditorsViewsThenTyping", clicksIntoTheViewsThenTyping},
     {"SaveQuestionsFollowTheTextsChanges", saveQuestionsFollowTheTextsChanges},
     {"F9OverAModifiedTextAsksOnce", f9OverAModifiedTextAsksOnce},
+    {"ThePictureUnderABox", thePictureUnderABox},
 };
 
 class RealInputTest : public testing::TestWithParam<Scenario> {};
