@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -251,6 +252,8 @@ void turnTo(DesktopUser &user, const Control &control)
     user.clickEditor(control.place);
 }
 
+void PrintTo(const Control &control, std::ostream *out) { *out << control.name; }
+
 class ShortcutsTest : public testing::TestWithParam<Control> {};
 
 // Each of the thirteen shortcuts acts from the control, and the control does not act
@@ -284,6 +287,8 @@ const struct Scenario {
     {"F9OverAModifiedTextAsksOnce", f9OverAModifiedTextAsksOnce},
     {"ThePictureUnderABox", thePictureUnderABox},
 };
+
+void PrintTo(const Scenario &scenario, std::ostream *out) { *out << scenario.name; }
 
 class RealInputTest : public testing::TestWithParam<Scenario> {};
 
