@@ -87,6 +87,42 @@ void clicksIntoTheViewsThenTyping(DesktopUser &user)
     EXPECT_TRUE(user.saveTheEditText(QStringLiteral("O0002.rv4")).startsWith("O0002"));
 }
 
+// A click into the search box of a find dialog, then typing: the typed text is
+// searched for in the dialog's view, and the hit, selected there, is replaced by what
+// the user types once the dialog's Cancel has given the view the focus back.
+void clicksIntoTheFindDialogsThenTyping(DesktopUser &user)
+{
+    user.openTheFile();
+    user.clickEditor(at::listEditView);
+    user.key(QStringLiteral("ctrl+Home"));
+    const struct {
+        const char *shortcut;
+        const char *title;
+        QPoint searchBox;
+        QPoint cancel;
+        const char *searched;
+        const char *typed;
+        std::function<QByteArray()> save;
+    } dialogs[] = {
+        {"ctrl+f", "^編集画面内検索$", {150, 19}, {276, 52}, "X120", "Q9", [&] { return user.saveTheEditText(); }},
+        {"ctrl+a", "^全ファイル内検索$", {130, 19}, {228, 52}, "O0003", "Q8", [&] { return user.saveTheReadView(); }},
+    };
+    for (const auto &d : dialogs) {
+        user.key(QString::fromLatin1(d.shortcut));
+        const QString dialog = user.waitForActive(QString::fromUtf8(d.title));
+        ASSERT_FALSE(dialog.isEmpty()) << d.title;
+        user.click(dialog, d.searchBox);
+        user.type(QString::fromLatin1(d.searched));
+        user.key(QStringLiteral("Return"));
+        user.click(dialog, d.cancel);
+        user.waitForTheEditor();
+        user.type(QString::fromLatin1(d.typed));
+        const QByteArray saved = d.save();
+        EXPECT_TRUE(saved.contains(QByteArray(d.typed))) << d.title << saved.toStdString();
+        EXPECT_FALSE(saved.contains(QByteArray(d.searched))) << d.title << saved.toStdString();
+    }
+}
+
 // Keys and clicks that change nothing leave the edit text unmodified: choosing
 // another program asks nothing. Each real change (a typed letter, a paste by the
 // middle button) brings one question, answered by a key.
@@ -283,6 +319,7 @@ const struct Scenario {
     std::function<void(DesktopUser &)> run;
 } scenarios[] = {
     {"ClicksIntoTheEditorsViewsThenTyping", clicksIntoTheViewsThenTyping},
+    {"ClicksIntoTheFindDialogsThenTyping", clicksIntoTheFindDialogsThenTyping},
     {"SaveQuestionsFollowTheTextsChanges", saveQuestionsFollowTheTextsChanges},
     {"F9OverAModifiedTextAsksOnce", f9OverAModifiedTextAsksOnce},
     {"ThePictureUnderABox", thePictureUnderABox},
