@@ -1,6 +1,7 @@
 #include "desktop_user.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,31 @@ void clicksIntoTheFindDialogsThenTyping(DesktopUser &user)
         EXPECT_TRUE(saved.contains(QByteArray(d.typed))) << d.title << saved.toStdString();
         EXPECT_FALSE(saved.contains(QByteArray(d.searched))) << d.title << saved.toStdString();
     }
+}
+
+// The simple editor, opened from the file screen with the file: a click into its
+// text, then typing; its save writes what was typed.
+void clickIntoTheSimpleEditorThenTyping(DesktopUser &user)
+{
+    user.openTheFile();
+    user.key(QStringLiteral("ctrl+o"));
+    const QString screen = user.waitForActive(QStringLiteral("^ファイル選択画面"));
+    ASSERT_FALSE(screen.isEmpty());
+    user.click(screen, {30, 262});
+    user.key(QStringLiteral("End"));
+    // 簡易編集
+    user.click(screen, {32, 143});
+    const QString memo = user.waitForActive(QStringLiteral("P\\.rv4$"));
+    ASSERT_FALSE(memo.isEmpty());
+    user.click(memo, {300, 200});
+    user.key(QStringLiteral("ctrl+End"));
+    user.type(QStringLiteral("MZ7"));
+    const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
+    // 保存, and the save dialog accepted as it proposes.
+    user.click(memo, {28, 20});
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).contains("MZ7"); }));
 }
 
 // Keys and clicks that change nothing leave the edit text unmodified: choosing
@@ -320,6 +346,7 @@ const struct Scenario {
 } scenarios[] = {
     {"ClicksIntoTheEditorsViewsThenTyping", clicksIntoTheViewsThenTyping},
     {"ClicksIntoTheFindDialogsThenTyping", clicksIntoTheFindDialogsThenTyping},
+    {"ClickIntoTheSimpleEditorThenTyping", clickIntoTheSimpleEditorThenTyping},
     {"SaveQuestionsFollowTheTextsChanges", saveQuestionsFollowTheTextsChanges},
     {"F9OverAModifiedTextAsksOnce", f9OverAModifiedTextAsksOnce},
     {"ThePictureUnderABox", thePictureUnderABox},
