@@ -97,8 +97,11 @@ void Frm編集::captionFollowsFile()
 
 void Frm編集::firstLayout()
 {
+    // A part that passes its focus on to its control (a view's viewport) sets the
+    // control's policy with its own: it is left alone, the control has its turn.
     for (QWidget *control : client()->findChildren<QWidget *>())
-        control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
+        if (!control->focusProxy())
+            control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
     RichTextBox2->resize(twips::toPixels(ScaleWidth() - 10320 - 150), twips::toPixels(ScaleHeight() - 1200));
     mytimer = 99;
     textColourRule();

@@ -15,40 +15,44 @@ constexpr double panelLimit = 10000;
 
 } // namespace
 
-// Ctrl with one of the thirteen menu letters runs that menu command and consumes
-// the key. Returns whether it did.
-bool Frm編集::runShortcut(int &keyCode, int shift)
+// The menu item whose command Ctrl and the key runs; null for any other key.
+QAction *Frm編集::shortcutItem(int keyCode) const
 {
-    if (shift != shiftState::ctrl)
-        return false;
-    // The commands whose procedures the menu items run.
     const struct {
         int key;
         QAction *item;
     } items[] = {
-        {'O', 読出}, {'R', 読出し画面保存}, {'A', 読出しファイル内検索}, {'W', w画面}, {'F', 検索},
-        {'B', 文字大}, {'N', 文字小}, {'E', 編集}, {'S', 保存}, {'T', 送受信}, {'P', 印刷}, {'Q', 終了},
+        {'O', 読出}, {'R', 読出し画面保存}, {'A', 読出しファイル内検索}, {'W', w画面}, {'G', 描画}, {'F', 検索}, {'B', 文字大},
+        {'N', 文字小}, {'E', 編集}, {'S', 保存}, {'T', 送受信}, {'P', 印刷}, {'Q', 終了},
     };
-    if (keyCode == 'G') {
-        keyCode = 0;
-        描画_Click();
-        return true;
-    }
     for (const auto &item : items)
-        if (item.key == keyCode) {
-            keyCode = 0;
-            // Also when the menu item is disabled: the key runs the procedure itself.
-            Q_EMIT item.item->triggered(false);
-            return true;
-        }
-    return false;
+        if (item.key == keyCode)
+            return item.item;
+    return nullptr;
+}
+
+// Ctrl with one of the thirteen menu letters, outside a drawing run: the window
+// takes it from whichever of its controls has the focus, before that control's
+// own handling of the key can.
+bool Frm編集::ownsKey(int keyCode, int shift) const
+{
+    return shift == shiftState::ctrl && !drawing() && shortcutItem(keyCode);
+}
+
+// Runs the menu command of a Ctrl shortcut and consumes the key; also when the
+// menu item is disabled or hidden: the key runs the procedure itself.
+void Frm編集::Form_KeyPreview(int &keyCode, int shift)
+{
+    if (!ownsKey(keyCode, shift))
+        return;
+    QAction *item = shortcutItem(keyCode);
+    keyCode = 0;
+    Q_EMIT item->triggered(false);
 }
 
 void Frm編集::RichTextBox2_KeyDown(int &keyCode, int shift)
 {
-    if (runShortcut(keyCode, shift))
-        return;
-    richtext2henkou = 3;
+    Q_UNUSED(shift);
     switch (keyCode) {
     case keys::f12:
         keyCode = 0;
@@ -70,6 +74,7 @@ void Frm編集::RichTextBox2_KeyDown(int &keyCode, int shift)
 // window's right edge.
 void Frm編集::Text1_KeyDown(int &keyCode, int shift)
 {
+    Q_UNUSED(shift);
     // In whole pixels, so that a width of 10000 twips counts as 10000.
     const int w = twips::toPixels(Width());
     const int width = Text1->width();
@@ -82,7 +87,6 @@ void Frm編集::Text1_KeyDown(int &keyCode, int shift)
         newWidth = width + step;
     if (newWidth != width)
         Text1->setGeometry(w - newWidth, Text1->y(), newWidth, Text1->height());
-    runShortcut(keyCode, shift);
 }
 
 void Frm編集::RichTextBox1_GotFocus() { Text2->setText(QString()); }

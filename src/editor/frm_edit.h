@@ -94,6 +94,9 @@ public:
     void Form_Activate() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
     void Form_Unload(int &cancel) override;
+    // The Ctrl shortcuts of the menu commands, from every control of the window.
+    void Form_KeyPreview(int &keyCode, int shift) override;
+    bool ownsKey(int keyCode, int shift) const override;
 
     void fileload(std::int16_t MYP);
     void Command1_Click(int index);
@@ -188,7 +191,7 @@ private:
     void captionFollowsFile();
     // The views and the keys.
     void connectViewEvents();
-    bool runShortcut(int &keyCode, int shift);
+    QAction *shortcutItem(int keyCode) const;
     bool joinMode() const;
     void setJoinMode(bool on);
     void listKeyMove(int &keyCode);

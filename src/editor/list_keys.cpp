@@ -37,8 +37,6 @@ int movedTo(int keyCode, int p, int pend)
 // and clearing every entry, and leaving the editor.
 void Frm編集::Text2_KeyDown(int &keyCode, int shift)
 {
-    if (runShortcut(keyCode, shift))
-        return;
     bool hidden = false;
     bool select = true;
     switch (keyCode) {

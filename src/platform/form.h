@@ -66,6 +66,15 @@ public:
         Q_UNUSED(keyCode);
         Q_UNUSED(shift);
     }
+    // A key that the window takes for itself from whichever control has the focus:
+    // no control claims it as a shortcut of its own (Qt's ShortcutOverride), so
+    // that it reaches the key preview.
+    virtual bool ownsKey(int keyCode, int shift) const
+    {
+        Q_UNUSED(keyCode);
+        Q_UNUSED(shift);
+        return false;
+    }
 
 protected:
     Forms &forms() const { return forms_; }

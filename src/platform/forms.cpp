@@ -141,6 +141,21 @@ void Forms::settle()
     form->Form_Activate();
 }
 
+// A press from the mouse gives the focus to the clicked control before any filter
+// sees it, and the activation that the press causes may move the focus: the
+// clicked control takes it back, as the activation comes first and the click after.
+void Forms::focusClicked(QObject *watched, const QEvent &press)
+{
+    if (!press.spontaneous())
+        return;
+    for (auto *widget = qobject_cast<QWidget *>(watched); widget && !widget->isWindow(); widget = widget->parentWidget())
+        if ((widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            if (widget->isVisible() && widget->isEnabled())
+                widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+}
+
 Form *Forms::formOf(QObject *object) const
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -176,8 +191,18 @@ bool Forms::eventFilter(QObject *watched, QEvent *event)
             // The window turned to is activated before it handles the click or key.
             pending_ = form;
             settle();
+            if (type == QEvent::MouseButtonPress)
+                focusClicked(watched, *event);
         }
     }
+    if (type == QEvent::ShortcutOverride)
+        if (const Form *form = formOf(watched); form && !ending_) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (form->ownsKey(keyCodeOf(*key), shiftStateOf(key->modifiers()))) {
+                event->accept();
+                return true;
+            }
+        }
     if (type == QEvent::KeyPress && !propagating(watched, event))
         if (Form *form = formOf(watched); form && !ending_) {
             const auto *key = static_cast<QKeyEvent *>(event);

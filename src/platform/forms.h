@@ -79,6 +79,7 @@ private:
     Form *loaded(std::string_view name) const;
     Form *formOf(QObject *object) const;
     bool propagating(QObject *watched, const QEvent *event);
+    static void focusClicked(QObject *watched, const QEvent &press);
     void activateLater(Form *form);
     // The window that becomes active when the active one hides.
     Form *nextActive() const;

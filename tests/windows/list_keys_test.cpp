@@ -1,6 +1,11 @@
 #include "editor_fixture.h"
 
+#include "editor/find_dialogs.h"
 #include "platform/twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -81,6 +86,75 @@ TEST_F(ListKeysTest, CtrlShortcutsRunTheirCommandsFromEveryView)
         EXPECT_EQ(window.mytimer, 9);
         EXPECT_FALSE(window.編集->isEnabled());
     }
+}
+
+// Ctrl+A selects everything in a text view of its own; in this window it opens the
+// read view's find dialog from every control, and the control with the focus keeps
+// its selection. The window claims the key already when Qt asks the control whether
+// it wants the key itself (ShortcutOverride, sent before every Ctrl key).
+TEST_F(ListKeysTest, CtrlShortcutsBelongToTheWindowFromEveryControl)
+{
+    Frm編集 &window = open(programs(3));
+    const struct {
+        const char *name;
+        QWidget *control;
+        bool editLayout;
+    } controls[] = {
+        {"read view", window.RichTextBox1, false}, {"edit view", window.RichTextBox2, false},
+        {"list key box", window.Text2, false},     {"page button", window.Command1[0], false},
+        {"variable panel", window.Text1, true},
+    };
+    auto &dialog = forms->get<frm読出しファイル内検索>();
+    for (const auto &c : controls) {
+        dialog.Hide();
+        window.読出しファイル内検索->setEnabled(true);
+        if (c.editLayout)
+            window.編集_Click();
+        else
+            window.個別プログラム名表示_Click();
+        window.Timer1.stop();
+        settle();
+        c.control->setFocus();
+        QKeyEvent claim(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
+        claim.ignore();
+        QApplication::sendEvent(c.control, &claim);
+        EXPECT_TRUE(claim.isAccepted()) << c.name;
+        key(c.control, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(dialog.isVisible()) << c.name;
+        EXPECT_EQ(window.RichTextBox1->SelLength(), 0) << c.name;
+        EXPECT_EQ(window.RichTextBox2->SelLength(), 0) << c.name;
+        EXPECT_TRUE(window.Text1->textCursor().selectedText().isEmpty()) << c.name;
+        EXPECT_TRUE(window.Text2->selectedText().isEmpty()) << c.name;
+    }
+}
+
+// A click into a view gives it the focus: after the first activation without a file
+// (which takes the Tab key from every control), and also when the click activates
+// the window, whose activation moves the focus to the list key box first.
+TEST_F(ListKeysTest, AClickIntoAViewGivesItTheFocusAlsoWhenItActivatesTheWindow)
+{
+    start();
+    forms->show<Frm編集>();
+    settle();
+    path = writeFile(QStringLiteral("P.rv4"), programs(3));
+    handOver(path, path);
+    Frm編集 &window = editor();
+    window.Timer1_Timer();
+    window.Timer1.stop();
+    settle();
+    for (const bool activates : {false, true})
+        for (RichTextBox *view : {window.RichTextBox2, window.RichTextBox1}) {
+            window.Text2->setFocus();
+            if (activates) {
+                forms->show<frmMenu>();
+                settle();
+                ASSERT_NE(forms->active(), &window);
+            }
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            settle();
+            EXPECT_EQ(forms->active(), &window);
+            EXPECT_EQ(QApplication::focusWidget(), view) << activates;
+        }
 }
 
 TEST_F(ListKeysTest, ClicksOnTheListSelectAndRightClicksToggleInJoinMode)

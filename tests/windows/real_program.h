@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDeadlineTimer>
+#include "poll_until.h"
+
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <memory>
 
@@ -19,14 +19,4 @@ inline std::unique_ptr<QProcess> startProgram(const QString &home, const QString
     program->setProcessEnvironment(environment);
     program->start(QStringLiteral(VEXONC_PATH));
     return program;
-}
-
-// Waits until the condition holds, at most `deadlineMs`; its last answer.
-template <typename Condition>
-bool pollUntil(Condition condition, int deadlineMs = 20000)
-{
-    const QDeadlineTimer deadline(deadlineMs);
-    while (!condition() && !deadline.hasExpired())
-        QThread::msleep(20);
-    return condition();
 }

@@ -117,7 +117,16 @@ TEST_F(ViewsTest, TheModifiedFlagFollowsTheUsersChangesOnly)
         std::function<void()> change;
         int flag;
     } cases[] = {
-        {"a key", [&] { key(&view, Qt::Key_Right); }, 3},
+        {"typing", [&] { key(&view, Qt::Key_A); }, 3},
+        {"an arrow key", [&] { key(&view, Qt::Key_Right); }, 0},
+        {"Ctrl alone", [&] { key(&view, Qt::Key_Control, Qt::ControlModifier); }, 0},
+        {"a function key", [&] { key(&view, Qt::Key_F2); }, 0},
+        {"a copy", [&] { key(&view, Qt::Key_C, Qt::ControlModifier); }, 0},
+        {"an undo", [&] {
+             key(&view, Qt::Key_B);
+             window.richtext2henkou = 0;
+             key(&view, Qt::Key_Z, Qt::ControlModifier);
+         }, 3},
         {"a paste", [&] { QApplication::clipboard()->setText(QStringLiteral("X")); view.paste(); }, 3},
         {"a drop", [&] {
              QMimeData mime;

@@ -1,0 +1,181 @@
+#include "desktop_user.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace {
+
+// Four programs of a few lines each; the edit view holds one of them at a time. The
+// fourth draws a line and an arc, then calls a program that is not there.
+const QByteArray programs = "O0001\r\nG0X100.Z2.\r\nG1Z-20.F0.2\r\nX120.\r\n"
+                            "O0002\r\nG0X50.Z2.\r\nG1Z-10.\r\nM30\r\n"
+                            "O0003\r\nG0X80.Z5.\r\nG1Z-5.\r\n"
+                            "O0004\r\nG0X0Z0\r\nG1X20.Z-10.\r\nG2X40.Z-20.R10.\r\nG65P9999\r\nM30\r\n";
+
+// The editor shows the path of its file, or its own name before the first file.
+const QString editorTitle = QStringLiteral("^(/|Quorret ).*  Kestrova/2018$");
+const QString menuTitle = QStringLiteral("^menu  Kestrova");
+
+std::runtime_error failure(const QString &what) { return std::runtime_error(what.toStdString()); }
+
+QString require(const QString &window, const QString &what)
+{
+    if (window.isEmpty())
+        throw failure(what + QStringLiteral(" does not come"));
+    return window;
+}
+
+} // namespace
+
+DesktopUser::DesktopUser() : file(program.writeFile(QStringLiteral("P.rv4"), programs))
+{
+    // Older than the folders, so that the file screen lists it last.
+    QFile written(file);
+    if (!written.open(QIODevice::ReadWrite) ||
+        !written.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime))
+        throw failure(QStringLiteral("cannot date the file of programs"));
+}
+
+void DesktopUser::openTheFile()
+{
+    program.start();
+    const QString menuWindow = require(waitForActive(menuTitle), QStringLiteral("the menu window"));
+    // ファイル編集: the editor has no file yet and shows the file screen.
+    click(menuWindow, {106, 80});
+    const QString screen = require(waitForActive(QStringLiteral("^ファイル選択画面")), QStringLiteral("the file screen"));
+    // The program folder is listed, P.rv4 in the last row. The window
+    // manager may still be placing the screen when the first clicks come: the user
+    // looks and tries again.
+    const auto choose = [&] {
+        click(screen, {30, 262});
+        key(QStringLiteral("End"));
+        click(screen, {60, 14});
+        return !waitForActive(QStringLiteral("P\\.rv4  Kestrova"), 3000).isEmpty();
+    };
+    if (!choose() && !choose() && !choose())
+        throw failure(QStringLiteral("the editor with the file does not come"));
+    // The program list opens at the timer's first tick and again 100 ms later.
+    if (!pollUntil([&] { return layoutOnScreen() == Layout::list; }))
+        throw failure(QStringLiteral("the program list does not open"));
+    QThread::msleep(300);
+}
+
+void DesktopUser::click(const QString &window, QPoint at, int button)
+{
+    x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
+               QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+void DesktopUser::keys(const QStringList &names)
+{
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
+    arguments += names;
+    x.xdotool(arguments);
+}
+
+void DesktopUser::type(const QString &text)
+{
+    x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+QString DesktopUser::editor() const
+{
+    const QStringList found = x.windows(editorTitle);
+    return found.size() == 1 ? found.front() : QString();
+}
+
+QString DesktopUser::menu() const
+{
+    const QStringList found = x.windows(menuTitle);
+    return found.size() == 1 ? found.front() : QString();
+}
+
+QString DesktopUser::activeWindow() const { return x.xdotool({QStringLiteral("getactivewindow")}).trimmed(); }
+
+QString DesktopUser::waitForActive(const QString &title, int deadlineMs) const
+{
+    const QRegularExpression pattern(title);
+    const bool came = pollUntil(
+        [&] {
+            const QString name =
+                x.xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed();
+            return pattern.match(name).hasMatch();
+        },
+        deadlineMs);
+    return came ? activeWindow() : QString();
+}
+
+void DesktopUser::waitForTheEditor() const { waitForActive(editorTitle); }
+
+QStringList DesktopUser::newPrompts()
+{
+    const QStringList all = program.prompts();
+    const QStringList fresh = all.mid(promptsSeen_);
+    promptsSeen_ = all.size();
+    return fresh;
+}
+
+bool DesktopUser::waitForNewPrompts(qsizetype count, int deadlineMs) const
+{
+    return program.waitForPrompts(promptsSeen_ + count, deadlineMs);
+}
+
+bool DesktopUser::answerTheSave(const QString &question)
+{
+    if (waitForActive(question).isEmpty())
+        return false;
+    key(QStringLiteral("Return"));
+    if (waitForActive(QStringLiteral("^パス取得$")).isEmpty())
+        return false;
+    key(QStringLiteral("Return"));
+    return true;
+}
+
+QByteArray DesktopUser::saveTheEditText(const QString &name)
+{
+    const QString saved = QDir(program.folder()).filePath(name);
+    QFile::remove(saved);
+    key(QStringLiteral("ctrl+s"));
+    if (!answerTheSave(QStringLiteral("^エディターテキスト保存$")))
+        return {};
+    pollUntil([&] { return QFile::exists(saved); });
+    waitForTheEditor();
+    return program.read(saved);
+}
+
+QByteArray DesktopUser::saveTheReadView()
+{
+    const QDir folder(program.folder());
+    const QStringList before = folder.entryList(QDir::Files);
+    key(QStringLiteral("ctrl+r"));
+    if (!answerTheSave(QStringLiteral("^変更原本保存$")) || waitForActive(QStringLiteral("^vexonc$")).isEmpty())
+        return {};
+    // "何かキーを押してください"
+    key(QStringLiteral("Return"));
+    QString copy;
+    pollUntil([&] {
+        for (const QString &name : folder.entryList(QDir::Files))
+            if (!before.contains(name))
+                copy = name;
+        return !copy.isEmpty();
+    });
+    waitForTheEditor();
+    return copy.isEmpty() ? QByteArray() : program.read(folder.filePath(copy));
+}
+
+QImage DesktopUser::picture(const QString &window) const { return x.screenshot(window); }
+
+Layout DesktopUser::layoutOnScreen() const
+{
+    const QImage shown = picture(editor());
+    const auto black = [&](QPoint at) { return at.x() < shown.width() && at.y() < shown.height() && shown.pixel(at) == qRgb(0, 0, 0); };
+    if (black(at::listReadView))
+        return Layout::edit;
+    if (black({500, 300}))
+        return Layout::twoPane;
+    return Layout::list;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "real_program.h"
+#include "x_session.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+// The editor's three layouts, as the screen shows them.
+enum class Layout { list, edit, twoPane };
+
+// A user at the real program on a private display: the program started on a
+// program folder holding a file of programs, clicks and keys sent through XTEST,
+// and what can be seen from outside: windows, boxes, files and the screen.
+// Places are in pixels from the top left of a window, its menu bar included; the
+// display is 1280 x 1024 and the editor fills it.
+class DesktopUser {
+public:
+    DesktopUser();
+
+    XSession x;
+    RealProgram program{x};
+
+    // Starts the program and opens the file of programs in the editor from the file
+    // screen; the editor then shows its list layout with the first program.
+    void openTheFile();
+
+    void click(const QString &window, QPoint at, int button = 1);
+    void clickEditor(QPoint at, int button = 1) { click(editor(), at, button); }
+    // XTEST keys as xdotool names them ("ctrl+a", "Return", "F9"), one after another.
+    void keys(const QStringList &names);
+    void key(const QString &name) { keys({name}); }
+    // Types the text, letter by letter.
+    void type(const QString &text);
+
+    // The editor window, the menu window; empty when not shown.
+    QString editor() const;
+    QString menu() const;
+    // The window the window manager has given the keyboard.
+    QString activeWindow() const;
+    // Waits until a window whose title matches has the keyboard; its id, or empty.
+    QString waitForActive(const QString &title, int deadlineMs = 10000) const;
+
+    // Waits until the editor has the keyboard again.
+    void waitForTheEditor() const;
+
+    // The boxes shown since the last call.
+    QStringList newPrompts();
+    // Waits until `count` new boxes have been shown since the last call of
+    // newPrompts; they are taken only when the call returns true.
+    bool waitForNewPrompts(qsizetype count, int deadlineMs = 10000) const;
+
+    // Saves the edit text through Ctrl+S: the question accepted with Enter, the save
+    // dialog with Enter. The saved file's contents; empty when nothing was saved.
+    QByteArray saveTheEditText(const QString &name = QStringLiteral("O0001.rv4"));
+    // Saves the read view through Ctrl+R the same way; the saved file's contents.
+    QByteArray saveTheReadView();
+
+    // The editor's layout as its window shows it.
+    Layout layoutOnScreen() const;
+    // A window as shown on the screen.
+    QImage picture(const QString &window) const;
+
+    QString file;
+
+private:
+    // The save's question (its box's title) accepted with Enter, then the save
+    // dialog with Enter; false when either does not come.
+    bool answerTheSave(const QString &question);
+
+    qsizetype promptsSeen_ = 0;
+};
+
+// Places in the editor window.
+namespace at {
+inline const QPoint listEditView{900, 300};
+inline const QPoint listReadView{170, 300};
+inline const QPoint listKeyBox{720, 32};
+inline const QPoint pageButton0{340, 64};
+inline const QPoint twoPaneEditView{800, 300};
+inline const QPoint editEditView{300, 400};
+inline const QPoint variablePanel{1100, 400};
+// Rows of the program list (entries 1 to 3).
+inline QPoint listEntry(int entry) { return {380, 20 + (450 + 179 * (entry - 1) + 90) / 15}; }
+} // namespace at

@@ -1,0 +1,376 @@
+#include "desktop_user.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+const QString saveQuestion = QStringLiteral("msgbox 編集ウインドウのテキストの保存をしますか?");
+
+// The number of pixels of the colour in a region of the picture.
+int pixelsOf(const QImage &picture, QRgb colour, const QRect &region)
+{
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom() && y < picture.height(); ++y)
+        for (int x = region.left(); x <= region.right() && x < picture.width(); ++x)
+            count += picture.pixel(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+bool activeWindowCame(DesktopUser &user, const char *title)
+{
+    return !user.waitForActive(QString::fromUtf8(title)).isEmpty();
+}
+
+bool boxShown(DesktopUser &user, const char *prompt)
+{
+    if (!user.waitForNewPrompts(1))
+        return false;
+    const QStringList shown = user.newPrompts();
+    return shown.size() == 1 && shown.front().startsWith(QString::fromUtf8(prompt));
+}
+
+void backToTheEditor(DesktopUser &user) { user.waitForTheEditor(); }
+
+void escape(DesktopUser &user)
+{
+    user.key(QStringLiteral("Escape"));
+    backToTheEditor(user);
+}
+
+// A click into each text view of the editor in each layout, then typing: the
+// letters arrive in the clicked view, as what is saved from it shows.
+void clicksIntoTheViewsThenTyping(DesktopUser &user)
+{
+    user.openTheFile();
+    // The read view first: a key there offers to save a modified edit text.
+    user.clickEditor(at::listReadView);
+    user.key(QStringLiteral("ctrl+Home"));
+    user.type(QStringLiteral("RV1"));
+    EXPECT_TRUE(user.saveTheReadView().contains("RV1"));
+
+    const struct {
+        const char *layoutKey;
+        QPoint view;
+        const char *typed;
+    } clicks[] = {
+        {nullptr, at::listEditView, "LI1"},
+        {"ctrl+w", at::twoPaneEditView, "TW2"},
+        {"ctrl+e", at::editEditView, "ED3"},
+    };
+    for (const auto &c : clicks) {
+        if (c.layoutKey)
+            user.key(QString::fromLatin1(c.layoutKey));
+        user.clickEditor(c.view);
+        user.key(QStringLiteral("ctrl+End"));
+        user.type(QString::fromLatin1(c.typed));
+    }
+    const QByteArray saved = user.saveTheEditText();
+    EXPECT_TRUE(saved.contains("LI1TW2ED3")) << saved.toStdString();
+
+    // The variable panel: what is typed there is shown in it.
+    const QRect panel(960, 62, 300, 400);
+    const int dark = pixelsOf(user.picture(user.editor()), qRgb(0, 0, 0), panel);
+    user.clickEditor(at::variablePanel);
+    user.type(QStringLiteral("WWWWWWWW"));
+    EXPECT_TRUE(pollUntil([&] { return pixelsOf(user.picture(user.editor()), qRgb(0, 0, 0), panel) > dark; }));
+
+    // The list key box: Down selects the next program, which the save then names.
+    user.key(QStringLiteral("alt+v"));
+    ASSERT_TRUE(pollUntil([&] { return user.layoutOnScreen() == Layout::list; }));
+    user.clickEditor(at::listKeyBox);
+    user.key(QStringLiteral("Down"));
+    EXPECT_TRUE(user.saveTheEditText(QStringLiteral("O0002.rv4")).startsWith("O0002"));
+}
+
+// A click into the search box of a find dialog, then typing: the typed text is
+// searched for in the dialog's view, and the hit, selected there, is replaced by what
+// the user types once the dialog's Cancel has given the view the focus back.
+void clicksIntoTheFindDialogsThenTyping(DesktopUser &user)
+{
+    user.openTheFile();
+    user.clickEditor(at::listEditView);
+    user.key(QStringLiteral("ctrl+Home"));
+    const struct {
+        const char *shortcut;
+        const char *title;
+        QPoint searchBox;
+        QPoint cancel;
+        const char *searched;
+        const char *typed;
+        std::function<QByteArray()> save;
+    } dialogs[] = {
+        {"ctrl+f", "^編集画面内検索$", {150, 19}, {276, 52}, "X120", "Q9", [&] { return user.saveTheEditText(); }},
+        {"ctrl+a", "^全ファイル内検索$", {130, 19}, {228, 52}, "O0003", "Q8", [&] { return user.saveTheReadView(); }},
+    };
+    for (const auto &d : dialogs) {
+        user.key(QString::fromLatin1(d.shortcut));
+        const QString dialog = user.waitForActive(QString::fromUtf8(d.title));
+        ASSERT_FALSE(dialog.isEmpty()) << d.title;
+        user.click(dialog, d.searchBox);
+        user.type(QString::fromLatin1(d.searched));
+        user.key(QStringLiteral("Return"));
+        user.click(dialog, d.cancel);
+        user.waitForTheEditor();
+        user.type(QString::fromLatin1(d.typed));
+        const QByteArray saved = d.save();
+        EXPECT_TRUE(saved.contains(QByteArray(d.typed))) << d.title << saved.toStdString();
+        EXPECT_FALSE(saved.contains(QByteArray(d.searched))) << d.title << saved.toStdString();
+    }
+}
+
+// The simple editor, opened from the file screen with the file: a click into its
+// text, then typing; its save writes what was typed.
+void clickIntoTheSimpleEditorThenTyping(DesktopUser &user)
+{
+    user.openTheFile();
+    user.key(QStringLiteral("ctrl+o"));
+    const QString screen = user.waitForActive(QStringLiteral("^ファイル選択画面"));
+    ASSERT_FALSE(screen.isEmpty());
+    user.click(screen, {30, 262});
+    user.key(QStringLiteral("End"));
+    // 簡易編集
+    user.click(screen, {32, 143});
+    const QString memo = user.waitForActive(QStringLiteral("P\\.rv4$"));
+    ASSERT_FALSE(memo.isEmpty());
+    user.click(memo, {300, 200});
+    user.key(QStringLiteral("ctrl+End"));
+    user.type(QStringLiteral("MZ7"));
+    const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
+    // 保存, and the save dialog accepted as it proposes.
+    user.click(memo, {28, 20});
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).contains("MZ7"); }));
+}
+
+// Keys and clicks that change nothing leave the edit text unmodified: choosing
+// another program asks nothing. Each real change (a typed letter, a paste by the
+// middle button) brings one question, answered by a key.
+void saveQuestionsFollowTheTextsChanges(DesktopUser &user)
+{
+    user.openTheFile();
+    user.newPrompts();
+    // The input box of Ctrl+S marks the point up to which the boxes are counted.
+    const auto promptsUpToASave = [&] {
+        user.key(QStringLiteral("ctrl+s"));
+        EXPECT_TRUE(user.waitForNewPrompts(1));
+        user.key(QStringLiteral("Escape"));
+        backToTheEditor(user);
+        return user.newPrompts();
+    };
+    const QString saveInput = QStringLiteral("input 編集ウインドウのテキストの保存をしますか");
+
+    user.clickEditor(at::listEditView);
+    user.keys({QStringLiteral("ctrl"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("F2"),
+               QStringLiteral("ctrl+c"), QStringLiteral("shift+Down")});
+    user.clickEditor(at::listEntry(2));
+    EXPECT_EQ(promptsUpToASave(), QStringList{saveInput});
+
+    user.clickEditor(at::listEditView);
+    user.type(QStringLiteral("A"));
+    user.clickEditor(at::listEntry(3));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
+    user.key(QStringLiteral("n"));
+    backToTheEditor(user);
+    EXPECT_EQ(promptsUpToASave(), (QStringList{saveQuestion, saveInput}));
+
+    // A word of the read view selected by a double click, pasted by the middle button.
+    user.x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), user.editor(), QStringLiteral("40"),
+                    QStringLiteral("81"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                    QStringLiteral("1")});
+    user.clickEditor(at::listEditView, 2);
+    user.clickEditor(at::listEntry(1));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
+    user.key(QStringLiteral("n"));
+    backToTheEditor(user);
+    EXPECT_EQ(promptsUpToASave(), (QStringList{saveQuestion, saveInput}));
+}
+
+// F9 over a modified text: one question, however long it stays open.
+void f9OverAModifiedTextAsksOnce(DesktopUser &user)
+{
+    user.openTheFile();
+    user.newPrompts();
+    user.clickEditor(at::listEditView);
+    user.type(QStringLiteral("A"));
+    user.key(QStringLiteral("F9"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
+    // The list layout's second making comes 100 ms later; give it ten times that.
+    EXPECT_FALSE(user.waitForNewPrompts(2, 1000));
+    user.key(QStringLiteral("n"));
+    backToTheEditor(user);
+    EXPECT_FALSE(user.waitForNewPrompts(2, 1000));
+    EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
+}
+
+// A box that opens during a drawing run (here: a called program that is not there)
+// stands over the moves drawn before it: the line in yellow, the arc in cyan.
+void thePictureUnderABox(DesktopUser &user)
+{
+    user.openTheFile();
+    user.clickEditor(at::listEntry(4));
+    user.newPrompts();
+    user.key(QStringLiteral("ctrl+g"));
+    ASSERT_TRUE(user.waitForNewPrompts(1));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.waitForNewPrompts(2));
+    ASSERT_TRUE(user.newPrompts().back().contains(QStringLiteral("が見つかりません")));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
+    const QImage underTheBox = user.picture(user.editor());
+    EXPECT_GT(pixelsOf(underTheBox, qRgb(255, 255, 0), underTheBox.rect()), 0);
+    EXPECT_GT(pixelsOf(underTheBox, qRgb(0, 255, 255), underTheBox.rect()), 0);
+}
+
+// The yellow in the editor: the edit view's text, and the marked page button.
+int yellowText(DesktopUser &user)
+{
+    const QImage shown = user.picture(user.editor());
+    return pixelsOf(shown, 0xFFFFFF00, shown.rect());
+}
+
+// What each of the editor's Ctrl shortcuts shows, and how the user goes back.
+struct Shortcut {
+    const char *key;
+    std::function<bool(DesktopUser &, int textBefore)> shown;
+    std::function<void(DesktopUser &)> back;
+    // Whether `shown` compares the edit view's text with the text before the key.
+    bool looksAtTheText = false;
+};
+
+const Shortcut shortcuts[] = {
+    {"ctrl+o", [](DesktopUser &u, int) { return activeWindowCame(u, "^ファイル選択画面"); },
+     [](DesktopUser &u) {
+         u.click(u.activeWindow(), {32, 175});
+         backToTheEditor(u);
+     }},
+    {"ctrl+r", [](DesktopUser &u, int) { return boxShown(u, "input 原本が変更されています"); }, escape},
+    {"ctrl+a", [](DesktopUser &u, int) { return activeWindowCame(u, "^全ファイル内検索$"); }, escape},
+    {"ctrl+w", [](DesktopUser &u, int) { return pollUntil([&] { return u.layoutOnScreen() == Layout::twoPane; }); },
+     nullptr},
+    {"ctrl+g", [](DesktopUser &u, int) { return boxShown(u, "input 描画モード"); }, escape},
+    {"ctrl+f", [](DesktopUser &u, int) { return activeWindowCame(u, "^編集画面内検索$"); }, escape},
+    {"ctrl+b", [](DesktopUser &u, int before) { return pollUntil([&] { return yellowText(u) > before; }); }, nullptr,
+     true},
+    {"ctrl+n", [](DesktopUser &u, int before) { return pollUntil([&] { return yellowText(u) < before; }); }, nullptr,
+     true},
+    {"ctrl+e", [](DesktopUser &u, int) { return pollUntil([&] { return u.layoutOnScreen() == Layout::edit; }); },
+     nullptr},
+    {"ctrl+s", [](DesktopUser &u, int) { return boxShown(u, "input 編集ウインドウのテキストの保存をしますか"); },
+     escape},
+    {"ctrl+t", [](DesktopUser &u, int) { return activeWindowCame(u, "^rs232c送受信$"); },
+     [](DesktopUser &u) {
+         u.click(u.activeWindow(), {475, 12});
+         backToTheEditor(u);
+     }},
+    {"ctrl+p",
+     [](DesktopUser &u, int) {
+         const QString editor = u.editor();
+         return pollUntil([&] {
+             const QString active = u.activeWindow();
+             return !active.isEmpty() && active != editor;
+         });
+     },
+     escape},
+    // Last: the editor hides without a question, as nothing changed its text.
+    {"ctrl+q", [](DesktopUser &u, int) { return activeWindowCame(u, "^menu  Kestrova"); },
+     [](DesktopUser &u) {
+         u.click(u.menu(), {106, 80});
+         backToTheEditor(u);
+     }},
+};
+
+// A focusable control of the editor, the layout that shows it and where it is.
+struct Control {
+    const char *name;
+    Layout layout;
+    QPoint place;
+};
+
+const Control controls[] = {
+    {"ReadView", Layout::list, at::listReadView},
+    {"EditView", Layout::list, at::listEditView},
+    {"ListKeyBox", Layout::list, at::listKeyBox},
+    {"PageButton", Layout::list, at::pageButton0},
+    {"VariablePanel", Layout::edit, at::variablePanel},
+};
+
+// Shows the control's layout and gives the control the focus by a click.
+void turnTo(DesktopUser &user, const Control &control)
+{
+    if (user.layoutOnScreen() != control.layout) {
+        user.key(control.layout == Layout::list ? QStringLiteral("alt+v") : QStringLiteral("ctrl+e"));
+        ASSERT_TRUE(pollUntil([&] { return user.layoutOnScreen() == control.layout; }));
+        // The list layout makes itself once more 100 ms later, the focus to the
+        // list key box.
+        QThread::msleep(300);
+    }
+    user.clickEditor(control.place);
+}
+
+void PrintTo(const Control &control, std::ostream *out) { *out << control.name; }
+
+class ShortcutsTest : public testing::TestWithParam<Control> {};
+
+// Each of the thirteen shortcuts acts from the control, and the control does not act
+// on it as well: the text stays unchanged, so that no save question comes.
+TEST_P(ShortcutsTest, EachCtrlShortcutActsFromTheControl)
+{
+    DesktopUser user;
+    user.openTheFile();
+    user.newPrompts();
+    for (const Shortcut &shortcut : shortcuts) {
+        turnTo(user, GetParam());
+        const int text = shortcut.looksAtTheText ? yellowText(user) : 0;
+        user.key(QString::fromLatin1(shortcut.key));
+        EXPECT_TRUE(shortcut.shown(user, text)) << shortcut.key;
+        if (shortcut.back)
+            shortcut.back(user);
+    }
+    EXPECT_FALSE(user.program.prompts().contains(saveQuestion));
+    EXPECT_TRUE(user.program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ShortcutsTest, testing::ValuesIn(controls),
+                         [](const testing::TestParamInfo<Control> &info) { return std::string(info.param.name); });
+
+const struct Scenario {
+    const char *name;
+    std::function<void(DesktopUser &)> run;
+} scenarios[] = {
+    {"ClicksIntoTheEditorsViewsThenTyping", clicksIntoTheViewsThenTyping},
+    {"ClicksIntoTheFindDialogsThenTyping", clicksIntoTheFindDialogsThenTyping},
+    {"ClickIntoTheSimpleEditorThenTyping", clickIntoTheSimpleEditorThenTyping},
+    {"SaveQuestionsFollowTheTextsChanges", saveQuestionsFollowTheTextsChanges},
+    {"F9OverAModifiedTextAsksOnce", f9OverAModifiedTextAsksOnce},
+    {"ThePictureUnderABox", thePictureUnderABox},
+};
+
+void PrintTo(const Scenario &scenario, std::ostream *out) { *out << scenario.name; }
+
+class RealInputTest : public testing::TestWithParam<Scenario> {};
+
+TEST_P(RealInputTest, AsAUserDoesIt)
+{
+    DesktopUser user;
+    GetParam().run(user);
+    EXPECT_TRUE(user.program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, RealInputTest, testing::ValuesIn(scenarios),
+                         [](const testing::TestParamInfo<Scenario> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

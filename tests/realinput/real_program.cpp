@@ -1,0 +1,63 @@
+#include "real_program.h"
+
+#include "x_session.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+RealProgram::RealProgram(const XSession &x) : x_(x), log_(logs_.filePath(QStringLiteral("prompts.log")))
+{
+    if (!home_.isValid() || !logs_.isValid() || !line_.isValid())
+        throw std::runtime_error("no program folder or serial line");
+}
+
+RealProgram::~RealProgram()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.kill();
+    process_.waitForFinished(3000);
+}
+
+QString RealProgram::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    const QString path = home_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write a file of the program folder");
+    return path;
+}
+
+void RealProgram::start()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x_.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("VEXONC_HOME"), home_.path());
+    environment.insert(QStringLiteral("VEXONC_PROMPT_LOG"), log_);
+    environment.insert(QStringLiteral("VEXONC_COM1"), line_.deviceName());
+    environment.insert(QStringLiteral("VEXONC_DRIVES"), home_.path());
+    process_.setProcessEnvironment(environment);
+    process_.start(QStringLiteral(VEXONC_PATH));
+    if (!process_.waitForStarted(10000))
+        throw std::runtime_error("the program does not start");
+}
+
+QByteArray RealProgram::read(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList RealProgram::prompts() const
+{
+    return QString::fromUtf8(read(log_)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool RealProgram::waitForPrompts(qsizetype count, int deadlineMs) const
+{
+    return pollUntil([&] { return prompts().size() >= count; }, deadlineMs);
+}
+
+QString RealProgram::errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "poll_until.h"
+#include "pty_peer.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class XSession;
+
+// The real program on an X display, for a program folder of its own (a temporary
+// folder), COM1 a pseudo-terminal, every box it shows written to its prompt log.
+class RealProgram {
+public:
+    explicit RealProgram(const XSession &x);
+    ~RealProgram();
+    RealProgram(const RealProgram &) = delete;
+    RealProgram &operator=(const RealProgram &) = delete;
+
+    // Puts a file into the program folder before the program starts; its path.
+    QString writeFile(const QString &name, const QByteArray &bytes) const;
+    void start();
+    bool running() const { return process_.state() == QProcess::Running; }
+    QString folder() const { return home_.path(); }
+    // The file's bytes, or empty when it cannot be read.
+    QByteArray read(const QString &path) const;
+
+    // The boxes shown so far, one line each ("msgbox TEXT" or "input PROMPT").
+    QStringList prompts() const;
+    // Waits until `count` boxes have been shown; false when fewer came in time.
+    bool waitForPrompts(qsizetype count, int deadlineMs = 10000) const;
+    // What the program wrote to its standard error so far.
+    QString errors();
+
+private:
+    const XSession &x_;
+    QTemporaryDir home_;
+    QTemporaryDir logs_;
+    PtyPeer line_;
+    QString log_;
+    QProcess process_;
+};
