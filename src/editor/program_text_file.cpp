@@ -1,5 +1,6 @@
 #include "program_text_file.h"
 
+#include "platform/file_error_reason.h"
 #include "platform/prompts.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
@@ -36,16 +37,21 @@ bool nameTooLong(const QString &path)
 #endif
 }
 
+// The cases the save itself tells apart first; then what the system said, where it said anything.
 QString reasonOf(const RunError &error, const QString &path)
 {
     if (nameTooLong(path))
-        return QStringLiteral("ファイル名が長すぎます");
+        return fileErrorReason(std::make_error_code(std::errc::filename_too_long));
     switch (error.number()) {
     case RunError::PathNotFound: return QStringLiteral("フォルダーが見つかりません");
     case RunError::PathFileAccessError: return QStringLiteral("ファイルではありません");
-    case RunError::PermissionDenied: return QStringLiteral("書き込みが許可されていません");
-    default: return QString::fromUtf8(error.what());
+    default: break;
     }
+    if (error.systemError() != 0 || error.deviceError() != 0)
+        return fileErrorReason(QFileDevice::FileError(error.deviceError()), error.systemError());
+    if (error.number() == RunError::PermissionDenied)
+        return fileErrorReason(std::make_error_code(std::errc::permission_denied));
+    return QString::fromUtf8(error.what());
 }
 
 }

@@ -38,6 +38,13 @@ RunError::RunError(Number number, const QString &detail)
 {
 }
 
+RunError::RunError(Number number, const QString &detail, int systemError, int deviceError)
+    : RunError(number, detail)
+{
+    systemError_ = systemError;
+    deviceError_ = deviceError;
+}
+
 void checkIndex(long long index, long long size)
 {
     if (index < 0 || index >= size)

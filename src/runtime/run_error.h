@@ -31,11 +31,18 @@ public:
 
     explicit RunError(Number number);
     RunError(Number number, const QString &detail);
+    // A file operation that failed: with the errno value the failing call left and
+    // the file device's error (a QFileDevice::FileError), each 0 when there is none.
+    RunError(Number number, const QString &detail, int systemError, int deviceError);
 
     Number number() const { return number_; }
+    int systemError() const { return systemError_; }
+    int deviceError() const { return deviceError_; }
 
 private:
     Number number_;
+    int systemError_ = 0;
+    int deviceError_ = 0;
 };
 
 // Raises subscript out of range unless 0 <= index < size.

@@ -10,6 +10,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -128,6 +129,23 @@ qsizetype copyOthers(const CodeTable &table, const uchar *in, qsizetype i, qsize
         i += pair ? 2 : 1;
     }
     return i;
+}
+
+// Writes the bytes and commits them, with errno cleared before each call, so that
+// a failure leaves in errno what that call set (or 0). An unfinished QSaveFile is
+// thrown away, and the old file with it stays. The flush comes first and on its
+// own: commit() flushes what is still buffered but does not notice when that
+// fails, and would put the cut file in the old one's place.
+bool written(QSaveFile &file, const QByteArray &bytes)
+{
+    errno = 0;
+    if (file.write(bytes) != bytes.size())
+        return false;
+    errno = 0;
+    if (!file.flush())
+        return false;
+    errno = 0;
+    return file.commit();
 }
 
 // The text in code page 932 without stand-ins, the three exchanged control
@@ -249,18 +267,23 @@ void writeTextLines(const QString &path, const QStringList &lines)
             throw RunError(RunError::PermissionDenied, path);
     }
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        const bool folderExists = info.absoluteDir().exists();
-        throw RunError(folderExists ? RunError::PermissionDenied : RunError::PathNotFound, path);
+        const int error = errno;
+        if (!info.absoluteDir().exists())
+            throw RunError(RunError::PathNotFound, path);
+        // A folder that is there but takes no new name (as /proc) may not be written.
+        if (error == ENOENT)
+            throw RunError(RunError::PermissionDenied, path);
+        throw RunError(RunError::PermissionDenied, path, error, file.error());
     }
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += encodeCp932(line);
         bytes += "\r\n";
     }
-    // An unfinished QSaveFile is thrown away, and the old file with it stays. The
-    // flush comes first and on its own: commit() flushes what is still buffered but
-    // does not notice when that fails, and would put the cut file in the old one's place.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw RunError(RunError::PermissionDenied, path);
+    if (!written(file, bytes)) {
+        const int error = errno;
+        throw RunError(RunError::PermissionDenied, path, error, file.error());
+    }
 }

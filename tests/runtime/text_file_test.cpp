@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -328,13 +329,20 @@ TEST_P(FailedWrites, LeaveTheOldFileWhole)
     putBytes(path, old);
     const QStringList lines(GetParam().lines, QStringLiteral("G01X123.456Z-78.9F0.2"));
 
-    std::optional<int> number;
+    std::optional<RunError> error;
     {
         const FileSizeLimit limit(GetParam().limit);
-        number = raised([&] { writeTextLines(path, lines); });
+        try {
+            writeTextLines(path, lines);
+        } catch (const RunError &e) {
+            error = e;
+        }
     }
 
-    EXPECT_EQ(number, RunError::PermissionDenied);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number(), RunError::PermissionDenied);
+    // The system's own error goes with it, for the message.
+    EXPECT_EQ(error->systemError(), EFBIG);
     EXPECT_EQ(bytesOf(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("prog.nc")});

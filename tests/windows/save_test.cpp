@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 class SaveTest : public EditorFixture {
@@ -258,6 +260,8 @@ struct FailureCase {
     // Makes the target in the test's folder and returns its path.
     QString (*make)(const QDir &home);
     QString reason;
+    // No file of the process may grow beyond this while the save runs.
+    std::optional<rlim_t> fileSizeLimit = std::nullopt;
 };
 
 class FailureTest : public SaveTest, public testing::WithParamInterface<FailureCase> {};
@@ -284,7 +288,12 @@ TEST_P(FailureTest, ShowsThePathAndChangesNothing)
     const QString label = window.Label1->Caption();
     const QString caption = window.Caption();
     dialogs.answer(path);
-    ctrl(window, Qt::Key_S);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (c.fileSizeLimit)
+            limit.emplace(*c.fileSizeLimit);
+        ctrl(window, Qt::Key_S);
+    }
     EXPECT_EQ(prompts.messages(), QStringList{saveFailure(path, c.reason)});
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(window.fname, fname);
@@ -298,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, FailureTest,
     testing::Values(
         FailureCase{"FolderThatCannotBeWritten", "O0001",
-                    [](const QDir &) { return QStringLiteral("/proc/O0001.rv4"); }, "書き込みが許可されていません"},
+                    [](const QDir &) { return QStringLiteral("/proc/O0001.rv4"); },
+                    "フォルダーまたはファイルに書き込みが許可されていません"},
+        FailureCase{"FolderThatIsMissing", "O0001",
+                    [](const QDir &home) { return home.filePath("no such folder/O0001.rv4"); },
+                    "フォルダーが見つかりません"},
         FailureCase{"TargetThatIsAFolder", "O0001",
                     [](const QDir &home) {
                         home.mkdir("folder.rv4");
@@ -307,7 +320,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "ファイルではありません"},
         FailureCase{"ReadOnlyOldFile", "O0001",
                     [](const QDir &home) { return oldFile(home, QFileDevice::ReadOwner); },
-                    "書き込みが許可されていません"},
+                    "フォルダーまたはファイルに書き込みが許可されていません"},
+        // A short text is written out only at the commit, a long one before it.
+        FailureCase{"FileTooLargeAtTheCommit", "O0001",
+                    [](const QDir &home) { return oldFile(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
+                    "ファイルが大きすぎます", 0},
+        FailureCase{"FileTooLargeHalfWay", QString("G01X123.456Z-78.9F0.2\r\n").repeated(2000) + "M30",
+                    [](const QDir &home) { return oldFile(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
+                    "ファイルが大きすぎます", 4096},
         FailureCase{"NameTooLongForTheFileSystem", "O0001",
                     [](const QDir &home) { return home.filePath(QString(300, u'N') + ".rv4"); },
                     "ファイル名が長すぎます"},
@@ -358,7 +378,8 @@ TEST_P(FailedOfferTest, KeepsTheEditTextAndStops)
     window.RichTextBox2->setText("O0777\r\nM30");
     const QString unwritable = QStringLiteral("/proc/O0777.rv4");
     dialogs.answer(unwritable);
-    QStringList expected{"編集ウインドウのテキストの保存をしますか?", saveFailure(unwritable, "書き込みが許可されていません")};
+    QStringList expected{"編集ウインドウのテキストの保存をしますか?",
+                         saveFailure(unwritable, "フォルダーまたはファイルに書き込みが許可されていません")};
     switch (offer) {
     case Offer::Switch:
         window.fileload(2);

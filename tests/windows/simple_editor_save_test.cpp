@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, MemoFailureTest,
     testing::Values(MemoFailureCase{"FolderThatCannotBeWritten",
                                     [](const QDir &) { return QStringLiteral("/proc/O1234.rv4"); },
-                                    "書き込みが許可されていません"},
+                                    "フォルダーまたはファイルに書き込みが許可されていません"},
                     MemoFailureCase{"ReadOnlyOldFile",
                                     [](const QDir &home) {
                                         const QString path = home.filePath("old.rv4");
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         file.setPermissions(QFileDevice::ReadOwner);
                                         return path;
                                     },
-                                    "書き込みが許可されていません"}),
+                                    "フォルダーまたはファイルに書き込みが許可されていません"}),
     [](const auto &info) { return std::string(info.param.meaning); });
 
 TEST_F(MemoSaveTest, CancellingTheDialogWritesNothingAndKeepsTheCaption)
