@@ -54,8 +54,12 @@ KeywordLines::KeywordLines(const Keywords &keywords, QStringView text, const std
 // then the lines are folded one by one.
 void KeywordLines::foldText(QStringView text, const std::vector<QStringView> &lines)
 {
-    folded_.resize(text.size());
-    size_ = foldInto(text, folded_.data());
+    // Every place is written before it is read: the folding fills the text's length
+    // at most, and only what it filled counts.
+    folded_.reset(new char16_t[std::size_t(text.size())]);
+    size_ = foldInto(text, folded_.get());
+    starts_.reserve(lines.size());
+    ends_.reserve(lines.size());
     if (size_ != text.size()) {
         foldLines(lines);
         return;
@@ -71,7 +75,7 @@ void KeywordLines::foldLines(const std::vector<QStringView> &lines)
     qsizetype at = 0;
     for (QStringView line : lines) {
         starts_.push_back(at);
-        at += foldInto(line, folded_.data() + at);
+        at += foldInto(line, folded_.get() + at);
         ends_.push_back(at);
     }
     size_ = at;
@@ -84,7 +88,7 @@ KeywordLines::Part KeywordLines::find(const QString &part) const
         found.everyLine = true;
         return found;
     }
-    const QStringView text(folded_.data(), size_);
+    const QStringView text(folded_.get(), size_);
     const Finder finder(part);
     for (qsizetype at = finder.indexIn(text, 0); at >= 0;) {
         const auto line = std::size_t(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;

@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <memory>
+
 #include <vector>
 
 // Which lines of one file hold each part of the keywords. The file's text is folded
@@ -30,7 +32,7 @@ private:
     Part find(const QString &part) const;
 
     // The folded text and where each line starts and ends in it.
-    std::vector<char16_t> folded_;
+    std::unique_ptr<char16_t[]> folded_;
     qsizetype size_ = 0;
     std::vector<qsizetype> starts_;
     std::vector<qsizetype> ends_;
