@@ -44,10 +44,14 @@ KeywordLines::KeywordLines(const Keywords &keywords, QStringView text, const std
     foldText(text, lines);
     for (const QStringList &alternative : keywords.kwtab) {
         std::vector<Part> found;
-        for (const QString &part : alternative)
+        for (const QString &part : alternative) {
             found.push_back(find(part));
+            everyLine_ = everyLine_ || found.back().everyLine;
+            anyLines_.insert(anyLines_.end(), found.back().lines.begin(), found.back().lines.end());
+        }
         parts_.push_back(std::move(found));
     }
+    std::sort(anyLines_.begin(), anyLines_.end());
 }
 
 // Folding keeps every line where it stands, unless a half-width kana took its mark:
@@ -108,4 +112,13 @@ bool KeywordLines::holds(std::size_t a, qsizetype m, int index)
     while (part.next < part.lines.size() && part.lines[part.next] < index)
         ++part.next;
     return part.next < part.lines.size() && part.lines[part.next] == index;
+}
+
+bool KeywordLines::holdsAny(int index)
+{
+    if (everyLine_)
+        return true;
+    while (nextAny_ < anyLines_.size() && anyLines_[nextAny_] < index)
+        ++nextAny_;
+    return nextAny_ < anyLines_.size() && anyLines_[nextAny_] == index;
 }

@@ -19,6 +19,8 @@ public:
     // Whether line `index` holds part m of alternative a: an empty part is held by
     // every line. Lines must be asked about in increasing order.
     bool holds(std::size_t a, qsizetype m, int index);
+    // Whether line `index` holds some part of some alternative, asked as holds is.
+    bool holdsAny(int index);
 
 private:
     struct Part {
@@ -37,4 +39,8 @@ private:
     std::vector<qsizetype> starts_;
     std::vector<qsizetype> ends_;
     std::vector<std::vector<Part>> parts_;
+    // The lines that hold some part, in order, unless an empty part is held by all.
+    bool everyLine_ = false;
+    std::vector<int> anyLines_;
+    std::size_t nextAny_ = 0;
 };
