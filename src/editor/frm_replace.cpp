@@ -83,14 +83,20 @@ void frm置換::Command3_Click()
 }
 
 // Replaces from the current hit onwards in the chosen direction. Every search
-// starts beyond the last hit or replacement, so the walk always ends.
+// starts beyond the last hit or replacement, so the walk always ends. The walk is
+// one edit of the view, which shows where it ended; replaceHit marks the text
+// changed when it replaces.
 void frm置換::Command4_Click()
 {
     tikan = 1;
-    while (tikan != 99) {
-        replaceHit();
-        Command1_Click();
-    }
+    editor().asProgram([&] {
+        view().asOneEdit([&] {
+            while (tikan != 99) {
+                replaceHit();
+                Command1_Click();
+            }
+        });
+    });
     tikan = 0;
     forms().prompts().msgBox(downwards() ? QStringLiteral("終端まで検索しました")
                                          : QStringLiteral("先頭まで検索しました"));

@@ -68,7 +68,10 @@ void WindowEngineHost::doEvents()
     for (const int code : std::exchange(queuedKeys_, {}))
         window_.keyDown(code);
     surface_->paintWhenDue();
+    if (sincePass_.isValid() && sincePass_.elapsed() < 1)
+        return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sincePass_.start();
 }
 
 bool WindowEngineHost::boxTakesQueuedEnter()

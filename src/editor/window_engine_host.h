@@ -4,6 +4,8 @@
 #include "platform/canvas_widget.h"
 #include "platform/prompts.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <vector>
 
@@ -16,7 +18,9 @@ class RichTextBox;
 // handle its events. Keystrokes the run sends its own window wait in a
 // queue until the next yield, when the window's key handler gets them; a box that
 // opens first takes them instead, and an Enter among them closes it at once with
-// its default answer, as the box itself would.
+// its default answer, as the box itself would. A pass of the event loop costs more
+// than a block of the program, so a yield runs one only when a millisecond has
+// gone by since the last: sooner than anyone could tell.
 class WindowEngineHost : public EngineHost {
 public:
     struct Window {
@@ -70,4 +74,5 @@ private:
     CanvasWidget *surface_ = nullptr;
     Boxes boxes_{*this};
     std::vector<int> queuedKeys_;
+    QElapsedTimer sincePass_;
 };

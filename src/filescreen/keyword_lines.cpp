@@ -44,18 +44,26 @@ KeywordLines::KeywordLines(const Keywords &keywords, QStringView text, const std
     foldText(text, lines);
     for (const QStringList &alternative : keywords.kwtab) {
         std::vector<Part> found;
-        for (const QString &part : alternative)
+        for (const QString &part : alternative) {
             found.push_back(find(part));
+            everyLine_ = everyLine_ || found.back().everyLine;
+            anyLines_.insert(anyLines_.end(), found.back().lines.begin(), found.back().lines.end());
+        }
         parts_.push_back(std::move(found));
     }
+    std::sort(anyLines_.begin(), anyLines_.end());
 }
 
 // Folding keeps every line where it stands, unless a half-width kana took its mark:
 // then the lines are folded one by one.
 void KeywordLines::foldText(QStringView text, const std::vector<QStringView> &lines)
 {
-    folded_.resize(text.size());
-    size_ = foldInto(text, folded_.data());
+    // Every place is written before it is read: the folding fills the text's length
+    // at most, and only what it filled counts.
+    folded_.reset(new char16_t[std::size_t(text.size())]);
+    size_ = foldInto(text, folded_.get());
+    starts_.reserve(lines.size());
+    ends_.reserve(lines.size());
     if (size_ != text.size()) {
         foldLines(lines);
         return;
@@ -71,7 +79,7 @@ void KeywordLines::foldLines(const std::vector<QStringView> &lines)
     qsizetype at = 0;
     for (QStringView line : lines) {
         starts_.push_back(at);
-        at += foldInto(line, folded_.data() + at);
+        at += foldInto(line, folded_.get() + at);
         ends_.push_back(at);
     }
     size_ = at;
@@ -84,7 +92,7 @@ KeywordLines::Part KeywordLines::find(const QString &part) const
         found.everyLine = true;
         return found;
     }
-    const QStringView text(folded_.data(), size_);
+    const QStringView text(folded_.get(), size_);
     const Finder finder(part);
     for (qsizetype at = finder.indexIn(text, 0); at >= 0;) {
         const auto line = std::size_t(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
@@ -104,4 +112,13 @@ bool KeywordLines::holds(std::size_t a, qsizetype m, int index)
     while (part.next < part.lines.size() && part.lines[part.next] < index)
         ++part.next;
     return part.next < part.lines.size() && part.lines[part.next] == index;
+}
+
+bool KeywordLines::holdsAny(int index)
+{
+    if (everyLine_)
+        return true;
+    while (nextAny_ < anyLines_.size() && anyLines_[nextAny_] < index)
+        ++nextAny_;
+    return nextAny_ < anyLines_.size() && anyLines_[nextAny_] == index;
 }

@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <memory>
+
 #include <vector>
 
 // Which lines of one file hold each part of the keywords. The file's text is folded
@@ -17,6 +19,8 @@ public:
     // Whether line `index` holds part m of alternative a: an empty part is held by
     // every line. Lines must be asked about in increasing order.
     bool holds(std::size_t a, qsizetype m, int index);
+    // Whether line `index` holds some part of some alternative, asked as holds is.
+    bool holdsAny(int index);
 
 private:
     struct Part {
@@ -30,9 +34,13 @@ private:
     Part find(const QString &part) const;
 
     // The folded text and where each line starts and ends in it.
-    std::vector<char16_t> folded_;
+    std::unique_ptr<char16_t[]> folded_;
     qsizetype size_ = 0;
     std::vector<qsizetype> starts_;
     std::vector<qsizetype> ends_;
     std::vector<std::vector<Part>> parts_;
+    // The lines that hold some part, in order, unless an empty part is held by all.
+    bool everyLine_ = false;
+    std::vector<int> anyLines_;
+    std::size_t nextAny_ = 0;
 };

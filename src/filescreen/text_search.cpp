@@ -88,7 +88,7 @@ bool Search::searchFile(const FileRow &row, QStringView text)
             blockstart = lineno;
             hits.clear();
         }
-        if (blockstart > 0)
+        if (blockstart > 0 && held.holdsAny(lineno - 1))
             hits.match(lineno - 1, held);
     }
     return blockstart == 0 || report(row, lines, hits, blockstart, int(lines.size()));

@@ -83,7 +83,7 @@ void RichTextBox::setText(const QString &text)
 
 int RichTextBox::SelStart() const
 {
-    return textpos::toUnits(*document(), textCursor().selectionStart());
+    return textpos::toUnits(*document(), selection().selectionStart());
 }
 
 void RichTextBox::setSelStart(int start)
@@ -93,9 +93,9 @@ void RichTextBox::setSelStart(int start)
 
 int RichTextBox::SelLength() const
 {
-    const QTextCursor cursor = textCursor();
-    return textpos::toUnits(*document(), cursor.selectionEnd())
-        - textpos::toUnits(*document(), cursor.selectionStart());
+    const QTextCursor current = selection();
+    return textpos::toUnits(*document(), current.selectionEnd())
+        - textpos::toUnits(*document(), current.selectionStart());
 }
 
 void RichTextBox::setSelLength(int length)
@@ -105,23 +105,23 @@ void RichTextBox::setSelLength(int length)
 
 QString RichTextBox::SelText() const
 {
-    QString text = textCursor().selectedText();
+    QString text = selection().selectedText();
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     return text;
 }
 
 void RichTextBox::setSelText(const QString &text)
 {
-    QTextCursor cursor = textCursor();
+    QTextCursor moved = selection();
     const QTextCharFormat format =
-        cursor.hasSelection() ? formatAt(cursor.selectionStart()) : cursor.charFormat();
-    cursor.insertText(textpos::withLfBreaks(text), format);
-    setTextCursor(cursor);
+        moved.hasSelection() ? formatAt(moved.selectionStart()) : moved.charFormat();
+    moved.insertText(textpos::withLfBreaks(text), format);
+    setSelection(moved);
 }
 
 std::optional<Colour> RichTextBox::SelColor() const
 {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = selection();
     if (!cursor.hasSelection())
         return colourOf(cursor.charFormat());
     return uniform<Colour>(
@@ -134,12 +134,12 @@ void RichTextBox::setSelColor(Colour colour)
 {
     QTextCharFormat format;
     format.setForeground(toQColor(colour & 0xFFFFFF));
-    mergeCurrentCharFormat(format);
+    mergeFormat(format);
 }
 
 std::optional<double> RichTextBox::SelFontSize() const
 {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = selection();
     if (!cursor.hasSelection())
         return sizeOf(cursor.charFormat());
     return uniform<double>(
@@ -154,7 +154,7 @@ void RichTextBox::setSelFontSize(double points)
         return;
     QTextCharFormat format;
     format.setFontPointSize(points);
-    mergeCurrentCharFormat(format);
+    mergeFormat(format);
 }
 
 int RichTextBox::Find(const QString &text, int start, int end)
@@ -172,7 +172,7 @@ int RichTextBox::Find(const QString &text, int start, int end)
 
 int RichTextBox::Find(const QString &text)
 {
-    if (textCursor().hasSelection()) {
+    if (selection().hasSelection()) {
         const int start = SelStart();
         return Find(text, start, start + SelLength());
     }
@@ -220,7 +220,7 @@ void RichTextBox::UpTo(const QString &set, bool forward, bool negate)
 {
     const QTextDocument &doc = *document();
     const auto stopsAt = [&](QChar c) { return set.contains(c) != negate; };
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = selection();
     if (forward) {
         const int from = cursor.selectionEnd();
         for (QTextBlock block = doc.findBlock(from); block.isValid(); block = block.next()) {
@@ -296,11 +296,48 @@ void RichTextBox::select(int start, int length)
     const int total = textpos::length(doc);
     const int from = std::clamp(start, 0, total);
     const int to = std::clamp(from + std::max(0, length), from, total);
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(textpos::toQt(doc, from, InBreak::start));
+    QTextCursor moved = selection();
+    moved.setPosition(textpos::toQt(doc, from, InBreak::start));
     if (to > from)
-        cursor.setPosition(textpos::toQt(doc, to, InBreak::end), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+        moved.setPosition(textpos::toQt(doc, to, InBreak::end), QTextCursor::KeepAnchor);
+    setSelection(moved);
+}
+
+void RichTextBox::beginOneEdit()
+{
+    oneEdit_ = textCursor();
+    oneEdit_->beginEditBlock();
+}
+
+void RichTextBox::endOneEdit()
+{
+    oneEdit_->endEditBlock();
+    const QTextCursor edited = *oneEdit_;
+    oneEdit_.reset();
+    setTextCursor(edited);
+}
+
+QTextCursor RichTextBox::selection() const
+{
+    return oneEdit_ ? *oneEdit_ : textCursor();
+}
+
+void RichTextBox::setSelection(const QTextCursor &cursor)
+{
+    if (oneEdit_)
+        *oneEdit_ = cursor;
+    else
+        setTextCursor(cursor);
+}
+
+// As the view's own mergeCurrentCharFormat: the selection's format, or with
+// nothing selected the format of text typed next.
+void RichTextBox::mergeFormat(const QTextCharFormat &format)
+{
+    if (oneEdit_)
+        oneEdit_->mergeCharFormat(format);
+    else
+        mergeCurrentCharFormat(format);
 }
 
 int RichTextBox::findByLines(const QString &text, int start, int limit)

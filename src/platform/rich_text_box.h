@@ -5,6 +5,7 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextCursor>
 
 #include <optional>
 
@@ -110,6 +111,18 @@ public:
     // position inside a break.
     void UpTo(const QString &set, bool forward = true, bool negate = false);
 
+    // Runs `change`, a series of calls of the members above (not setText), as one
+    // edit: the selection and the text and its format change without the view
+    // following each step; the document reports the whole as one change when
+    // `change` is done, one undo step takes it all back, and the view then shows
+    // the selection as `change` left it.
+    template <typename Change> void asOneEdit(Change change)
+    {
+        beginOneEdit();
+        change();
+        endOneEdit();
+    }
+
 protected:
     // Shift+Enter gives a break like Enter: the document has no line breaks inside
     // its lines, so that positions map as the original counted them.
@@ -118,10 +131,19 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void beginOneEdit();
+    void endOneEdit();
+    // The selection that the members work on: the view's, or during asOneEdit the
+    // one that the edit moves.
+    QTextCursor selection() const;
+    void setSelection(const QTextCursor &cursor);
+    void mergeFormat(const QTextCharFormat &format);
     void select(int start, int length);
     int findByLines(const QString &text, int start, int limit);
     int findInText(const QString &text, int start, int limit);
     QTextCharFormat formatAt(int qtPos) const;
     Colour colourOf(const QTextCharFormat &format) const;
     double sizeOf(const QTextCharFormat &format) const;
+
+    std::optional<QTextCursor> oneEdit_;
 };

@@ -1,6 +1,7 @@
 #include "find_dialog_fixture.h"
 
 #include <QAction>
+#include <QScrollBar>
 
 namespace {
 
@@ -100,6 +101,43 @@ TEST_P(ReplaceAllTable, ReplacesEveryHitAndEnds)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllTable, testing::ValuesIn(replaceAllCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// After replace-all every replacement is cyan and the rest keeps its colour, the
+// replacement where the walk ended is selected, and the view shows it.
+class ReplaceAllEnd : public FindReplaceTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReplaceAllEnd, ColoursEveryReplacementAndShowsTheLast)
+{
+    const bool down = GetParam();
+    const int lines = 300;
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += QStringLiteral("G01X%1Y\r\n").arg(i, 3, 10, QLatin1Char('0'));
+    Frm編集 &window = editing(text);
+    RichTextBox &view = *window.RichTextBox2;
+    select(&view, 0, 3);
+    const std::optional<Colour> plain = view.SelColor();
+    select(&view, down ? 0 : int(text.size()), 0);
+    frm置換 &replace = replaceFrom(QStringLiteral("y"), down);
+    type(replace.Text2, QStringLiteral("ZZ"));
+    click(replace.Command4);
+
+    const int lineUnits = 11; // "G01X000ZZ" and the break
+    const int last = down ? (lines - 1) * lineUnits + 7 : 7;
+    EXPECT_EQ(view.SelStart(), last);
+    EXPECT_EQ(view.SelLength(), 2);
+    EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect().center()));
+    EXPECT_EQ(view.verticalScrollBar()->value() > 0, down);
+    for (int i = 0; i < lines; ++i) {
+        select(&view, i * lineUnits, 7);
+        EXPECT_EQ(view.SelColor(), plain) << "line " << i;
+        select(&view, i * lineUnits + 7, 2);
+        EXPECT_EQ(view.SelColor(), colours::cyan) << "line " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ReplaceAllEnd, testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "Down" : "Up"); });
 
 TEST_F(FindReplaceTest, ReplaceGoesOnAfterTheReplacementAndSaysWhenItReachesTheEnd)
 {
