@@ -4,6 +4,8 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt_prompts.h"
+#include "platform/qt_translations.h"
+#include "platform/ui_fonts.h"
 
 #include <QApplication>
 
@@ -11,6 +13,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexonc"));
+    uiFonts::useApplicationWide();
+    useJapaneseQtTexts(app);
     QtPrompts prompts;
     QtFileDialogs dialogs;
     Forms forms(prompts, dialogs);

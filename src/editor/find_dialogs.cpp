@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QWindow>
 
+#include <algorithm>
+
 FindDialog::FindDialog(Forms &forms, const QString &caption, ViewOf view, MenuItemOf menuItem)
     : Form(forms), view_(view), menuItem_(menuItem)
 {
@@ -20,8 +22,10 @@ FindDialog::FindDialog(Forms &forms, const QString &caption, ViewOf view, MenuIt
     Frame1 = new QGroupBox(QStringLiteral("検索する方向"), this);
     for (auto &option : Option1)
         option = new OptionButton(Frame1);
-    Label2 = placed<Label>(Frame1, QStringLiteral("上へ"), 400, 300, 600, 255);
-    Label3 = placed<Label>(Frame1, QStringLiteral("下へ"), 1300, 300, 600, 255);
+    Label2 = new Label(Frame1);
+    Label2->setCaption(QStringLiteral("上へ"));
+    Label3 = new Label(Frame1);
+    Label3->setCaption(QStringLiteral("下へ"));
     Option1[1]->setValue(true);
     Command1 = new CommandButton(this);
     Command1->setCaption(QStringLiteral("次を検索"));
@@ -40,13 +44,19 @@ FindDialog::FindDialog(Forms &forms, const QString &caption, ViewOf view, MenuIt
     Command2->Click = [this] { Command2_Click(); };
 }
 
+// The label reaches up to the search box; the second direction stands at the
+// middle of a narrow group.
 void FindDialog::placeControls(double fieldLeft, double fieldWidth, double frameTop, double buttonLeft)
 {
-    placeTwips(*Label1, 120, 160, fieldLeft - 200, 255);
+    constexpr double optionLabelWidth = 420;
+    placeTwips(*Label1, 60, 160, fieldLeft - 60, 255);
     placeTwips(*Text1, fieldLeft, 120, fieldWidth, 330);
     placeTwips(*Frame1, fieldLeft, frameTop, fieldWidth, 735);
+    const double secondOption = std::min(1020.0, fieldWidth - 720);
     placeTwips(*Option1[0], 120, 300, 255, 255);
-    placeTwips(*Option1[1], 1020, 300, 255, 255);
+    placeTwips(*Label2, 400, 300, optionLabelWidth, 255);
+    placeTwips(*Option1[1], secondOption, 300, 255, 255);
+    placeTwips(*Label3, secondOption + 280, 300, optionLabelWidth, 255);
     placeTwips(*Command1, buttonLeft, 120, 1095, 375);
     placeTwips(*Command2, buttonLeft, 600, 1095, 375);
 }

@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "platform/rich_text_box.h"
 #include "platform/twips.h"
+#include "platform/ui_fonts.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -74,7 +75,6 @@ void Frm編集::createControls()
         Command1[i]->Click = [this, i] { Command1_Click(i); };
     }
     Label3 = placed<Label>(area, QStringLiteral("rv4"), 240, 120, 855, 255);
-    Label3->setBold(true);
     Label2 = placed<Label>(area, QStringLiteral("結合ﾓｰﾄﾞ：ｽﾍﾟｰｽ or ここをｸﾘｯｸ"), 5040, 120, 5295, 315);
     Text2 = placed<QLineEdit>(area, 10320, 0, 1095, 360);
     Label1 = placed<Label>(area, 11415, 0, 3615, 435);
@@ -84,6 +84,13 @@ void Frm編集::createControls()
     Text1 = placed<QPlainTextEdit>(area, 10320, 360, 4935, 10455);
     host_.attach(*RichTextBox2, *surface_);
     Text1->hide();
+    using uiFonts::Face, uiFonts::Weight;
+    setFonts({{RichTextBox1, 9, Weight::regular, Face::fixed},
+              {Label3, 9, Weight::bold},
+              {Text2, 8.25},
+              {Label1, 11.25},
+              {RichTextBox2, 9, Weight::regular, Face::fixed},
+              {Text1, 12, Weight::regular, Face::fixed}});
 }
 
 void Frm編集::bindEngineFields()

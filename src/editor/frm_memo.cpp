@@ -5,6 +5,7 @@
 #include "serial/frm_rs232c.h"
 
 #include "platform/forms.h"
+#include "platform/ui_fonts.h"
 #include "platform/rich_text_box.h"
 
 #include <algorithm>
@@ -59,9 +60,7 @@ void frmMemo::createControls()
     Label2 = placed<Label>(this, QStringLiteral("   "), buttonWidth * 8, 0, buttonWidth, labelHeight);
     RichTextBox1 = new RichTextBox(this);
     paintBackColor(*RichTextBox1, colours::black);
-    QFont font = RichTextBox1->font();
-    font.setPointSizeF(textPoints);
-    RichTextBox1->setFont(font);
+    setFonts({{RichTextBox1, textPoints, uiFonts::Weight::regular, uiFonts::Face::fixed}});
     host_.attach(*RichTextBox1, *surface_);
 }
 

@@ -9,7 +9,7 @@ frm読出しファイル内検索::frm読出しファイル内検索(Forms &form
     : FindDialog(forms, QStringLiteral("全ファイル内検索"), &Frm編集::RichTextBox1, &Frm編集::読出しファイル内検索)
 {
     setTwipsSize(4035, 1590);
-    placeControls(1140, 1620, 600, 2880);
+    placeControls(1200, 1560, 600, 2880);
     leftOffset_ = 4100;
 }
 

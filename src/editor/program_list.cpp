@@ -19,17 +19,18 @@ QString entryText(const ProgramBuffer &buffer, int i, std::int16_t pend)
 
 double entryX(int i) { return i <= rows ? firstColumn : secondColumn; }
 double entryY(int i) { return rowHeight * (i <= rows ? i : i - rows) + 298; }
+double entryRight(int i) { return i <= rows ? secondColumn - columnGap : right; }
 
 } // namespace
 
-void clear(Canvas &canvas, double windowBottom)
+void clear(Canvas &canvas)
 {
-    canvas.box(left, top, right, std::max(bottom, windowBottom), colours::buttonFace);
+    canvas.box(left, top, right, std::max(bottom, canvas.height()), colours::buttonFace);
 }
 
 void draw(Canvas &canvas, ProgramBuffer &buffer, const Drawing &drawing)
 {
-    clear(canvas, drawing.windowBottom);
+    clear(canvas);
     for (int i = 1; i <= drawing.pend; ++i) {
         std::int16_t &mark = buffer.progmark[i];
         QString symbol;
@@ -43,7 +44,7 @@ void draw(Canvas &canvas, ProgramBuffer &buffer, const Drawing &drawing)
         }
         canvas.setForeColor(mark == 0 ? unmarkedColour : markedColour);
         canvas.psetFore(entryX(i), entryY(i));
-        canvas.print(symbol + Str(i) + QStringLiteral(" : ") + entryText(buffer, i, drawing.pend));
+        canvas.printUpTo(symbol + Str(i) + QStringLiteral(" : ") + entryText(buffer, i, drawing.pend), entryRight(i));
     }
 }
 

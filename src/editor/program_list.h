@@ -16,7 +16,7 @@ namespace programList {
 constexpr double left = 5200;   // the cleared area
 constexpr double top = 448;
 constexpr double right = 11280;
-constexpr double bottom = 12713; // at least; the area reaches the window's bottom
+constexpr double bottom = 12713; // at least; the area reaches the surface's bottom
 constexpr double rowHeight = 179;
 constexpr int rows = 56;
 constexpr double firstColumn = 5300;
@@ -24,16 +24,19 @@ constexpr double secondColumn = 8000;
 
 inline const QString freeEntryCaption = QStringLiteral("自由書き込み領域");
 
-// Clears the list area down to `windowBottom` (or 12713 when that is higher), so
-// that entries of the second column past the area's nominal end leave nothing.
-void clear(Canvas &canvas, double windowBottom);
+// Each entry shows nothing right of its column: the first column ends a little
+// before the second begins, the second at the list area's right edge.
+constexpr double columnGap = 60;
+
+// Clears the list area down to the bottom of the surface (or 12713 when that is
+// lower), so that no entry of the second column, however far down, stays.
+void clear(Canvas &canvas);
 
 struct Drawing {
     std::int16_t pend = 0;
     std::int16_t p = 0;       // the entry drawn as selected
     bool joinMode = false;
     bool marktoggle = false;  // the selected entry's mark toggles when join mode is on
-    double windowBottom = 0;
 };
 
 // Clears the area and prints every entry: "○"/"◎" for an unselected unmarked or

@@ -75,14 +75,13 @@ void Frm編集::drawList(std::int16_t selected, bool marktoggle)
     drawing.p = selected;
     drawing.joinMode = joinMode();
     drawing.marktoggle = marktoggle;
-    drawing.windowBottom = ScaleHeight();
     programList::draw(canvas(), buffer_, drawing);
     surface_->update();
 }
 
 void Frm編集::clearList()
 {
-    programList::clear(canvas(), ScaleHeight());
+    programList::clear(canvas());
     surface_->update();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
 #include "platform/twips.h"
+#include "platform/ui_fonts.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -90,6 +91,10 @@ void frmファイル操作::createControls()
                            3480, 7455, 255);
     Label9->Click = [this] { Label9_Click(); };
     createLists();
+    using uiFonts::Face, uiFonts::Weight;
+    setFonts({{List4, uiFonts::defaultPoints, Weight::regular, Face::fixed},
+              {List2, uiFonts::defaultPoints, Weight::regular, Face::fixed},
+              {List3, uiFonts::defaultPoints, Weight::regular, Face::fixed}});
 }
 
 void frmファイル操作::createPlaceLabels()

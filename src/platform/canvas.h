@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The drawing surface of a window, in twips (1/1440 inch), horizontal from the
 // left edge to the right and vertical from the top edge downwards. Drawing only
 // adds to the picture; nothing is examined afterwards.
@@ -25,7 +27,9 @@ public:
     virtual void circle(double x, double y, double radius, Colour colour) = 0;
     // Prints at the text position in the foreground colour and font size, then
     // moves the text position to the start of the next line.
-    virtual void print(const QString &text) = 0;
+    void print(const QString &text) { printUpTo(text, std::nullopt); }
+    // The same, showing nothing of the text right of x = `right` when given.
+    virtual void printUpTo(const QString &text, std::optional<double> right) = 0;
 
     Colour foreColor() const { return foreColor_; }
     void setForeColor(Colour colour) { foreColor_ = colour; }

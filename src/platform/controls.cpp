@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 QColor qtColour(Colour colour, const QWidget &widget)
 {
     if (colour == colours::buttonFace)
@@ -75,18 +77,12 @@ void Label::setForeColor(Colour colour)
     update();
 }
 
-void Label::setBold(bool bold)
-{
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
-}
-
 void Label::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Caption());
+    // A label placed partly left of its window shows its caption from the edge on.
+    painter.drawText(contentsRect().adjusted(std::max(0, -x()), 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, Caption());
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

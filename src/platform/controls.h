@@ -58,7 +58,9 @@ private:
 };
 
 // A label whose caption and `Tag` are mailboxes: either may be bound to a value
-// kept elsewhere, and the label always shows the caption's current text.
+// kept elsewhere, and the label always shows the caption's current text, as the
+// users' labels show it: "&&" as one "&", a single "&" underlining the next letter;
+// a label placed partly left of its window shows the caption from the window's edge.
 class Label : public QFrame {
 public:
     explicit Label(QWidget *parent);
@@ -73,7 +75,6 @@ public:
     void setBackColor(Colour colour);
     Colour ForeColor() const { return foreColor_; }
     void setForeColor(Colour colour);
-    void setBold(bool bold);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

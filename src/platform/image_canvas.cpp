@@ -129,11 +129,15 @@ void ImageCanvas::circle(double x, double y, double radius, Colour colour)
 }
 
 // The print waits: a box filled over it before the next look leaves it undrawn.
-void ImageCanvas::print(const QString &text)
+void ImageCanvas::printUpTo(const QString &text, std::optional<double> right)
 {
-    const TextKey key{fontSize(), foreColor(), text};
     const QPoint at = toPixel(currentX(), currentY()).toPoint();
+    const int widthLimit = right ? pixels(*right) - at.x() : 0;
     advanceLine();
+    // A text whose room ends before it starts shows nothing.
+    if (right && widthLimit <= 0)
+        return;
+    const TextKey key{fontSize(), foreColor(), text, widthLimit};
     if (repeatsSettledPrint(key, at))
         return;
     const QRect reach = printReach(key, at);
@@ -158,7 +162,8 @@ QRect ImageCanvas::printReach(const TextKey &key, const QPoint &at)
 {
     if (const DrawnText *kept = texts_.find(key))
         return kept->ink.translated(at) & image_.rect();
-    return QRect(at.x(), at.y(), image_.width() - at.x(), lineHeight(key)) & image_.rect();
+    const int width = key.widthLimit > 0 ? key.widthLimit : image_.width() - at.x();
+    return QRect(at.x(), at.y(), width, lineHeight(key)) & image_.rect();
 }
 
 // Whether the text was last printed at this place over the same pixels and left

@@ -33,7 +33,7 @@ public:
     void line(double x1, double y1, double x2, double y2, Colour colour) override;
     void box(double x1, double y1, double x2, double y2, Colour colour) override;
     void circle(double x, double y, double radius, Colour colour) override;
-    void print(const QString &text) override;
+    void printUpTo(const QString &text, std::optional<double> right) override;
 
     // The picture as drawn so far.
     const QImage &image() const;

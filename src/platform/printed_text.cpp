@@ -32,7 +32,7 @@ QRect inkOf(const QImage &image)
 
 size_t qHash(const TextKey &key, size_t seed)
 {
-    return qHashMulti(seed, key.fontSize, key.colour, key.text);
+    return qHashMulti(seed, key.fontSize, key.colour, key.text, key.widthLimit);
 }
 
 DrawnText drawText(const TextKey &key, int maxWidth, int height)
@@ -42,7 +42,8 @@ DrawnText drawText(const TextKey &key, int maxWidth, int height)
     QStaticText laidOut(key.text);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.prepare(QTransform(), font);
-    const int width = std::min(int(std::ceil(laidOut.size().width())) + 2, maxWidth);
+    const int limit = key.widthLimit > 0 ? std::min(key.widthLimit, maxWidth) : maxWidth;
+    const int width = std::min(int(std::ceil(laidOut.size().width())) + 2, limit);
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -7,12 +7,13 @@
 #include <QRect>
 #include <QString>
 
-// What decides how a printed text looks: its font size in points, its colour and
-// the text itself.
+// What decides how a printed text looks: its font size in points, its colour,
+// the text itself and the width in pixels it may take at most (none: 0).
 struct TextKey {
     double fontSize = 0;
     Colour colour = 0;
     QString text;
+    int widthLimit = 0;
 
     bool operator==(const TextKey &other) const = default;
 };

@@ -88,6 +88,21 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// Room beside a title in the title bar: the window's icon and its buttons.
+constexpr int titleBarRoom = 160;
+
+// Widens the box so that its title bar shows the whole title: a message box is
+// otherwise as narrow as its text, and some titles say more than the text.
+void fitTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 // A message box that Esc and the close button leave open when its set has no
 // answer for them.
 class MessageBox : public QMessageBox {
@@ -149,6 +164,7 @@ msg::Answer QtPrompts::msgBox(const QString &text, int style, const QString &tit
     if (onEscape)
         box.setEscapeButton(buttonOf(*onEscape));
     box.escapes = onEscape.has_value();
+    fitTitle(box);
 
     box.exec();
     if (QAbstractButton *clicked = box.clickedButton()) {

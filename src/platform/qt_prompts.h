@@ -12,7 +12,8 @@ class QWidget;
 // Exclamation, Information; none without one) and the text, whose CR, LF and CR LF
 // each break the line. Esc answers Cancel in a set with Cancel and OK in the OK box;
 // in the Yes/No and Abort/Retry/Ignore boxes, as on the users' platform, neither
-// Esc nor the window's close button answers: a button must be chosen.
+// Esc nor the window's close button answers: a button must be chosen. The box is
+// at least wide enough for its title bar to show the whole title.
 //
 // Input box: the prompt, a line edit holding the default text selected, and OK and
 // Cancel. Enter answers OK with the text as it stands, Esc (or Cancel, or closing

@@ -67,9 +67,9 @@ void RecordingCanvas::circle(double x, double y, double radius, Colour colour)
     ops_.push_back({Op::Circle, x, y, 0, 0, radius, colour, {}});
 }
 
-void RecordingCanvas::print(const QString &text)
+void RecordingCanvas::printUpTo(const QString &text, std::optional<double> right)
 {
-    ops_.push_back({Op::Print, currentX(), currentY(), 0, 0, 0, foreColor(), text, fontSize()});
+    ops_.push_back({Op::Print, currentX(), currentY(), 0, 0, 0, foreColor(), text, fontSize(), right});
     advanceLine();
 }
 
@@ -98,7 +98,7 @@ void RecordingCanvas::replayOn(Canvas &canvas, std::size_t count) const
             canvas.setFontSize(op.fontSize);
             canvas.setCurrentX(op.x1);
             canvas.setCurrentY(op.y1);
-            canvas.print(op.text);
+            canvas.printUpTo(op.text, op.right);
             break;
         }
     }

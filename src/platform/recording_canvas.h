@@ -15,6 +15,8 @@ public:
         QString text = QString();
         // The font size in force for a print.
         double fontSize = 0;
+        // The x right of which a print shows nothing, when it has one.
+        std::optional<double> right = std::nullopt;
 
         // One line in the trace format: "line x1 y1 x2 y2 colour", "pset x y colour",
         // "circle x y r colour", "box x1 y1 x2 y2 colour", "print x y \"text\"", "cls".
@@ -33,7 +35,7 @@ public:
     void line(double x1, double y1, double x2, double y2, Colour colour) override;
     void box(double x1, double y1, double x2, double y2, Colour colour) override;
     void circle(double x, double y, double radius, Colour colour) override;
-    void print(const QString &text) override;
+    void printUpTo(const QString &text, std::optional<double> right) override;
 
     const std::vector<Op> &ops() const { return ops_; }
     void clearOps() { ops_.clear(); }

@@ -46,7 +46,7 @@ OptionButton *frm232cset::*const optionNames[] = {
 };
 
 // Frames stand in two rows of three, each tall enough for six options.
-constexpr double frameWidth = 1560;
+constexpr double frameWidth = 1800;
 constexpr double frameHeight = 2160;
 constexpr double optionPitch = 300;
 
@@ -71,7 +71,7 @@ frm232cset::frm232cset(Forms &forms, QString executableName) : Form(forms), exec
         frame->setTitle(QString::fromUtf8(groupDesigns[g].frame));
         for (const OptionDesign &design : groupDesigns[g].options) {
             auto *option = placed<OptionButton>(frame, QString::fromUtf8(design.caption), 120,
-                                                300 + int(groups[g]->size()) * optionPitch, frameWidth - 360, 255);
+                                                300 + int(groups[g]->size()) * optionPitch, frameWidth - 240, 255);
             this->*optionNames[number++] = option;
             groups[g]->push_back({option, QString::fromUtf8(design.value)});
         }

@@ -116,6 +116,45 @@ TEST(ImageCanvas, ATextWhollyOffTheImageDrawsNothingAndMovesToTheNextLine)
     EXPECT_EQ(canvas.image(), before);
 }
 
+// A print with a right edge shows the text up to that edge and nothing beyond it,
+// there and where the same text is printed whole; the text position moves on alike.
+TEST(ImageCanvas, APrintUpToAnEdgeShowsNothingBeyondIt)
+{
+    ImageCanvas canvas(9000, 1500);
+    canvas.box(0, 0, 9000, 1500, colours::black);
+    const QString text = QStringLiteral("●12 : O0012(フランジ 外径荒加工 φ80)");
+    const auto inkRight = [&](int top) {
+        int right = -1;
+        for (int y = top; y < top + 20; ++y)
+            for (int x = 0; x < canvas.image().width(); ++x)
+                if (canvas.image().pixelColor(x, y) != Qt::black)
+                    right = std::max(right, x);
+        return right;
+    };
+    canvas.setCurrentY(0);
+    canvas.print(text);
+    canvas.setCurrentY(600);
+    canvas.printUpTo(text, 1500);
+    EXPECT_EQ(canvas.currentY(), 600 + canvas.textHeight());
+    canvas.setCurrentX(1500);
+    canvas.printUpTo(text, 1500);
+    EXPECT_GT(inkRight(0), 150);
+    EXPECT_GT(inkRight(40), 90);
+    EXPECT_LT(inkRight(40), 100);
+    EXPECT_EQ(canvas.image().copy(0, 0, 100, 20), canvas.image().copy(0, 40, 100, 20));
+}
+
+TEST(RecordingCanvas, KeepsTheRightEdgeOfAPrintAndReplaysIt)
+{
+    RecordingCanvas canvas(9000, 1500);
+    canvas.printUpTo(QStringLiteral("O0001"), 800);
+    canvas.print(QStringLiteral("O0002"));
+    RecordingCanvas copy(9000, 1500);
+    canvas.replayOn(copy);
+    EXPECT_EQ(copy.ops()[0].right, 800);
+    EXPECT_FALSE(copy.ops()[1].right);
+}
+
 // What is drawn after a look at the image shows at the next look; a copy taken at a
 // look keeps what it showed then.
 TEST(ImageCanvas, ShowsWhatIsDrawnAfterALook)

@@ -1,10 +1,13 @@
+#include "platform/qt_translations.h"
+#include "platform/ui_fonts.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 // The dialog tests show real Qt dialogs on the offscreen platform, which needs no
-// display. Qt's file dialog writes its own settings on closing; they go to a folder
+// display, in the program's font and language. Qt's file dialog writes its own settings on closing; they go to a folder
 // of the run's own, not to the user's.
 int main(int argc, char **argv)
 {
@@ -12,6 +15,8 @@ int main(int argc, char **argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    uiFonts::useApplicationWide();
+    useJapaneseQtTexts(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -114,6 +114,33 @@ TEST_F(Prompt, EscapeAndClosingLeaveAYesNoBoxOpen)
     }
 }
 
+// The buttons speak Japanese and keep their keys: Y answers Yes, N answers No.
+TEST_F(Prompt, TheButtonsOfAYesNoBoxAreJapaneseAndAnswerByTheirKeys)
+{
+    QtPrompts prompts;
+    for (const auto &[key, answer] : {std::pair{Qt::Key_Y, msg::Yes}, std::pair{Qt::Key_N, msg::No}}) {
+        whenShown<QMessageBox>([&, key = key](QMessageBox *box) {
+            EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+            EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("いいえ(&N)"));
+            QTest::keyClick(focusIn(box), key);
+        });
+        EXPECT_EQ(prompts.msgBox(QStringLiteral("text"), msg::YesNo), answer) << key;
+    }
+}
+
+// A box is wide enough for its title bar to show the whole title beside the
+// window's icon and buttons, also when its text is short.
+TEST_F(Prompt, AMessageBoxIsWideEnoughForItsTitle)
+{
+    QtPrompts prompts;
+    const QString title = QStringLiteral("ファイル削除確認 削除しますか？");
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(title) + 120);
+        QTest::keyClick(focusIn(box), Qt::Key_Return);
+    });
+    prompts.msgBox(QStringLiteral("a.rv4"), msg::OkCancel, title);
+}
+
 TEST_F(Prompt, InputBoxHoldsTheDefaultSelectedAndEnterTakesIt)
 {
     QtPrompts prompts;

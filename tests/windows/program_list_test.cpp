@@ -112,6 +112,24 @@ TEST_F(ProgramListTest, TheSecondColumnStartsAtEntry57AndTheAreaIsClearedToTheBo
     EXPECT_GE(boxes.back().y2, std::max(12713.0, window.ScaleHeight()));
 }
 
+// However long an entry's text, it shows nothing in the next column; the clearing
+// reaches right of and below every entry that the surface shows.
+TEST_F(ProgramListTest, EachEntryStaysInItsColumnAndTheClearingCoversEveryEntry)
+{
+    Frm編集 &window = open(programs(198));
+    window.flglock = 0;
+    window.fileload(1);
+    const auto ops = lastListOps();
+    ASSERT_EQ(ops.size(), 199u);
+    const auto clearing = surface().opsOf(RecordingCanvas::Op::Box).back();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        ASSERT_TRUE(ops[i].right) << i;
+        EXPECT_EQ(*ops[i].right, i < 56 ? 7940 : 11280) << i;
+        EXPECT_LE(*ops[i].right, clearing.x2) << i;
+        EXPECT_GE(clearing.y2, std::min(ops[i].y1 + 179, surface().height())) << i;
+    }
+}
+
 TEST_F(ProgramListTest, TheFreeEntryKeepsWhatWasTypedAlsoThroughAMarkToggle)
 {
     Frm編集 &window = open(programs(2));

@@ -1,3 +1,6 @@
+#include "platform/qt_translations.h"
+#include "platform/ui_fonts.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -19,6 +22,8 @@ int main(int argc, char **argv)
     qInstallMessageHandler(quietOffscreenNotes);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    uiFonts::useApplicationWide();
+    useJapaneseQtTexts(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
