@@ -1,6 +1,7 @@
 #include "desktop_user.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -228,6 +229,67 @@ void thePictureUnderABox(DesktopUser &user)
     EXPECT_GT(pixelsOf(underTheBox, qRgb(0, 255, 255), underTheBox.rect()), 0);
 }
 
+// Down in the list key box chooses the next program; the text is not changed by
+// that, so neither 描画 nor 送受信 offers to save it.
+void drawingAndTransferAfterDownInTheList(DesktopUser &user)
+{
+    user.openTheFile();
+    user.newPrompts();
+    user.clickEditor(at::listKeyBox);
+    user.key(QStringLiteral("Down"));
+    user.key(QStringLiteral("ctrl+g"));
+    EXPECT_TRUE(boxShown(user, "input 描画モード"));
+    escape(user);
+    user.clickEditor(at::listKeyBox);
+    user.key(QStringLiteral("Down"));
+    user.key(QStringLiteral("ctrl+t"));
+    EXPECT_TRUE(activeWindowCame(user, "^rs232c送受信$"));
+    EXPECT_EQ(user.newPrompts(), QStringList());
+}
+
+// A region zoom at the end of a drawing run: after the message that asks for it,
+// the upper-left corner by a click, the message that asks for the lower-right one,
+// that corner by a click. The run draws the region over the whole window and comes
+// back to its end.
+void aRegionZoomByTwoClicks(DesktopUser &user)
+{
+    user.openTheFile();
+    user.newPrompts();
+    user.key(QStringLiteral("ctrl+g"));
+    ASSERT_TRUE(boxShown(user, "input 描画モード"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    backToTheEditor(user);
+    // The run waits for a key at its end, then asks how to go on.
+    const auto atTheEnd = [&] {
+        const QDeadlineTimer deadline(10000);
+        do
+            user.key(QStringLiteral("space"));
+        while (!user.waitForNewPrompts(1, 300) && !deadline.hasExpired());
+        const QStringList shown = user.newPrompts();
+        return shown.size() == 1 && shown.front().startsWith(QStringLiteral("input 描画完了"));
+    };
+    ASSERT_TRUE(atTheEnd());
+    user.keys({QStringLiteral("v"), QStringLiteral("Return")});
+    ASSERT_TRUE(boxShown(user, "msgbox 左上隅をポイントしてください"));
+    user.key(QStringLiteral("Return"));
+    backToTheEditor(user);
+    // The whole path at the first magnification: among the grid, the axes in solid red.
+    const auto red = [&] {
+        const QImage shown = user.picture(user.editor());
+        return pixelsOf(shown, qRgb(255, 0, 0), QRect(0, 100, shown.width(), shown.height() - 100));
+    };
+    const int redOfTheWhole = red();
+    user.clickEditor({560, 245});
+    ASSERT_TRUE(boxShown(user, "msgbox 右下隅をポイントしてください"));
+    user.key(QStringLiteral("Return"));
+    backToTheEditor(user);
+    user.clickEditor({660, 340});
+    // The region over the whole window: the axes are out of it.
+    EXPECT_TRUE(pollUntil([&] { return red() < redOfTheWhole / 2; }, 10000)) << redOfTheWhole << " " << red();
+    EXPECT_TRUE(atTheEnd());
+}
+
 // The yellow in the editor: the edit view's text, and the marked page button.
 int yellowText(DesktopUser &user)
 {
@@ -350,6 +412,8 @@ const struct Scenario {
     {"SaveQuestionsFollowTheTextsChanges", saveQuestionsFollowTheTextsChanges},
     {"F9OverAModifiedTextAsksOnce", f9OverAModifiedTextAsksOnce},
     {"ThePictureUnderABox", thePictureUnderABox},
+    {"ARegionZoomByTwoClicks", aRegionZoomByTwoClicks},
+    {"DrawingAndTransferAfterDownInTheList", drawingAndTransferAfterDownInTheList},
 };
 
 void PrintTo(const Scenario &scenario, std::ostream *out) { *out << scenario.name; }
