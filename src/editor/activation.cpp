@@ -120,7 +120,10 @@ void Frm編集::Command1_Click(int index)
 
 void Frm編集::Timer1_Timer()
 {
-    if (mytimer == 1) {
+    // The second opening of the list follows only a first one that went through. A
+    // text still modified means its save was given up and the list did not move:
+    // opening it again would ask the same question twice for one command.
+    if (mytimer == 1 && richtext2henkou == 0) {
         flglock = 1;
         mytimer = 99;
         個別プログラム名表示_Click();

@@ -60,6 +60,26 @@ TEST_P(ListTimerTest, AsksOnceWhileTheQuestionStaysOpen)
     }
 }
 
+// Saving chosen, then the save dialog cancelled: the list stays where it was, the
+// text stays modified, and the timer's second opening does not ask again.
+TEST_F(EditorFixture, ASaveCancelledInItsDialogIsNotAskedAgainByTheTimer)
+{
+    Frm編集 &window = open(programs(3));
+    window.編集_Click();
+    QTest::keyClicks(window.RichTextBox2, QStringLiteral("X"));
+    const QString edited = window.RichTextBox2->Text();
+    prompts.answerMsg(msg::Yes);
+    prompts.answerMsg(msg::Yes);
+    dialogs.cancel();
+    dialogs.cancel();
+    QTest::keyClick(window.RichTextBox2, Qt::Key_F9);
+    QTest::qWait(300);
+    EXPECT_EQ(prompts.messages(), QStringList{saveQuestion});
+    EXPECT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(window.richtext2henkou, 3);
+    EXPECT_EQ(window.RichTextBox2->Text(), edited);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, ListTimerTest,
                          testing::Values(QuestionCase{"F9GivenUp", Command::F9, msg::No},
                                          QuestionCase{"F9Saved", Command::F9, msg::Yes},
