@@ -3,18 +3,36 @@
 #include "text_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-constexpr int block = 16;
+// Whole blocks are counted on the way to a line by its number, a chunk at a time.
+constexpr int chunk = 256;
 
-// How many times `c` occurs in a block, which the compiler compares many
-// characters at a time.
-int countInBlock(const char16_t *in, char16_t c)
+// Eight characters that the compiler compares in one vector operation.
+using CharBlock = std::uint16_t __attribute__((vector_size(16)));
+constexpr int block = sizeof(CharBlock) / sizeof(char16_t);
+
+// How many times `c` occurs in in[from, to): each block is compared in one step and
+// counted per lane, the lanes added up after at most 65,535 blocks.
+qsizetype countOf(const char16_t *in, qsizetype from, qsizetype to, char16_t c)
 {
-    int found = 0;
-    for (int k = 0; k < block; ++k)
-        found += in[k] == c;
+    qsizetype found = 0;
+    while (to - from >= block) {
+        CharBlock counts{};
+        const qsizetype blocks = std::min<qsizetype>((to - from) / block, 0xFFFF);
+        for (qsizetype k = 0; k < blocks; ++k, from += block) {
+            CharBlock chars;
+            std::memcpy(&chars, in + from, sizeof chars);
+            counts -= CharBlock(chars == c);
+        }
+        for (int lane = 0; lane < block; ++lane)
+            found += counts[lane];
+    }
+    for (; from < to; ++from)
+        found += in[from] == c;
     return found;
 }
 
@@ -27,15 +45,9 @@ LineCursor::LineCursor(QStringView text)
 
 TextLine LineCursor::lineAt(qsizetype place)
 {
-    const char16_t *in = text_.utf16();
-    int found = 0;
-    qsizetype i = scanned_;
-    for (; i + block <= place; i += block)
-        found += countInBlock(in + i, end_);
-    for (; i < place; ++i)
-        found += in[i] == end_;
+    const qsizetype found = place > scanned_ ? countOf(text_.utf16(), scanned_, place, end_) : 0;
     if (found > 0) {
-        ends_ += found;
+        ends_ += int(found);
         lastEnd_ = text_.first(place).lastIndexOf(end_);
     }
     scanned_ = std::max(scanned_, place);
@@ -46,12 +58,12 @@ TextLine LineCursor::line(int index)
 {
     const char16_t *in = text_.utf16();
     const qsizetype n = text_.size();
-    while (ends_ < index && scanned_ + block <= n) {
-        const int count = countInBlock(in + scanned_, end_);
+    while (ends_ < index && scanned_ + chunk <= n) {
+        const qsizetype count = countOf(in, scanned_, scanned_ + chunk, end_);
         if (ends_ + count >= index)
             break;
-        ends_ += count;
-        scanned_ += block;
+        ends_ += int(count);
+        scanned_ += chunk;
     }
     for (; ends_ < index && scanned_ < n; ++scanned_)
         if (in[scanned_] == end_) {

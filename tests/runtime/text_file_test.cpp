@@ -81,9 +81,8 @@ void expectSame(const TextLine &found, const TextLine &expected)
     EXPECT_EQ(found.end, expected.end);
 }
 
-TEST_P(LinesByCursor, AreTheLinesOfTheLineRule)
+void expectLinesOfTheRule(const QString &text)
 {
-    const QString &text = GetParam().text;
     const std::vector<QStringView> lines = lineViews(text);
     LineCursor byNumber(text);
     for (int index = 0; index < int(lines.size()); ++index)
@@ -91,14 +90,32 @@ TEST_P(LinesByCursor, AreTheLinesOfTheLineRule)
     EXPECT_EQ(LineCursor(text).lineCount(), int(lines.size()));
     const QChar end = text.contains(u'\r') ? u'\r' : u'\n';
     LineCursor byPlace(text);
-    for (qsizetype place = 0; place < text.size(); ++place) {
-        const int index = int(text.first(place).count(end));
+    int index = 0;
+    for (qsizetype place = 0; place < text.size(); index += text[place++] == end) {
         const TextLine found = byPlace.lineAt(place);
         if (index < int(lines.size()))
             expectSame(found, viewed(text, lines, index));
         else
             EXPECT_EQ(found.index, index);
     }
+}
+
+TEST_P(LinesByCursor, AreTheLinesOfTheLineRule)
+{
+    expectLinesOfTheRule(GetParam().text);
+}
+
+// Over a million characters, past the chunks and blocks that the cursor counts at
+// once, with every line end, empty lines and lone LFs.
+TEST(LinesByCursor, AreTheLinesOfALongText)
+{
+    const QString ends[] = {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n\r"), QStringLiteral("\r\n")};
+    QString text;
+    for (int i = 0; text.size() < 1100000; ++i)
+        text += (i % 7 == 0 ? QString() : QStringLiteral("N%1 X%2\nZ").arg(i).arg(i % 90)) + ends[i % 4];
+    expectLinesOfTheRule(text);
+    text.replace(u'\r', u'\n');
+    expectLinesOfTheRule(text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, LinesByCursor, ::testing::ValuesIn(splitCases),
