@@ -12,23 +12,28 @@ namespace {
 constexpr int chunk = 256;
 
 // Eight characters that the compiler compares in one vector operation.
-using CharBlock = std::uint16_t __attribute__((vector_size(16)));
-constexpr int block = sizeof(CharBlock) / sizeof(char16_t);
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr int lanes = sizeof(Lanes) / sizeof(char16_t);
+// Two of them make a block.
+constexpr int block = 2 * lanes;
 
-// How many times `c` occurs in in[from, to): each block is compared in one step and
-// counted per lane, the lanes added up after at most 65,535 blocks.
+// How many times `c` occurs in in[from, to): each block is compared in two steps
+// and counted per lane, the lanes added up after at most 32,767 blocks.
 qsizetype countOf(const char16_t *in, qsizetype from, qsizetype to, char16_t c)
 {
     qsizetype found = 0;
     while (to - from >= block) {
-        CharBlock counts{};
-        const qsizetype blocks = std::min<qsizetype>((to - from) / block, 0xFFFF);
+        Lanes counts{};
+        const qsizetype blocks = std::min<qsizetype>((to - from) / block, 0x7FFF);
         for (qsizetype k = 0; k < blocks; ++k, from += block) {
-            CharBlock chars;
-            std::memcpy(&chars, in + from, sizeof chars);
-            counts -= CharBlock(chars == c);
+            Lanes first;
+            Lanes second;
+            std::memcpy(&first, in + from, sizeof first);
+            std::memcpy(&second, in + from + lanes, sizeof second);
+            counts -= Lanes(first == c);
+            counts -= Lanes(second == c);
         }
-        for (int lane = 0; lane < block; ++lane)
+        for (int lane = 0; lane < lanes; ++lane)
             found += counts[lane];
     }
     for (; from < to; ++from)

@@ -11,7 +11,7 @@ struct TextLine {
 };
 
 // The lines of a decoded text, by the rule of lineViews, found only where they are
-// asked for: line ends are counted eight characters at a time up to the place
+// asked for: line ends are counted sixteen characters at a time up to the place
 // asked, so that a search visits the lines around its hits and no others. Places
 // and line numbers must be asked in increasing order.
 class LineCursor {
