@@ -5,22 +5,22 @@ namespace {
 bool withParts(const QStringList &alternative) { return alternative.size() > 1; }
 
 // Every line that held the keyword, joined without a separator.
-QString joinedLines(const std::vector<QStringView> &lines, const std::vector<int> &held)
+QString joinedLines(const std::vector<QStringView> &held)
 {
     QString text;
-    for (int index : held)
-        text += lines[index];
+    for (QStringView line : held)
+        text += line;
     return text;
 }
 
 // The last line of each part, joined by ";", a line shown already left out.
-QString partLines(const std::vector<QStringView> &lines, const QStringList &parts, const std::vector<int> &last)
+QString partLines(const QStringList &parts, const std::vector<QStringView> &last)
 {
     QStringList shown;
     for (qsizetype m = 0; m < parts.size(); ++m) {
         if (parts[m].isEmpty())
             continue;
-        const QString line = lines[last[m]].toString();
+        const QString line = last[m].toString();
         if (!shown.contains(line))
             shown.append(line);
     }
@@ -39,43 +39,43 @@ void BlockHits::clear()
     for (std::size_t a = 0; a < lines_.size(); ++a) {
         const QStringList &parts = keywords_.kwtab[a];
         if (withParts(parts))
-            lines_[a].assign(parts.size(), -1);
+            lines_[a].assign(parts.size(), QStringView());
         else
             lines_[a].clear();
     }
 }
 
-void BlockHits::match(int index, KeywordLines &held)
+void BlockHits::match(int index, QStringView line, KeywordLines &held)
 {
     for (std::size_t a = 0; a < lines_.size(); ++a) {
         const QStringList &parts = keywords_.kwtab[a];
         if (!withParts(parts)) {
             if (held.holds(a, 0, index))
-                lines_[a].push_back(index);
+                lines_[a].push_back(line);
             continue;
         }
         for (qsizetype m = 0; m < parts.size(); ++m)
             if (!parts[m].isEmpty() && held.holds(a, m, index))
-                lines_[a][m] = index;
+                lines_[a][m] = line;
     }
 }
 
-QStringList BlockHits::hitTexts(const std::vector<QStringView> &lines) const
+QStringList BlockHits::hitTexts() const
 {
     QStringList texts;
     for (std::size_t a = 0; a < lines_.size(); ++a) {
         const QStringList &parts = keywords_.kwtab[a];
-        const std::vector<int> &held = lines_[a];
+        const std::vector<QStringView> &held = lines_[a];
         if (!withParts(parts)) {
             if (!held.empty())
-                texts.append(joinedLines(lines, held));
+                texts.append(joinedLines(held));
             continue;
         }
         bool everyPart = true;
         for (qsizetype m = 0; m < parts.size(); ++m)
-            everyPart = everyPart && (parts[m].isEmpty() || held[m] >= 0);
+            everyPart = everyPart && (parts[m].isEmpty() || !held[m].isNull());
         if (everyPart)
-            texts.append(partLines(lines, parts, held));
+            texts.append(partLines(parts, held));
     }
     return texts;
 }

@@ -15,16 +15,17 @@ public:
 
     // Forgets every hit, as a new block opens.
     void clear();
-    // Notes the keywords that line `index` of the file holds.
-    void match(int index, KeywordLines &held);
-    // The hit texts of the alternatives that the block matches, in their order,
-    // from the file's lines. An empty part of an alternative with "&" is met by
-    // every block and shows no line.
-    QStringList hitTexts(const std::vector<QStringView> &lines) const;
+    // Notes the keywords that line `index` of the file, `line`, holds.
+    void match(int index, QStringView line, KeywordLines &held);
+    // The hit texts of the alternatives that the block matches, in their order.
+    // An empty part of an alternative with "&" is met by every block and shows no
+    // line.
+    QStringList hitTexts() const;
 
 private:
     const Keywords &keywords_;
     // Per alternative: without "&" every line that held its keyword; with "&" for
-    // each part the last line that held it, −1 while none has.
-    std::vector<std::vector<int>> lines_;
+    // each part the last line that held it, a null view while none has (a line
+    // that is matched is never empty).
+    std::vector<std::vector<QStringView>> lines_;
 };

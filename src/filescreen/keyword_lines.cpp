@@ -1,5 +1,7 @@
 #include "keyword_lines.h"
 
+#include "runtime/line_cursor.h"
+
 #include <algorithm>
 
 namespace {
@@ -39,9 +41,12 @@ private:
 
 }
 
-KeywordLines::KeywordLines(const Keywords &keywords, QStringView text, const std::vector<QStringView> &lines)
+KeywordLines::KeywordLines(const Keywords &keywords, QStringView text)
 {
-    foldText(text, lines);
+    // Every place is written before it is read: the folding fills the text's length
+    // at most, and only what it filled counts.
+    folded_.reset(new char16_t[std::size_t(text.size())]);
+    size_ = foldInto(text, folded_.get());
     for (const QStringList &alternative : keywords.kwtab) {
         std::vector<Part> found;
         for (const QString &part : alternative) {
@@ -52,37 +57,9 @@ KeywordLines::KeywordLines(const Keywords &keywords, QStringView text, const std
         parts_.push_back(std::move(found));
     }
     std::sort(anyLines_.begin(), anyLines_.end());
-}
-
-// Folding keeps every line where it stands, unless a half-width kana took its mark:
-// then the lines are folded one by one.
-void KeywordLines::foldText(QStringView text, const std::vector<QStringView> &lines)
-{
-    // Every place is written before it is read: the folding fills the text's length
-    // at most, and only what it filled counts.
-    folded_.reset(new char16_t[std::size_t(text.size())]);
-    size_ = foldInto(text, folded_.get());
-    starts_.reserve(lines.size());
-    ends_.reserve(lines.size());
-    if (size_ != text.size()) {
-        foldLines(lines);
-        return;
-    }
-    for (QStringView line : lines) {
-        starts_.push_back(line.data() - text.data());
-        ends_.push_back(starts_.back() + line.size());
-    }
-}
-
-void KeywordLines::foldLines(const std::vector<QStringView> &lines)
-{
-    qsizetype at = 0;
-    for (QStringView line : lines) {
-        starts_.push_back(at);
-        at += foldInto(line, folded_.get() + at);
-        ends_.push_back(at);
-    }
-    size_ = at;
+    anyLines_.erase(std::unique(anyLines_.begin(), anyLines_.end()), anyLines_.end());
+    if (everyLine_)
+        lineCount_ = LineCursor(QStringView(folded_.get(), size_)).lineCount();
 }
 
 KeywordLines::Part KeywordLines::find(const QString &part) const
@@ -93,13 +70,14 @@ KeywordLines::Part KeywordLines::find(const QString &part) const
         return found;
     }
     const QStringView text(folded_.get(), size_);
+    LineCursor lines(text);
     const Finder finder(part);
     for (qsizetype at = finder.indexIn(text, 0); at >= 0;) {
-        const auto line = std::size_t(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
-        const bool withinLine = at + part.size() <= ends_[line];
+        const TextLine line = lines.lineAt(at);
+        const bool withinLine = at >= line.start && at + part.size() <= line.end;
         if (withinLine)
-            found.lines.push_back(int(line));
-        at = finder.indexIn(text, withinLine ? ends_[line] : at + 1);
+            found.lines.push_back(line.index);
+        at = finder.indexIn(text, withinLine ? line.end : at + 1);
     }
     return found;
 }
@@ -114,11 +92,10 @@ bool KeywordLines::holds(std::size_t a, qsizetype m, int index)
     return part.next < part.lines.size() && part.lines[part.next] == index;
 }
 
-bool KeywordLines::holdsAny(int index)
+int KeywordLines::nextLine(int index) const
 {
     if (everyLine_)
-        return true;
-    while (nextAny_ < anyLines_.size() && anyLines_[nextAny_] < index)
-        ++nextAny_;
-    return nextAny_ < anyLines_.size() && anyLines_[nextAny_] == index;
+        return index + 1 < lineCount_ ? index + 1 : -1;
+    const auto next = std::upper_bound(anyLines_.begin(), anyLines_.end(), index);
+    return next == anyLines_.end() ? -1 : *next;
 }

@@ -1,6 +1,7 @@
 #include "keywords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -19,16 +20,35 @@ constexpr char16_t fullWidthKana[] = {
 
 constexpr int asciiBlock = 16;
 
+// Eight characters that the compiler folds in a few vector operations; ASCII ones
+// are compared as signed numbers, which the processor compares at once.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using SignedLanes = std::int16_t __attribute__((vector_size(16)));
+constexpr int lanes = sizeof(Lanes) / sizeof(char16_t);
+
+// A block of text as vectors.
+struct CharBlock {
+    Lanes part[asciiBlock / lanes];
+};
+
 constexpr char16_t lowerAscii(char16_t c) { return char16_t(c + ((unsigned(c - u'A') < 26u) << 5)); }
 
-// Copies a block of text and tells whether it is all ASCII.
-bool asciiOnly(const char16_t *in, char16_t (&block)[asciiBlock])
+// Lowers the letters of an ASCII block.
+void lowerBlock(CharBlock &block)
 {
-    std::memcpy(block, in, sizeof block);
-    char16_t bits = 0;
-    for (char16_t c : block)
-        bits |= c;
-    return bits < 0x80;
+    for (Lanes &part : block.part) {
+        const SignedLanes chars = SignedLanes(part);
+        part += Lanes((chars >= 'A') & (chars <= 'Z')) & 0x20;
+    }
+}
+
+// Whether a block is all ASCII.
+bool asciiOnly(const CharBlock &block)
+{
+    std::uint64_t words[4];
+    static_assert(sizeof words == sizeof block);
+    std::memcpy(words, &block, sizeof words);
+    return ((words[0] | words[1] | words[2] | words[3]) & 0xFF80FF80FF80FF80u) == 0;
 }
 
 constexpr char16_t halfWidthFirst = 0xFF61;
@@ -79,8 +99,7 @@ int foldOne(const char16_t *in, qsizetype i, qsizetype n, char16_t &out)
 
 }
 
-// Blocks of ASCII text are folded in one step each, on a copy of their own, which
-// the compiler does many characters at a time.
+// Blocks of ASCII text are folded in one step each, many characters at a time.
 qsizetype foldInto(QStringView text, char16_t *out)
 {
     const char16_t *in = text.utf16();
@@ -88,14 +107,16 @@ qsizetype foldInto(QStringView text, char16_t *out)
     qsizetype length = 0;
     qsizetype i = 0;
     while (i < n) {
-        char16_t block[asciiBlock];
-        if (i + asciiBlock <= n && asciiOnly(in + i, block)) {
-            for (char16_t &c : block)
-                c = lowerAscii(c);
-            std::memcpy(out + length, block, sizeof block);
-            length += asciiBlock;
-            i += asciiBlock;
-            continue;
+        CharBlock block;
+        if (i + asciiBlock <= n) {
+            std::memcpy(&block, in + i, sizeof block);
+            if (asciiOnly(block)) {
+                lowerBlock(block);
+                std::memcpy(out + length, &block, sizeof block);
+                length += asciiBlock;
+                i += asciiBlock;
+                continue;
+            }
         }
         const qsizetype blockEnd = std::min(i + asciiBlock, n);
         while (i < blockEnd)

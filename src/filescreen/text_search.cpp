@@ -5,12 +5,14 @@
 #include "keywords.h"
 #include "listing_rules.h"
 
+#include "runtime/line_cursor.h"
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
 #include <QFileInfo>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -24,8 +26,6 @@ QString tooManyRows()
 }
 
 QString fiveWide(int number) { return (QStringLiteral("     ") + Str(number)).right(5); }
-
-bool opensBlock(QStringView line) { return line.startsWith(u'O'); }
 
 // An empty line or a single blank is counted but never matched.
 bool neverMatched(QStringView line) { return line.isEmpty() || line == u" "; }
@@ -41,8 +41,7 @@ public:
 
 private:
     bool searchFile(const FileRow &row, QStringView text);
-    bool report(const FileRow &row, const std::vector<QStringView> &lines, const BlockHits &hits, int blockstart,
-                int blockend);
+    bool report(const FileRow &row, QStringView progline, const BlockHits &hits, int blockstart, int blockend);
 
     const Keywords &keywords_;
     const QString folder_;
@@ -71,35 +70,58 @@ bool Search::searchRow(const FileRow &row)
     return searchFile(row, text);
 }
 
-// The blocks of one file, each reported when the next opens or the file ends.
-bool Search::searchFile(const FileRow &row, QStringView text)
+// The line that opens the next block from `from` on, found by its "O" at a line's
+// start; none when no more blocks open.
+std::optional<TextLine> nextOpening(QStringView text, LineCursor &lines, qsizetype from)
 {
-    const std::vector<QStringView> lines = lineViews(text);
-    KeywordLines held(keywords_, text, lines);
-    BlockHits hits(keywords_);
-    int blockstart = 0;
-    for (int lineno = 1; lineno <= int(lines.size()); ++lineno) {
-        const QStringView line = lines[lineno - 1];
-        if (neverMatched(line))
-            continue;
-        if (opensBlock(line)) {
-            if (blockstart > 0 && !report(row, lines, hits, blockstart, lineno - 1))
-                return false;
-            blockstart = lineno;
-            hits.clear();
-        }
-        if (blockstart > 0 && held.holdsAny(lineno - 1))
-            hits.match(lineno - 1, held);
+    for (qsizetype at = text.indexOf(u'O', from); at >= 0; at = text.indexOf(u'O', at + 1)) {
+        const TextLine line = lines.lineAt(at);
+        if (line.start == at)
+            return line;
     }
-    return blockstart == 0 || report(row, lines, hits, blockstart, int(lines.size()));
+    return std::nullopt;
 }
 
-bool Search::report(const FileRow &row, const std::vector<QStringView> &lines, const BlockHits &hits,
-                    int blockstart, int blockend)
+QStringView lineText(QStringView text, const TextLine &line) { return text.sliced(line.start, line.end - line.start); }
+
+// The blocks of one file that hold a keyword, each reported when the next opens
+// or the file ends. Only the lines that hold a keyword and those that open blocks
+// are visited.
+bool Search::searchFile(const FileRow &row, QStringView text)
 {
-    const QString progline = lines[blockstart - 1].toString();
-    for (const QString &hitText : hits.hitTexts(lines)) {
-        result.rows.push_back({hitRow(progline, hitText, blockstart, blockend), row.name, row.size, row.date});
+    KeywordLines held(keywords_, text);
+    LineCursor heldLines(text);
+    LineCursor openings(text);
+    BlockHits hits(keywords_);
+    TextLine block;
+    bool matched = false;
+    std::optional<TextLine> next = nextOpening(text, openings, 0);
+    for (int index = held.nextLine(-1); index >= 0; index = held.nextLine(index)) {
+        const QStringView line = lineText(text, heldLines.line(index));
+        if (neverMatched(line))
+            continue;
+        while (next && next->index <= index) {
+            if (matched && !report(row, lineText(text, block), hits, block.index + 1, next->index))
+                return false;
+            block = *next;
+            matched = false;
+            hits.clear();
+            next = nextOpening(text, openings, block.end);
+        }
+        if (block.index < 0)
+            continue;
+        hits.match(index, line, held);
+        matched = true;
+    }
+    const int blockend = next ? next->index : openings.lineCount();
+    return !matched || report(row, lineText(text, block), hits, block.index + 1, blockend);
+}
+
+bool Search::report(const FileRow &row, QStringView progline, const BlockHits &hits, int blockstart, int blockend)
+{
+    for (const QString &hitText : hits.hitTexts()) {
+        result.rows.push_back(
+            {hitRow(progline.toString(), hitText, blockstart, blockend), row.name, row.size, row.date});
         if (int(result.rows.size()) > maxHitRows)
             return false;
     }

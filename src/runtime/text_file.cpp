@@ -214,15 +214,24 @@ std::vector<QStringView> lineViews(QStringView text, bool lfEndsLines)
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = text.indexOf(end); i >= 0; i = text.indexOf(end, start)) {
-        const bool lfBefore = !lfEndsLines && i > start && text[i - 1] == u'\n';
-        lines.push_back(text.mid(start, i - start - (lfBefore ? 1 : 0)));
-        start = i + 1;
-        if (!lfEndsLines && start < n && text[start] == u'\n')
-            ++start;
+        lines.push_back(text.sliced(start, lineContentEnd(text, start, i, lfEndsLines) - start));
+        start = lineStartAfter(text, i, lfEndsLines);
     }
     if (start < n)
         lines.push_back(text.mid(start));
     return lines;
+}
+
+qsizetype lineStartAfter(QStringView text, qsizetype end, bool lfEndsLines)
+{
+    const bool lfAfter = !lfEndsLines && end + 1 < text.size() && text[end + 1] == u'\n';
+    return end + (lfAfter ? 2 : 1);
+}
+
+qsizetype lineContentEnd(QStringView text, qsizetype start, qsizetype end, bool lfEndsLines)
+{
+    const bool lfBefore = !lfEndsLines && end > start && text[end - 1] == u'\n';
+    return lfBefore ? end - 1 : end;
 }
 
 QStringList splitLines(const QString &text)

@@ -28,6 +28,12 @@ QByteArray encodeCp932(const QString &text);
 std::vector<QStringView> lineViews(QStringView text);
 // The same for a part of a text, with whether the whole text holds no CR.
 std::vector<QStringView> lineViews(QStringView text, bool lfEndsLines);
+// Where the line after the line end at `end` starts: past a CR, and past the LF
+// after it, or past an LF in a text without CR.
+qsizetype lineStartAfter(QStringView text, qsizetype end, bool lfEndsLines);
+// Where the content of the line from `start` to its line end at `end` ends: before
+// an LF that comes before the CR.
+qsizetype lineContentEnd(QStringView text, qsizetype start, qsizetype end, bool lfEndsLines);
 // The same lines as texts of their own.
 QStringList splitLines(const QString &text);
 

@@ -59,6 +59,9 @@ TEST(KeywordFoldTest, CaseAndWidthFoldToOneForm)
         {"ﾞｶ", "゛カ"},
         {"G0　X0", "g0 x0"},
         {"（加工）", "(加工)"},
+        {"@AZ[`az{ G71 U1.5 R0.5 F0.25 XYZ", "@az[`az{ g71 u1.5 r0.5 f0.25 xyz"},
+        {"N10 G01 X20.5 Z-1.25 (ｶﾞｲﾄﾞ) T0707 M03", "n10 g01 x20.5 z-1.25 (ガイド) t0707 m03"},
+        {"N10 G01 X20.5 (ÀÉ) Z-1.25", "n10 g01 x20.5 (àé) z-1.25"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(foldedText(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded)) << c.text;

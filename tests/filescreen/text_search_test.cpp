@@ -70,6 +70,7 @@ TEST_F(TextSearchTest, EachBlockRuleGivesItsHitRows)
         {"case and width", {"O1", "Ｇ７１　ｕ１．", "ｶﾞｲﾄﾞ"}, "g71 U1.,ガイド",
          {"O1 : Ｇ７１　ｕ１．::    1-    3(    3 )", "O1 : ｶﾞｲﾄﾞ::    1-    3(    3 )"}},
         {"a lone LF stays inside the line", {"O1", "G0\nG71"}, "g71", {"O1 : G0\nG71::    1-    2(    2 )"}},
+        {"an O after a lone LF opens nothing", {"O1", "G0\nO2", "G71"}, "g71", {"O1 : G71::    1-    3(    3 )"}},
         {"a keyword after its rare letter", {"O1", "G1 X40.5Z1", "X40."}, ".5z", {"O1 : G1 X40.5Z1::    1-    3(    3 )"}},
         {"a keyword of digits alone", {"O1", "X40.", "X140.5"}, "40.5", {"O1 : X140.5::    1-    3(    3 )"}},
         {"lines after a half-width kana with its mark", {"O1(ｶﾞｲﾄﾞ)", "G0", "G71"}, "g71",
@@ -84,6 +85,27 @@ TEST_F(TextSearchTest, EachBlockRuleGivesItsHitRows)
         for (const FileRow &r : result.rows)
             EXPECT_EQ(r.name, QStringLiteral("O1.rv4")) << c.what;
     }
+}
+
+// The same program with each kind of line end, with and without one after its last
+// line, gives the same rows with the same line numbers.
+TEST_F(TextSearchTest, EveryLineEndGivesTheSameRows)
+{
+    const QStringList lines = {"(HEADER G71)", "O1(FIRST BLOCK OF THE FILE)", "N10 G00 X100.0 Z100.0 T0101",
+                               "O2(SECOND BLOCK OF THE FILE)", "N20 G71 U1.5 R0.5 F0.25", "", "N30 G00 X200.0 (O3)",
+                               "O3(THIRD)", "N40 G71 P50 Q60"};
+    const QStringList rows = {"O2(SECOND BLOCK OF THE FILE) : N20 G71 U1.5 R0.5 F0.25::    4-    7(    4 )",
+                              "O3(THIRD) : N40 G71 P50 Q60::    8-    9(    2 )"};
+    for (const char *end : {"\r\n", "\r", "\n", "\n\r"})
+        for (const bool endAfterLast : {true, false}) {
+            QFile file(folder() + QStringLiteral("O1.rv4"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            const QString ending = QString::fromLatin1(end);
+            file.write(encodeCp932(lines.join(ending) + (endAfterLast ? ending : QString())));
+            file.close();
+            const TextSearchResult result = searchInFiles(folder(), {row(QStringLiteral("O1.rv4"))}, QStringLiteral("g71"));
+            EXPECT_EQ(hits(result), rows) << QByteArray(end).toHex().constData() << " " << endAfterLast;
+        }
 }
 
 TEST_F(TextSearchTest, ResultRowsCarryTheirFilesColumnsInRowOrder)

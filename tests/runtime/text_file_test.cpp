@@ -1,5 +1,6 @@
 #include "file_size_limit.h"
 
+#include "runtime/line_cursor.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
@@ -56,9 +57,68 @@ const SplitCase splitCases[] = {
     {"LfCrLineEnds", QStringLiteral("O0001\n\rG0X1.\n\r\n\rM30\n\r"),
      {QStringLiteral("O0001"), QStringLiteral("G0X1."), QString(), QStringLiteral("M30")}},
     {"LfCrBesideALoneLf", QStringLiteral("A\nB\n\rC"), {QStringLiteral("A\nB"), QStringLiteral("C")}},
+    {"LinesPastSixteenCharacters", QStringLiteral("O0001(外径)\r\nG50 S2000\r\n\r\n \r\nN4 G01 X20.5 Z-1.25\n\rA\nB\r\rend"),
+     {QStringLiteral("O0001(外径)"), QStringLiteral("G50 S2000"), QString(), QStringLiteral(" "),
+      QStringLiteral("N4 G01 X20.5 Z-1.25"), QStringLiteral("A\nB"), QString(), QStringLiteral("end")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Text, SplitLines, ::testing::ValuesIn(splitCases),
+                         [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
+
+// The lines that a cursor finds, by number and by place, are those of lineViews.
+class LinesByCursor : public ::testing::TestWithParam<SplitCase> {};
+
+TextLine viewed(QStringView text, const std::vector<QStringView> &lines, int index)
+{
+    const qsizetype start = lines[index].data() - text.data();
+    return {index, start, start + lines[index].size()};
+}
+
+void expectSame(const TextLine &found, const TextLine &expected)
+{
+    EXPECT_EQ(found.index, expected.index);
+    EXPECT_EQ(found.start, expected.start);
+    EXPECT_EQ(found.end, expected.end);
+}
+
+void expectLinesOfTheRule(const QString &text)
+{
+    const std::vector<QStringView> lines = lineViews(text);
+    LineCursor byNumber(text);
+    for (int index = 0; index < int(lines.size()); ++index)
+        expectSame(byNumber.line(index), viewed(text, lines, index));
+    EXPECT_EQ(LineCursor(text).lineCount(), int(lines.size()));
+    const QChar end = text.contains(u'\r') ? u'\r' : u'\n';
+    LineCursor byPlace(text);
+    int index = 0;
+    for (qsizetype place = 0; place < text.size(); index += text[place++] == end) {
+        const TextLine found = byPlace.lineAt(place);
+        if (index < int(lines.size()))
+            expectSame(found, viewed(text, lines, index));
+        else
+            EXPECT_EQ(found.index, index);
+    }
+}
+
+TEST_P(LinesByCursor, AreTheLinesOfTheLineRule)
+{
+    expectLinesOfTheRule(GetParam().text);
+}
+
+// Over a million characters, past the chunks and blocks that the cursor counts at
+// once, with every line end, empty lines and lone LFs.
+TEST(LinesByCursor, AreTheLinesOfALongText)
+{
+    const QString ends[] = {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n\r"), QStringLiteral("\r\n")};
+    QString text;
+    for (int i = 0; text.size() < 1100000; ++i)
+        text += (i % 7 == 0 ? QString() : QStringLiteral("N%1 X%2\nZ").arg(i).arg(i % 90)) + ends[i % 4];
+    expectLinesOfTheRule(text);
+    text.replace(u'\r', u'\n');
+    expectLinesOfTheRule(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, LinesByCursor, ::testing::ValuesIn(splitCases),
                          [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
 
 // --- Reading and writing files ---
