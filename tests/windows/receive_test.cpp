@@ -1,4 +1,5 @@
 #include "fake_line_status.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 #include "transfer_fixture.h"
 
@@ -23,17 +24,10 @@ protected:
 
     void cancel() { transfer().cmd受信->Click(); }
 
-    QByteArray contents(const QString &path) const
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
-
     // Waits until the file holds the bytes.
     bool fileReaches(const QString &path, const QByteArray &bytes)
     {
-        return QTest::qWaitFor([&] { return contents(path) == bytes; });
+        return QTest::qWaitFor([&] { return fileBytes(path) == bytes; });
     }
 
     QString backup() const { return home.filePath(QStringLiteral("bak$$$.$$$")); }
@@ -55,7 +49,7 @@ TEST_F(ReceiveTest, TheExampleIsStoredAndEndsAtItsEndMark)
 
     line.send(example + "\nO9\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
-    EXPECT_EQ(contents(receivePath()), exampleFile);
+    EXPECT_EQ(fileBytes(receivePath()), exampleFile);
     EXPECT_EQ(transfer().Text2->text(), QStringLiteral("O1234"));
     EXPECT_TRUE(transfer().monitorText().text().endsWith(receivePath() + QStringLiteral("   読み込み終了\n")));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("終了")});
@@ -67,11 +61,11 @@ TEST_F(ReceiveTest, CancelPutsBackTheFileItsOwnBackupKept)
 {
     QFile::copy(writeFile(QStringLiteral("old"), "G0\r\n"), receivePath());
     startReceive(receivePath());
-    EXPECT_EQ(contents(backup()), QByteArray("G0\r\n"));
+    EXPECT_EQ(fileBytes(backup()), QByteArray("G0\r\n"));
     line.send("%\nO1\n");
     ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
     cancel();
-    EXPECT_EQ(contents(receivePath()), QByteArray("G0\r\n"));
+    EXPECT_EQ(fileBytes(receivePath()), QByteArray("G0\r\n"));
     EXPECT_FALSE(QFile::exists(backup()));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + receivePath() +
                                               QStringLiteral("はそのままで書き換えられていません")});
@@ -85,8 +79,8 @@ TEST_F(ReceiveTest, CancelWithoutItsOwnBackupKeepsWhatCameAndLeavesAnOlderBackup
     line.send("%\nO1\n");
     ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
     cancel();
-    EXPECT_EQ(contents(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
-    EXPECT_EQ(contents(backup()), QByteArray("stale"));
+    EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
+    EXPECT_EQ(fileBytes(backup()), QByteArray("stale"));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されました ファイル") + receivePath() +
                                               QStringLiteral("は途中まで受信しています")});
 }
@@ -96,7 +90,7 @@ TEST_F(ReceiveTest, CancelBeforeAnythingCameLeavesAnEmptyFile)
     startReceive(receivePath());
     cancel();
     EXPECT_TRUE(QFile::exists(receivePath()));
-    EXPECT_EQ(contents(receivePath()), QByteArray());
+    EXPECT_EQ(fileBytes(receivePath()), QByteArray());
     EXPECT_EQ(prompts.messages(),
               QStringList{QStringLiteral("受信中止されました まだ一行も受信していません ファイル") + receivePath() +
                           QStringLiteral("の中身は空です")});
@@ -112,7 +106,7 @@ TEST_F(ReceiveTest, ABackupCutAtItsLastFlushStopsTheReceiveAndKeepsTheFile)
     }
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
                                               QStringLiteral("に書き込めません 受信しません")});
-    EXPECT_EQ(contents(receivePath()), old);
+    EXPECT_EQ(fileBytes(receivePath()), old);
     EXPECT_FALSE(QFile::exists(backup()));
     EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
 }
@@ -134,7 +128,7 @@ TEST_F(ReceiveTest, ThePeerClosingItsEndKeepsWhatCame)
     ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
     line.hangUp();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
-    EXPECT_EQ(contents(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
+    EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("通信ポートが使えなくなりました ファイル") +
                                               receivePath() + QStringLiteral("は途中まで受信しています")});
 }
@@ -144,7 +138,7 @@ TEST_F(ReceiveTest, ARoadStopIsToldAndTheReceiveGoesOn)
     startReceive(receivePath());
     line.send("%\nA\x93" "B\n%");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
-    EXPECT_EQ(contents(receivePath()), QByteArray("\r\n\r\nA\x13" "B\r\n\r\n"));
+    EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nA\x13" "B\r\n\r\n"));
     EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("road stop 13H"), QStringLiteral("終了")}));
 }
 
@@ -175,7 +169,7 @@ TEST_F(ReceiveTest, TheBackupsOwnNameIsRefused)
     EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
     EXPECT_TRUE(transfer().cmd終了->isEnabled());
     cancel();
-    EXPECT_EQ(contents(backup()), QByteArray("G0\r\n"));
+    EXPECT_EQ(fileBytes(backup()), QByteArray("G0\r\n"));
 }
 
 struct FullDiskCase {
@@ -206,7 +200,7 @@ TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
                                               QStringLiteral("に書き込めません 受信を中止しました ") +
                                               QString::fromUtf8(GetParam().message).arg(backup())});
-    EXPECT_EQ(contents(GetParam().blocked ? backup() : receivePath()), QByteArray("G0\r\n"));
+    EXPECT_EQ(fileBytes(GetParam().blocked ? backup() : receivePath()), QByteArray("G0\r\n"));
     EXPECT_EQ(QFile::exists(backup()), GetParam().blocked);
 }
 
@@ -232,7 +226,7 @@ TEST_F(ReceiveTest, BytesThatCameDuringABoxAreStoredBeforeTheLostPortIsTold)
     line.send("%\nA\x93");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
     EXPECT_EQ(messagesInBox, 1);
-    EXPECT_EQ(contents(receivePath()), QByteArray("\r\n\r\nA\x13" "B\r\nC\r\n"));
+    EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nA\x13" "B\r\nC\r\n"));
     EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("road stop 13H"),
                                                QStringLiteral("通信ポートが使えなくなりました ファイル") +
                                                    receivePath() + QStringLiteral("は途中まで受信しています")}));

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 #include "pdf_pages.h"
 
@@ -25,13 +26,6 @@ protected:
     }
 
     void ctrl(Frm編集 &window, Qt::Key k) { key(window.RichTextBox2, k, Qt::ControlModifier); }
-
-    static QByteArray bytesOf(const QString &path)
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
 
     // Marks the programs of the list in join mode: all marked, then the given
     // entries toggled off.
@@ -134,7 +128,7 @@ TEST_F(SaveTest, CtrlSWritesTheEditTextInCodePage932WithTwoLineEnds)
     Frm編集 &window = edited("O0001(外径)\r\nM30");
     dialogs.answer(target());
     ctrl(window, Qt::Key_S);
-    EXPECT_EQ(bytesOf(target()), QByteArray("O0001(\x8aO\x8c" "a)\r\nM30\r\n\r\n"));
+    EXPECT_EQ(fileBytes(target()), QByteArray("O0001(\x8aO\x8c" "a)\r\nM30\r\n\r\n"));
     EXPECT_EQ(window.fname, target());
     EXPECT_EQ(window.myfname, target());
     EXPECT_EQ(window.Label1->Caption(), target());
@@ -156,7 +150,7 @@ TEST_P(JoinTest, WritesExactlyTheMarkedEntries)
     markAllBut(window, GetParam().unmarked);
     dialogs.answer(target());
     key(window.Text2, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(bytesOf(target()), encodeCp932(GetParam().written));
+    EXPECT_EQ(fileBytes(target()), encodeCp932(GetParam().written));
     EXPECT_EQ(window.Label2->BackColor(), colours::buttonFace);
     EXPECT_EQ(window.fname, target());
 }
@@ -184,7 +178,7 @@ TEST_F(SaveTest, TheJoinWritesTheFreeEntryAsTypedSinceItWasMarked)
     prompts.answerMsg(msg::No); // the typed text is offered for saving on its own first
     dialogs.answer(target());
     ctrl(window, Qt::Key_S);
-    EXPECT_EQ(bytesOf(target()), QByteArray("O0999\r\n(MINE)\r\nM30\r\n"));
+    EXPECT_EQ(fileBytes(target()), QByteArray("O0999\r\n(MINE)\r\nM30\r\n"));
 }
 
 // The code page check reaches the last line of what the join writes.
@@ -209,8 +203,8 @@ TEST_F(SaveTest, AModifiedTextIsOfferedBeforeTheJoinAndWrittenItself)
     dialogs.answer(target());
     dialogs.answer(joined);
     window.保存_Click();
-    EXPECT_EQ(bytesOf(target()), QByteArray("O0777\r\nM30\r\n\r\n"));
-    EXPECT_EQ(bytesOf(joined), QByteArray("O0001\r\nG0X0\r\nO0003\r\nG0X0\r\n"));
+    EXPECT_EQ(fileBytes(target()), QByteArray("O0777\r\nM30\r\n\r\n"));
+    EXPECT_EQ(fileBytes(joined), QByteArray("O0001\r\nG0X0\r\nO0003\r\nG0X0\r\n"));
     EXPECT_TRUE(prompts.log().front().startsWith("msgbox \"編集ウインドウのテキストの保存をしますか?"));
     EXPECT_EQ(window.richtext2henkou, 0);
     EXPECT_TRUE(prompts.messages().filter("ファイルを保存できませんでした").isEmpty());
@@ -250,7 +244,7 @@ TEST_F(SaveTest, UnloadingAsksAgainUntilTheModifiedTextIsSaved)
     dialogs.answer(target());
     int cancel = 0;
     window.Form_Unload(cancel);
-    EXPECT_EQ(bytesOf(target()), QByteArray("O0777\r\nM30\r\n\r\n"));
+    EXPECT_EQ(fileBytes(target()), QByteArray("O0777\r\nM30\r\n\r\n"));
     EXPECT_EQ(prompts.messages(), QStringList(2, "編集ウインドウのテキストの保存をしますか?"));
 }
 
@@ -282,7 +276,7 @@ TEST_P(FailureTest, ShowsThePathAndChangesNothing)
     const FailureCase &c = GetParam();
     Frm編集 &window = edited(c.text);
     const QString path = c.make(QDir(home.path()));
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = fileBytes(path);
     const QString fname = window.fname;
     const QString myfname = window.myfname;
     const QString label = window.Label1->Caption();
@@ -295,7 +289,7 @@ TEST_P(FailureTest, ShowsThePathAndChangesNothing)
         ctrl(window, Qt::Key_S);
     }
     EXPECT_EQ(prompts.messages(), QStringList{saveFailure(path, c.reason)});
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(window.fname, fname);
     EXPECT_EQ(window.myfname, myfname);
     EXPECT_EQ(window.Label1->Caption(), label);

@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "memo_fixture.h"
 #include "pdf_pages.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 class MemoSaveTest : public MemoFixture {
 protected:
-    static QByteArray bytesOf(const QString &path)
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
-
     QString folder() const { return home.path() + u'/'; }
 };
 
@@ -84,7 +78,7 @@ TEST_F(MemoSaveTest, WritesTheTextInCodePage932EndingWithTwoLineEndsAndTakesTheP
     const QString target = home.filePath(QStringLiteral("saved.rv4"));
     dialogs.answer(target);
     click(window.Command1);
-    EXPECT_EQ(bytesOf(target), QByteArray("O1234(\x8aO\x8c" "a)\r\nM30\r\n\r\n"));
+    EXPECT_EQ(fileBytes(target), QByteArray("O1234(\x8aO\x8c" "a)\r\nM30\r\n\r\n"));
     EXPECT_EQ(window.Caption(), target);
     EXPECT_EQ(window.myfname, target);
     EXPECT_EQ(window.mydir, folder());
@@ -105,12 +99,12 @@ TEST_P(MemoFailureTest, ShowsThePathAndTheReasonAndKeepsTheCaptionAndTheOldFile)
     const QString caption = home.filePath(QStringLiteral("O1234.rv4"));
     frmMemo &window = showMemo(QStringLiteral("O1234\r\nM30"), caption);
     const QString path = c.make(QDir(home.path()));
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = fileBytes(path);
     dialogs.answer(path);
     click(window.Command1);
     EXPECT_EQ(prompts.messages(), QStringList{saveFailure(path, c.reason)});
     EXPECT_EQ(window.Caption(), caption);
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(window.RichTextBox1->Text(), QStringLiteral("O1234\r\nM30"));
     // 送信 has no path to offer that was never written.
     EXPECT_EQ(window.mydir, QString());

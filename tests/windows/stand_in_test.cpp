@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "file_bytes.h"
 
 #include <QFile>
 
@@ -13,13 +14,6 @@ const QByteArray program = "O0001(\x85\x40\x80)\r\nG0X1.\xa0\xfd\xfe\xff\r\n(\x8
 
 class StandInTest : public EditorFixture {
 protected:
-    static QByteArray bytesOf(const QString &path)
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
-
     QString target(const QString &name) const { return home.filePath(name); }
 };
 
@@ -31,7 +25,7 @@ TEST_F(StandInTest, TheEditTextIsSavedWithEveryByteAsItWas)
     key(window.RichTextBox2, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(prompts.messages().isEmpty());
     // The edit text ends with its last line's end; the save adds the empty line.
-    EXPECT_EQ(bytesOf(target(QStringLiteral("saved.rv4"))), program + "\r\n\r\n");
+    EXPECT_EQ(fileBytes(target(QStringLiteral("saved.rv4"))), program + "\r\n\r\n");
 }
 
 TEST_F(StandInTest, TheReadViewCopyKeepsEveryByte)
@@ -39,7 +33,7 @@ TEST_F(StandInTest, TheReadViewCopyKeepsEveryByte)
     Frm編集 &window = open("%\r\n" + program);
     dialogs.answer(target(QStringLiteral("copy.rv4")));
     window.読出し画面保存_Click();
-    EXPECT_TRUE(bytesOf(target(QStringLiteral("copy.rv4"))).contains(program));
+    EXPECT_TRUE(fileBytes(target(QStringLiteral("copy.rv4"))).contains(program));
 }
 
 TEST_F(StandInTest, TheViewsFindAStandInAsOneCharacterOfItsOwn)
