@@ -1,7 +1,6 @@
 #include "editor_fixture.h"
 #include "file_bytes.h"
 
-#include <QFile>
 
 // A program file holding bytes that code page 932 cannot map, opened in the editor
 // and saved again: every byte comes back as it was, through the edit view and
