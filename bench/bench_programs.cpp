@@ -12,22 +12,37 @@ QString joined(const QStringList &lines)
 // Each group of four blocks cuts along Z, rises over a G2 arc, cuts on and comes
 // down over a G3 arc, 20 units further along Z than the group before; every 20
 // groups the profile starts again at Z0.
-QString movesAndArcs()
+// In rs274's dialect the first line selects the XZ plane, X as a diameter and a
+// feed rate, and percent signs enclose the program, which has no end of its own.
+QString movesAndArcs(Dialect dialect)
 {
-    QStringList lines{QStringLiteral("O0001 (MOVES AND ARCS)"), QStringLiteral("G0 X40. Z2.")};
+    const bool rs274 = dialect == Dialect::Rs274;
+    QStringList lines{rs274 ? QStringLiteral("G18 G7 F100. (MOVES AND ARCS)")
+                            : QStringLiteral("O0001 (MOVES AND ARCS)"),
+                      QStringLiteral("G0 X40. Z2.")};
     for (int group = 0; lines.size() < 3001; ++group) {
         const int z = -20 * (group % 20);
         lines << QStringLiteral("G1 X40. Z%1.").arg(z - 5) << QStringLiteral("G2 X50. Z%1. R5.").arg(z - 10)
               << QStringLiteral("G1 Z%1.").arg(z - 15) << QStringLiteral("G3 X40. Z%1. R5.").arg(z - 20);
     }
-    return joined(lines.mid(0, 3001));
+    lines = lines.mid(0, 3001);
+    if (rs274)
+        lines = QStringList{QStringLiteral("%")} + lines + QStringList{QStringLiteral("%")};
+    return joined(lines);
 }
 
-QString whileLoop()
+// In rs274's dialect the loop is an o-word while loop and an assigned expression
+// stands in brackets.
+QString whileLoop(Dialect dialect)
 {
-    QStringList lines{QStringLiteral("O0002 (WHILE LOOP)"), QStringLiteral("#1=0"),  QStringLiteral("#2=0"),
-                      QStringLiteral("WHILE[#1LT20000]DO1"), QStringLiteral("#2=#2+.001"),
-                      QStringLiteral("#1=#1+1"),              QStringLiteral("END1"),
+    const bool rs274 = dialect == Dialect::Rs274;
+    QStringList lines{rs274 ? QStringLiteral("G18 G7 F100. (WHILE LOOP)") : QStringLiteral("O0002 (WHILE LOOP)"),
+                      QStringLiteral("#1=0"),
+                      QStringLiteral("#2=0"),
+                      rs274 ? QStringLiteral("o1 while [#1 LT 20000]") : QStringLiteral("WHILE[#1LT20000]DO1"),
+                      rs274 ? QStringLiteral("#2=[#2+.001]") : QStringLiteral("#2=#2+.001"),
+                      rs274 ? QStringLiteral("#1=[#1+1]") : QStringLiteral("#1=#1+1"),
+                      rs274 ? QStringLiteral("o1 endwhile") : QStringLiteral("END1"),
                       QStringLiteral("G0 X100. Z5.")};
     for (int i = 0; lines.size() < 999; ++i)
         lines << QStringLiteral("G1 X[40.+SIN[%1.]*5.] Z[-%2.*.1]").arg(i % 360).arg(i % 500);

@@ -2,7 +2,8 @@
 // window without a screen that paints an image: a whole drawing run over a long
 // program of moves and arcs, one over a macro program with a long WHILE loop, one
 // over a G71 cycle of 10,000 passes, and the expression evaluator alone. With "--count" after a program's name it draws that
-// program once more for callgrind to count (bench/instructions runs it so).
+// program once more for callgrind to count (bench/instructions runs it so); with
+// "--rs274" it prints the moves or while program in rs274's dialect instead.
 
 #include "bench_host.h"
 #include "bench_programs.h"
@@ -106,8 +107,13 @@ int main(int argc, char **argv)
 
     // One figure alone when named (moves, while, g71, eval), so that a profiler sees only it.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QString (*const program)(Dialect) = only == u"while" ? whileLoop : movesAndArcs;
+    if (argc > 2 && qstrcmp(argv[2], "--rs274") == 0) {
+        std::fputs(qPrintable(program(Dialect::Rs274)), stdout);
+        return 0;
+    }
     if (argc > 2 && qstrcmp(argv[2], "--count") == 0) {
-        countDrawing(only == u"while" ? whileLoop() : movesAndArcs());
+        countDrawing(program(Dialect::Own));
         return 0;
     }
     if (only.isEmpty() || only == u"moves")
