@@ -14,7 +14,7 @@ constexpr std::size_t maxWaitingPrints = 64;
 
 int pixels(double twips)
 {
-    return int(std::lround(twips / ImageCanvas::twipsPerPixel));
+    return int(nearestWhole(twips / ImageCanvas::twipsPerPixel));
 }
 
 QPointF toPixel(double x, double y)
@@ -76,13 +76,14 @@ void ImageCanvas::pset(double x, double y, Colour colour)
         return;
     const int px = pixels(x);
     const int py = pixels(y);
-    if (!image_.valid(px, py))
+    if (unsigned(px) >= unsigned(image_.width()) || unsigned(py) >= unsigned(image_.height()))
         return;
     const QRect dot(px, py, 1, 1);
     drawPrintsUnder(dot);
-    if (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] == toRgb(colour))
+    const QRgb rgb = toRgb(colour);
+    if (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] == rgb)
         return;
-    reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = toRgb(colour);
+    reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = rgb;
     blank_.drawnOver(dot);
     settled_.drawnOver(dot);
 }
@@ -109,15 +110,26 @@ void ImageCanvas::box(double x1, double y1, double x2, double y2, Colour colour)
     waiting_.coverBy(filled);
     drawPrintsUnder(filled);
     const QRect part = blank_.toFill(filled, colour);
-    if (part == filled) {
-        painter().fillRect(area, toQColor(colour));
-    } else if (!part.isEmpty()) {
-        painter().setClipRect(part);
-        painter().fillRect(area, toQColor(colour));
-        painter().setClipping(false);
+    if (!part.isEmpty()) {
+        if (fillsAsRounded(area)) {
+            fillPixels(part, colour);
+        } else {
+            painter().setClipRect(part);
+            painter().fillRect(area, toQColor(colour));
+            painter().setClipping(false);
+        }
     }
     blank_.filled(filled, colour);
     settled_.drawnOver(part);
+}
+
+void ImageCanvas::fillPixels(const QRect &part, Colour colour)
+{
+    const QRgb rgb = toRgb(colour);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
+        std::fill(row + part.left(), row + part.right() + 1, rgb);
+    }
 }
 
 void ImageCanvas::circle(double x, double y, double radius, Colour colour)
@@ -161,9 +173,9 @@ const DrawnText &ImageCanvas::textImage(const TextKey &key) const
 QRect ImageCanvas::printReach(const TextKey &key, const QPoint &at)
 {
     if (const DrawnText *kept = texts_.find(key))
-        return kept->ink.translated(at) & image_.rect();
+        return overlap(kept->ink.translated(at), image_.rect());
     const int width = key.widthLimit > 0 ? key.widthLimit : image_.width() - at.x();
-    return QRect(at.x(), at.y(), width, lineHeight(key)) & image_.rect();
+    return overlap(QRect(at.x(), at.y(), width, lineHeight(key)), image_.rect());
 }
 
 // Whether the text was last printed at this place over the same pixels and left

@@ -47,6 +47,9 @@ private:
     // text is drawn.
     QRect printReach(const TextKey &key, const QPoint &at);
     bool repeatsSettledPrint(const TextKey &key, const QPoint &at);
+    // Sets every pixel of `part` (on the image) to the colour, as a painter's fill of
+    // a box holding it does.
+    void fillPixels(const QRect &part, Colour colour);
     // Draws the waiting prints that must come before a drawing that may change
     // pixels in `reach`.
     void drawPrintsUnder(const QRect &reach);
