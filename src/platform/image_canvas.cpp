@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -11,6 +12,9 @@ namespace {
 constexpr qsizetype maxKeptTexts = 256;
 // Prints left waiting at most; more are drawn at once.
 constexpr std::size_t maxWaitingPrints = 64;
+// Circles whose reach is no wider or taller than this many pixels are set from
+// their kept pixels.
+constexpr int maxStampedReach = 16;
 
 int pixels(double twips)
 {
@@ -28,13 +32,6 @@ int lineHeight(const TextKey &key)
     return std::max(1, int(std::ceil(key.fontSize * 24.0 / ImageCanvas::twipsPerPixel)));
 }
 
-}
-
-QRgb toRgb(Colour colour)
-{
-    if (colour == colours::buttonFace)
-        return qRgb(240, 240, 240);
-    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
 QColor toQColor(Colour colour)
@@ -123,21 +120,35 @@ void ImageCanvas::box(double x1, double y1, double x2, double y2, Colour colour)
     settled_.drawnOver(part);
 }
 
+// The first row is filled by doubling copies and the others copied from it: the
+// library's copies move many pixels a step.
 void ImageCanvas::fillPixels(const QRect &part, Colour colour)
 {
+    const qsizetype stride = image_.bytesPerLine();
+    uchar *const first = image_.scanLine(part.top()) + qsizetype(part.left()) * sizeof(QRgb);
+    const qsizetype bytes = qsizetype(part.width()) * sizeof(QRgb);
     const QRgb rgb = toRgb(colour);
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
-        std::fill(row + part.left(), row + part.right() + 1, rgb);
-    }
+    std::memcpy(first, &rgb, sizeof rgb);
+    for (qsizetype done = sizeof rgb; done < bytes; done *= 2)
+        std::memcpy(first + done, first, std::min(done, bytes - done));
+    for (int y = 1; y < part.height(); ++y)
+        std::memcpy(first + y * stride, first, bytes);
 }
 
 void ImageCanvas::circle(double x, double y, double radius, Colour colour)
 {
     const double r = radius / twipsPerPixel;
-    drawOver(reachAround(QRectF(toPixel(x, y) - QPointF(r, r), toPixel(x, y) + QPointF(r, r)), image_.rect()));
+    const QPointF centre = toPixel(x, y);
+    const QRect reach = reachAround(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)), image_.rect());
+    drawOver(reach);
+    if (reach.width() <= maxStampedReach && reach.height() <= maxStampedReach) {
+        const QRgb rgb = toRgb(colour);
+        for (const QPoint &pixel : stamps_.pixels(image_.size(), {centre.x(), centre.y(), r}, reach))
+            reinterpret_cast<QRgb *>(image_.scanLine(pixel.y()))[pixel.x()] = rgb;
+        return;
+    }
     painter().setPen(toQColor(colour));
-    painter().drawEllipse(toPixel(x, y), r, r);
+    painter().drawEllipse(centre, r, r);
 }
 
 // The print waits: a box filled over it before the next look leaves it undrawn.
@@ -186,12 +197,6 @@ bool ImageCanvas::repeatsSettledPrint(const TextKey &key, const QPoint &at)
         return false;
     drawPrintsUnder(settled_.rect());
     return settled_.repeats(image_);
-}
-
-void ImageCanvas::drawPrintsUnder(const QRect &reach)
-{
-    if (waiting_.reaches(reach))
-        drawPrints(waiting_.takeBefore(reach));
 }
 
 void ImageCanvas::drawPrints(const std::vector<WaitingPrint> &prints) const

@@ -3,6 +3,7 @@
 #include "canvas.h"
 
 #include "blank_areas.h"
+#include "circle_stamps.h"
 #include "printed_text.h"
 #include "runtime/kept_results.h"
 #include "settled_print.h"
@@ -52,7 +53,11 @@ private:
     void fillPixels(const QRect &part, Colour colour);
     // Draws the waiting prints that must come before a drawing that may change
     // pixels in `reach`.
-    void drawPrintsUnder(const QRect &reach);
+    void drawPrintsUnder(const QRect &reach)
+    {
+        if (waiting_.reaches(reach))
+            drawPrints(waiting_.takeBefore(reach));
+    }
     void drawPrints(const std::vector<WaitingPrint> &prints) const;
     void drawPrint(const WaitingPrint &print) const;
     // Readies a drawing that may change pixels in `reach`: the waiting prints under
@@ -70,7 +75,14 @@ private:
     mutable SettledPrint settled_;
     mutable WaitingPrints waiting_;
     mutable BlankAreas blank_;
+    CircleStamps stamps_;
 };
 
-QRgb toRgb(Colour colour);
+// Inline: every dot asks it.
+inline QRgb toRgb(Colour colour)
+{
+    if (colour == colours::buttonFace)
+        return qRgb(240, 240, 240);
+    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
 QColor toQColor(Colour colour);
