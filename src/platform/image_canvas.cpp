@@ -59,6 +59,7 @@ void ImageCanvas::resize(double width, double height)
 
 void ImageCanvas::cls()
 {
+    lastDot_.reset();
     waiting_.drop();
     image_.fill(toQColor(backColor()));
     blank_.forget();
@@ -73,10 +74,13 @@ void ImageCanvas::pset(double x, double y, Colour colour)
         return;
     const int px = pixels(x);
     const int py = pixels(y);
+    if (lastDot_ && lastDot_->x == px && lastDot_->y == py && lastDot_->colour == colour)
+        return;
     if (unsigned(px) >= unsigned(image_.width()) || unsigned(py) >= unsigned(image_.height()))
         return;
     const QRect dot(px, py, 1, 1);
     drawPrintsUnder(dot);
+    lastDot_ = Dot{px, py, colour};
     const QRgb rgb = toRgb(colour);
     if (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] == rgb)
         return;
@@ -102,6 +106,7 @@ void ImageCanvas::line(double x1, double y1, double x2, double y2, Colour colour
 // already holds it.
 void ImageCanvas::box(double x1, double y1, double x2, double y2, Colour colour)
 {
+    lastDot_.reset();
     const QRectF area = QRectF(toPixel(x1, y1), toPixel(x2, y2)).normalized();
     const QRect filled = filledPixels(area, image_.rect());
     waiting_.coverBy(filled);
@@ -154,6 +159,7 @@ void ImageCanvas::circle(double x, double y, double radius, Colour colour)
 // The print waits: a box filled over it before the next look leaves it undrawn.
 void ImageCanvas::printUpTo(const QString &text, std::optional<double> right)
 {
+    lastDot_.reset();
     const QPoint at = toPixel(currentX(), currentY()).toPoint();
     const int widthLimit = right ? pixels(*right) - at.x() : 0;
     advanceLine();
@@ -227,6 +233,7 @@ void ImageCanvas::drawPrint(const WaitingPrint &print) const
 
 void ImageCanvas::drawOver(const QRect &reach)
 {
+    lastDot_.reset();
     drawPrintsUnder(reach);
     blank_.drawnOver(reach);
     settled_.drawnOver(reach);

@@ -76,6 +76,15 @@ private:
     mutable WaitingPrints waiting_;
     mutable BlankAreas blank_;
     CircleStamps stamps_;
+    // The last dot set, while nothing has been drawn, filled, cleared or printed
+    // since (the prints drawn at a look or a resize waited elsewhere): setting it
+    // again changes nothing. An arc sets a dozen dots on each pixel it passes.
+    struct Dot {
+        int x;
+        int y;
+        Colour colour;
+    };
+    mutable std::optional<Dot> lastDot_;
 };
 
 // Inline: every dot asks it.
