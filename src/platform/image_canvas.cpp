@@ -15,6 +15,8 @@ constexpr std::size_t maxWaitingPrints = 64;
 // Circles whose reach is no wider or taller than this many pixels are set from
 // their kept pixels.
 constexpr int maxStampedReach = 16;
+// Boxes no wider than this many pixels are filled pixel by pixel.
+constexpr int narrowFill = 8;
 
 int pixels(double twips)
 {
@@ -125,14 +127,20 @@ void ImageCanvas::box(double x1, double y1, double x2, double y2, Colour colour)
     settled_.drawnOver(part);
 }
 
-// The first row is filled by doubling copies and the others copied from it: the
-// library's copies move many pixels a step.
+// A narrow part is filled pixel by pixel; of a wider one the first row is filled by
+// doubling copies and the others copied from it: the library's copies move many
+// pixels a step, but a call costs as much as a few pixels.
 void ImageCanvas::fillPixels(const QRect &part, Colour colour)
 {
     const qsizetype stride = image_.bytesPerLine();
     uchar *const first = image_.scanLine(part.top()) + qsizetype(part.left()) * sizeof(QRgb);
-    const qsizetype bytes = qsizetype(part.width()) * sizeof(QRgb);
     const QRgb rgb = toRgb(colour);
+    if (part.width() <= narrowFill) {
+        for (int y = 0; y < part.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(first + y * stride), part.width(), rgb);
+        return;
+    }
+    const qsizetype bytes = qsizetype(part.width()) * sizeof(QRgb);
     std::memcpy(first, &rgb, sizeof rgb);
     for (qsizetype done = sizeof rgb; done < bytes; done *= 2)
         std::memcpy(first + done, first, std::min(done, bytes - done));
