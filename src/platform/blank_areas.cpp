@@ -22,7 +22,7 @@ QRect BlankAreas::toFill(const QRect &box, Colour colour) const
     for (const Area &area : areas_) {
         if (area.colour != colour || !holds(area.box, box))
             continue;
-        const QRect changed = area.drawn & box;
+        const QRect changed = overlap(area.drawn, box);
         if (pixelCount(changed) < pixelCount(left))
             left = changed;
     }
@@ -37,7 +37,7 @@ void BlankAreas::filled(const QRect &box, Colour colour)
         if (area.colour == colour && holds(box, area.drawn))
             area.drawn = QRect();
         else if (area.colour != colour)
-            area.drawn |= area.box & box;
+            area.drawn = joined(area.drawn, overlap(area.box, box));
     }
     std::erase_if(areas_, [&](const Area &area) { return holds(box, area.box); });
     areas_.insert(areas_.begin(), Area{box, colour, QRect()});
@@ -49,7 +49,7 @@ void BlankAreas::drawnOver(const QRect &reach)
 {
     for (Area &area : areas_)
         if (meets(area.box, reach) && !holds(area.drawn, reach))
-            area.drawn |= area.box & reach;
+            area.drawn = joined(area.drawn, overlap(area.box, reach));
 }
 
 void BlankAreas::forget()

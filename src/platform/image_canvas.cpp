@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -11,10 +12,15 @@ namespace {
 constexpr qsizetype maxKeptTexts = 256;
 // Prints left waiting at most; more are drawn at once.
 constexpr std::size_t maxWaitingPrints = 64;
+// Circles whose reach is no wider or taller than this many pixels are set from
+// their kept pixels.
+constexpr int maxStampedReach = 16;
+// Boxes no wider than this many pixels are filled pixel by pixel.
+constexpr int narrowFill = 8;
 
 int pixels(double twips)
 {
-    return int(std::lround(twips / ImageCanvas::twipsPerPixel));
+    return int(nearestWhole(twips / ImageCanvas::twipsPerPixel));
 }
 
 QPointF toPixel(double x, double y)
@@ -28,13 +34,6 @@ int lineHeight(const TextKey &key)
     return std::max(1, int(std::ceil(key.fontSize * 24.0 / ImageCanvas::twipsPerPixel)));
 }
 
-}
-
-QRgb toRgb(Colour colour)
-{
-    if (colour == colours::buttonFace)
-        return qRgb(240, 240, 240);
-    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
 QColor toQColor(Colour colour)
@@ -62,6 +61,7 @@ void ImageCanvas::resize(double width, double height)
 
 void ImageCanvas::cls()
 {
+    lastDot_.reset();
     waiting_.drop();
     image_.fill(toQColor(backColor()));
     blank_.forget();
@@ -76,13 +76,17 @@ void ImageCanvas::pset(double x, double y, Colour colour)
         return;
     const int px = pixels(x);
     const int py = pixels(y);
-    if (!image_.valid(px, py))
+    if (lastDot_ && lastDot_->x == px && lastDot_->y == py && lastDot_->colour == colour)
+        return;
+    if (unsigned(px) >= unsigned(image_.width()) || unsigned(py) >= unsigned(image_.height()))
         return;
     const QRect dot(px, py, 1, 1);
     drawPrintsUnder(dot);
-    if (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] == toRgb(colour))
+    lastDot_ = Dot{px, py, colour};
+    const QRgb rgb = toRgb(colour);
+    if (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] == rgb)
         return;
-    reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = toRgb(colour);
+    reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = rgb;
     blank_.drawnOver(dot);
     settled_.drawnOver(dot);
 }
@@ -104,33 +108,66 @@ void ImageCanvas::line(double x1, double y1, double x2, double y2, Colour colour
 // already holds it.
 void ImageCanvas::box(double x1, double y1, double x2, double y2, Colour colour)
 {
+    lastDot_.reset();
     const QRectF area = QRectF(toPixel(x1, y1), toPixel(x2, y2)).normalized();
     const QRect filled = filledPixels(area, image_.rect());
     waiting_.coverBy(filled);
     drawPrintsUnder(filled);
     const QRect part = blank_.toFill(filled, colour);
-    if (part == filled) {
-        painter().fillRect(area, toQColor(colour));
-    } else if (!part.isEmpty()) {
-        painter().setClipRect(part);
-        painter().fillRect(area, toQColor(colour));
-        painter().setClipping(false);
+    if (!part.isEmpty()) {
+        if (fillsAsRounded(area)) {
+            fillPixels(part, colour);
+        } else {
+            painter().setClipRect(part);
+            painter().fillRect(area, toQColor(colour));
+            painter().setClipping(false);
+        }
     }
     blank_.filled(filled, colour);
     settled_.drawnOver(part);
 }
 
+// A narrow part is filled pixel by pixel; of a wider one the first row is filled by
+// doubling copies and the others copied from it: the library's copies move many
+// pixels a step, but a call costs as much as a few pixels.
+void ImageCanvas::fillPixels(const QRect &part, Colour colour)
+{
+    const qsizetype stride = image_.bytesPerLine();
+    uchar *const first = image_.scanLine(part.top()) + qsizetype(part.left()) * sizeof(QRgb);
+    const QRgb rgb = toRgb(colour);
+    if (part.width() <= narrowFill) {
+        for (int y = 0; y < part.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(first + y * stride), part.width(), rgb);
+        return;
+    }
+    const qsizetype bytes = qsizetype(part.width()) * sizeof(QRgb);
+    std::memcpy(first, &rgb, sizeof rgb);
+    for (qsizetype done = sizeof rgb; done < bytes; done *= 2)
+        std::memcpy(first + done, first, std::min(done, bytes - done));
+    for (int y = 1; y < part.height(); ++y)
+        std::memcpy(first + y * stride, first, bytes);
+}
+
 void ImageCanvas::circle(double x, double y, double radius, Colour colour)
 {
     const double r = radius / twipsPerPixel;
-    drawOver(reachAround(QRectF(toPixel(x, y) - QPointF(r, r), toPixel(x, y) + QPointF(r, r)), image_.rect()));
+    const QPointF centre = toPixel(x, y);
+    const QRect reach = reachAround(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)), image_.rect());
+    drawOver(reach);
+    if (reach.width() <= maxStampedReach && reach.height() <= maxStampedReach) {
+        const QRgb rgb = toRgb(colour);
+        for (const QPoint &pixel : stamps_.pixels(image_.size(), {centre.x(), centre.y(), r}, reach))
+            reinterpret_cast<QRgb *>(image_.scanLine(pixel.y()))[pixel.x()] = rgb;
+        return;
+    }
     painter().setPen(toQColor(colour));
-    painter().drawEllipse(toPixel(x, y), r, r);
+    painter().drawEllipse(centre, r, r);
 }
 
 // The print waits: a box filled over it before the next look leaves it undrawn.
 void ImageCanvas::printUpTo(const QString &text, std::optional<double> right)
 {
+    lastDot_.reset();
     const QPoint at = toPixel(currentX(), currentY()).toPoint();
     const int widthLimit = right ? pixels(*right) - at.x() : 0;
     advanceLine();
@@ -161,9 +198,9 @@ const DrawnText &ImageCanvas::textImage(const TextKey &key) const
 QRect ImageCanvas::printReach(const TextKey &key, const QPoint &at)
 {
     if (const DrawnText *kept = texts_.find(key))
-        return kept->ink.translated(at) & image_.rect();
+        return overlap(kept->ink.translated(at), image_.rect());
     const int width = key.widthLimit > 0 ? key.widthLimit : image_.width() - at.x();
-    return QRect(at.x(), at.y(), width, lineHeight(key)) & image_.rect();
+    return overlap(QRect(at.x(), at.y(), width, lineHeight(key)), image_.rect());
 }
 
 // Whether the text was last printed at this place over the same pixels and left
@@ -174,12 +211,6 @@ bool ImageCanvas::repeatsSettledPrint(const TextKey &key, const QPoint &at)
         return false;
     drawPrintsUnder(settled_.rect());
     return settled_.repeats(image_);
-}
-
-void ImageCanvas::drawPrintsUnder(const QRect &reach)
-{
-    if (waiting_.reaches(reach))
-        drawPrints(waiting_.takeBefore(reach));
 }
 
 void ImageCanvas::drawPrints(const std::vector<WaitingPrint> &prints) const
@@ -210,6 +241,7 @@ void ImageCanvas::drawPrint(const WaitingPrint &print) const
 
 void ImageCanvas::drawOver(const QRect &reach)
 {
+    lastDot_.reset();
     drawPrintsUnder(reach);
     blank_.drawnOver(reach);
     settled_.drawnOver(reach);

@@ -3,6 +3,7 @@
 #include "canvas.h"
 
 #include "blank_areas.h"
+#include "circle_stamps.h"
 #include "printed_text.h"
 #include "runtime/kept_results.h"
 #include "settled_print.h"
@@ -47,9 +48,16 @@ private:
     // text is drawn.
     QRect printReach(const TextKey &key, const QPoint &at);
     bool repeatsSettledPrint(const TextKey &key, const QPoint &at);
+    // Sets every pixel of `part` (on the image) to the colour, as a painter's fill of
+    // a box holding it does.
+    void fillPixels(const QRect &part, Colour colour);
     // Draws the waiting prints that must come before a drawing that may change
     // pixels in `reach`.
-    void drawPrintsUnder(const QRect &reach);
+    void drawPrintsUnder(const QRect &reach)
+    {
+        if (waiting_.reaches(reach))
+            drawPrints(waiting_.takeBefore(reach));
+    }
     void drawPrints(const std::vector<WaitingPrint> &prints) const;
     void drawPrint(const WaitingPrint &print) const;
     // Readies a drawing that may change pixels in `reach`: the waiting prints under
@@ -67,7 +75,23 @@ private:
     mutable SettledPrint settled_;
     mutable WaitingPrints waiting_;
     mutable BlankAreas blank_;
+    CircleStamps stamps_;
+    // The last dot set, while nothing has been drawn, filled, cleared or printed
+    // since (the prints drawn at a look or a resize waited elsewhere): setting it
+    // again changes nothing. An arc sets a dozen dots on each pixel it passes.
+    struct Dot {
+        int x;
+        int y;
+        Colour colour;
+    };
+    mutable std::optional<Dot> lastDot_;
 };
 
-QRgb toRgb(Colour colour);
+// Inline: every dot asks it.
+inline QRgb toRgb(Colour colour)
+{
+    if (colour == colours::buttonFace)
+        return qRgb(240, 240, 240);
+    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
 QColor toQColor(Colour colour);

@@ -28,20 +28,26 @@ QRect leftBeside(const QRect &reach, const QRect &filled)
 void WaitingPrints::add(const WaitingPrint &print)
 {
     prints_.push_back(print);
-    bounds_ |= print.reach;
+    bounds_ = joined(bounds_, print.reach);
 }
 
 void WaitingPrints::coverBy(const QRect &filled)
 {
     if (!reaches(filled))
         return;
+    bool changed = false;
     for (WaitingPrint &print : prints_) {
+        if (!meets(print.reach, filled))
+            continue;
         const QRect left = holds(filled, print.reach) ? QRect() : leftBeside(print.reach, filled);
         if (left != print.reach) {
             print.reach = left;
             print.whole = false;
+            changed = true;
         }
     }
+    if (!changed)
+        return;
     std::erase_if(prints_, [](const WaitingPrint &print) { return print.reach.isEmpty(); });
     updateBounds();
 }
@@ -50,8 +56,10 @@ std::vector<WaitingPrint> WaitingPrints::takeBefore(const QRect &reach)
 {
     const auto last = std::find_if(prints_.rbegin(), prints_.rend(),
                                    [&](const WaitingPrint &print) { return meets(print.reach, reach); });
+    if (last == prints_.rend())
+        return {};
     const auto end = last.base();
-    std::vector<WaitingPrint> taken(prints_.begin(), end);
+    std::vector<WaitingPrint> taken(std::make_move_iterator(prints_.begin()), std::make_move_iterator(end));
     prints_.erase(prints_.begin(), end);
     updateBounds();
     return taken;
@@ -73,5 +81,5 @@ void WaitingPrints::updateBounds()
 {
     bounds_ = QRect();
     for (const WaitingPrint &print : prints_)
-        bounds_ |= print.reach;
+        bounds_ = joined(bounds_, print.reach);
 }

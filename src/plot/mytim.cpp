@@ -15,11 +15,15 @@ volatile unsigned spinSink = 0;
 void Plotter::mytim(const double &bspeed, const double &spd)
 {
     const double last = divide(1000.0, spd);
-    countingLoop(0.0, bspeed, 1.0, [&](double) {
-        if (!st_.mytimSpins) {
-            st_.mytimPasses += last >= 0 ? std::floor(last) + 1 : 0;
+    if (!st_.mytimSpins) {
+        const double passes = last >= 0 ? std::floor(last) + 1 : 0;
+        countingLoop(0.0, bspeed, 1.0, [&](double) {
+            st_.mytimPasses += passes;
             return true;
-        }
+        });
+        return;
+    }
+    countingLoop(0.0, bspeed, 1.0, [&](double) {
         countingLoop(0.0, last, 1.0, [&](double) {
             spinSink = spinSink + 1;
             st_.mytimPasses += 1;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -105,6 +106,66 @@ TEST(ImageCanvasShortcuts, EveryLookShowsWhatDrawingEachCallAtOnceShows)
 {
     for (unsigned seed = 1; seed <= 40; ++seed)
         drawAlike(seed);
+}
+
+// A pixel under the ink of a text printed at `at` (pixels).
+QPoint inkedPixel(QPointF at, const TextKey &key)
+{
+    PlainDrawing plain;
+    plain.print(at, key);
+    for (int y = 0; y < plain.image().height(); ++y)
+        for (int x = 0; x < plain.image().width(); ++x)
+            if (plain.image().pixel(x, y) != qRgb(0, 0, 0))
+                return {x, y};
+    return {};
+}
+
+// A dot set again on its pixel is set anew whatever was drawn, printed or cleared
+// there in between.
+TEST(ImageCanvasShortcuts, ADotSetAgainAfterOtherDrawingThereIsSetAgain)
+{
+    const TextKey key{14.0, colours::white, QStringLiteral("MMMM")};
+    const QPointF textAt(20, 40);
+    const QPoint pixel = inkedPixel(textAt, key);
+    ASSERT_FALSE(pixel.isNull());
+    const QPointF dot = QPointF(pixel) * 15;
+    struct Between {
+        const char *name;
+        std::function<void(ImageCanvas &, PlainDrawing &)> draw;
+    };
+    const Between cases[] = {
+        {"box", [&](ImageCanvas &canvas, PlainDrawing &plain) {
+             canvas.box(dot.x() - 30, dot.y() - 30, dot.x() + 30, dot.y() + 30, colours::yellow);
+             plain.box(QRectF(QPointF(pixel) - QPointF(2, 2), QPointF(pixel) + QPointF(2, 2)), colours::yellow);
+         }},
+        {"line", [&](ImageCanvas &canvas, PlainDrawing &plain) {
+             canvas.line(dot.x() - 60, dot.y(), dot.x() + 60, dot.y(), colours::yellow);
+             plain.line(QPointF(pixel) - QPointF(4, 0), QPointF(pixel) + QPointF(4, 0), colours::yellow);
+         }},
+        {"print", [&](ImageCanvas &canvas, PlainDrawing &plain) {
+             canvas.setFontSize(key.fontSize);
+             canvas.setForeColor(key.colour);
+             canvas.setCurrentX(textAt.x() * 15);
+             canvas.setCurrentY(textAt.y() * 15);
+             canvas.print(key.text);
+             plain.print(textAt, key);
+         }},
+        {"cls", [&](ImageCanvas &canvas, PlainDrawing &plain) {
+             canvas.cls();
+             plain.box(QRectF(0, 0, 200, 150), colours::black);
+         }},
+    };
+    for (const Between &between : cases) {
+        ImageCanvas canvas(width, height);
+        PlainDrawing plain;
+        canvas.pset(dot.x(), dot.y(), colours::red);
+        plain.dot(pixel, colours::red);
+        between.draw(canvas, plain);
+        canvas.pset(dot.x(), dot.y(), colours::red);
+        plain.dot(pixel, colours::red);
+        EXPECT_EQ(canvas.image(), plain.image()) << between.name;
+        EXPECT_EQ(canvas.image().pixel(pixel), toRgb(colours::red)) << between.name;
+    }
 }
 
 // The filled pixels are those the painter fills, for edges anywhere between pixels.
