@@ -35,8 +35,8 @@ const Evaluator::Kept *Evaluator::kept(const QString &expr)
     if (!stop)
         stop = reduceBrackets(expr, tok, st_.profile);
     if (!stop) {
-        const QString result = roundDownToFiveDecimals(topLevelSum(tok));
-        return &kept_.keep(expr, Kept{Variant(result), Val(result)});
+        const RoundedResult result = roundedResult(topLevelSum(tok));
+        return &kept_.keep(expr, Kept{Variant(result.text), result.number});
     }
     st_.host.prompts().msgBox(stop->message);
     if (stop->sqrerr != 0)
