@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -71,6 +72,45 @@ std::string numberPrefix(const QString &text)
             out += exponent;
     }
     return out;
+}
+
+// Powers of ten up to 1E22, every one an exact double.
+constexpr std::array<double, 23> exactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double &p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The value of a number prefix without an exponent whose digits, read as one whole
+// number, stay below 2^53 and of which at most 22 follow the point: that whole number
+// and the power of ten are exact doubles, so their quotient, rounded once, is the
+// nearest double to the decimal, as strtod gives it. Nothing for other prefixes.
+std::optional<double> exactQuotient(const std::string &prefix)
+{
+    constexpr std::uint64_t exactLimit = std::uint64_t(1) << 53;
+    const bool negative = prefix.front() == '-';
+    std::uint64_t whole = 0;
+    std::size_t decimals = 0;
+    bool point = false;
+    for (std::size_t i = negative || prefix.front() == '+' ? 1 : 0; i < prefix.size(); ++i) {
+        const char c = prefix[i];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        whole = whole * 10 + std::uint64_t(c - '0');
+        decimals += point ? 1 : 0;
+        if (whole >= exactLimit || decimals >= exactPowersOfTen.size())
+            return std::nullopt;
+    }
+    const double value = double(whole) / exactPowersOfTen[decimals];
+    return negative ? -value : value;
 }
 
 // A nonzero magnitude to 15 significant digits, d.dddddddddddddd times ten to the
@@ -160,6 +200,8 @@ double Val(const QString &text)
     const std::string prefix = numberPrefix(text);
     if (prefix.empty())
         return 0.0;
+    if (const std::optional<double> v = exactQuotient(prefix))
+        return *v;
     const double v = std::strtod(prefix.c_str(), nullptr);
     if (!std::isfinite(v))
         throw RunError(RunError::Overflow);

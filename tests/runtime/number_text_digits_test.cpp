@@ -155,4 +155,34 @@ TEST(HundredThousandthsText, IsStrOfTheQuotient)
             expectQuotientText(sign * units);
 }
 
+// Decimal texts as programs and the evaluator write them, and longer ones: Val reads
+// each to the very double strtod gives for the text without its blanks.
+TEST(ValDigits, ReadsTheDoubleStrtodGives)
+{
+    std::mt19937_64 random(932);
+    const auto digits = [&](int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += char('0' + random() % 10);
+        return out;
+    };
+    for (int i = 0; i < 1000000; ++i) {
+        const char *signs[] = {"", "-", "+", " "};
+        std::string clean = signs[random() % 4];
+        clean += digits(int(random() % 19));
+        if (random() % 4 != 0)
+            clean += '.' + digits(int(random() % 26));
+        if (clean.find_first_of("0123456789") == std::string::npos)
+            continue;
+        if (random() % 16 == 0)
+            clean += "E" + std::string(random() % 2 ? "-" : "") + digits(1 + int(random() % 2));
+        std::string text = clean;
+        if (random() % 8 == 0)
+            text.insert(std::size_t(random() % (text.size() + 1)), random() % 2 ? " " : "\t");
+        const double expected = std::strtod(clean.c_str(), nullptr);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(Val(QString::fromStdString(text))), std::bit_cast<std::uint64_t>(expected))
+            << text;
+    }
+}
+
 }
