@@ -3,6 +3,7 @@
 #include "macro_text.h"
 #include "run_failures.h"
 
+#include "nceval/case_blind_search.h"
 #include "nceval/run_ended.h"
 #include "runtime/resume_next.h"
 
@@ -54,7 +55,7 @@ Flow DrawingEngine::ifStatements()
         return Flow::next();
     const int leftStart = leftSideStart(block);
     const Comparison comparison = comparisonOf(block, leftStart, ifWords);
-    if (block.contains(QStringLiteral("THEN"), Qt::CaseInsensitive))
+    if (containsCaseBlind(block, u"THEN"))
         return thenForm(block, leftStart, comparison);
     const int jump = findText(block, u"GOTO", comparison.rightStart);
     if (jump == 0)

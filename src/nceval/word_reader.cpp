@@ -1,5 +1,6 @@
 #include "word_reader.h"
 
+#include "case_blind_search.h"
 #include "engine_host.h"
 #include "runtime/number_text.h"
 #include "runtime/whole_number.h"
@@ -39,7 +40,8 @@ QChar charAt(const QString &text, int pos)
 // there is none.
 int instr(int from, const QString &text, QStringView what, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
-    return int(text.indexOf(what, std::max(from, 1) - 1, cs)) + 1;
+    const qsizetype start = std::max(from, 1) - 1;
+    return int(cs == Qt::CaseInsensitive ? indexOfCaseBlind(text, what, start) : text.indexOf(what, start)) + 1;
 }
 
 bool isDigit(QChar c)
