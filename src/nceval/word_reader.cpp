@@ -57,8 +57,9 @@ bool isOperator(QChar c)
 // Appends the function name that begins at `i`, leaving `i` on its last character.
 bool takeFunctionName(const QString &text, int &i, QString &out)
 {
+    const QChar first = charAt(text, i);
     for (const FunctionName &f : functionNames) {
-        if (QStringView(text).mid(i - 1, f.written.size()) == f.written) {
+        if (f.written.front() == first && QStringView(text).mid(i - 1, f.written.size()) == f.written) {
             out += f.copied;
             i += int(f.written.size()) - 1;
             return true;
