@@ -49,9 +49,10 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isOperator(QChar c)
+// A digit or operator character, copied into the value as it stands.
+bool isValueCharacter(QChar c)
 {
-    return c == u'+' || c == u'-' || c == u'.' || c == u'*' || c == u'/';
+    return isDigit(c) || c == u'+' || c == u'-' || c == u'.' || c == u'*' || c == u'/';
 }
 
 // Appends the function name that begins at `i`, leaving `i` on its last character.
@@ -149,8 +150,11 @@ QString WordReader::myatai(const QString &mystr, int iiis, int iiie, std::int16_
             ++comments;
         } else if (comments != 0 || c == u' ') {
             continue;
-        } else if (isOperator(c) || isDigit(c)) {
-            out += c;
+        } else if (isValueCharacter(c)) {
+            const int first = i;
+            while (i < last && isValueCharacter(charAt(mystr, i + 1)))
+                ++i;
+            out += QStringView(mystr).mid(first - 1, i - first + 1);
         } else if (takeFunctionName(mystr, i, out)) {
             continue;
         } else if (c == u'[') {
