@@ -140,4 +140,26 @@ TEST(ExpressionTokenizer, BracketInTheLastSlotLeavesTheCountAtOneHundredAndOne)
               RunError::SubscriptOutOfRange);
 }
 
+// One list serves one evaluation after another: emptied, it holds nothing of the
+// last one, also after an evaluation stopped half way at the last slot.
+TEST(ExpressionTokenizer, AnEmptiedListIsAsANewOne)
+{
+    TokenList tok;
+    ASSERT_FALSE(tokenizeExpression(QStringLiteral("1") + QStringLiteral("+1").repeated(99), tok));
+    tok.clear();
+    EXPECT_EQ(tok.tokcount, 1);
+    ASSERT_FALSE(tokenizeExpression(QStringLiteral("2*3"), tok));
+    EXPECT_EQ(tok.tokcount, 2);
+    for (int slot = 0; slot < TokenList::slotCount; ++slot)
+        EXPECT_EQ(tok[slot], slot == 1 ? QStringLiteral("2") : slot == 2 ? QStringLiteral("*3") : QString()) << slot;
+
+    EXPECT_EQ(runErrorOf([&] { tokenizeExpression(QStringLiteral("1") + QStringLiteral("+1").repeated(100), tok); }),
+              RunError::SubscriptOutOfRange);
+    tok.clear();
+    ASSERT_FALSE(tokenizeExpression(QStringLiteral("7"), tok));
+    EXPECT_EQ(tok.tokcount, 1);
+    for (int slot = 2; slot < TokenList::slotCount; ++slot)
+        EXPECT_TRUE(tok[slot].isNull()) << slot;
+}
+
 }
