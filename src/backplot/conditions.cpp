@@ -147,7 +147,7 @@ QString DrawingEngine::evalside(int start, int end)
     const QString block = currentBlock();
     const std::int16_t nest = statics_.mynest;
     QString text;
-    if (block.mid(start - 1, 2) == u"#[") {
+    if (QStringView(block).mid(start - 1, 2) == u"#[") {
         const IndirectRead indirect(st_);
         resumeNext([&] {
             const QString named = u'#' + QString(eval_.mykeisan(words_.myatai(block, start + 1, end, nest))).mid(1);
