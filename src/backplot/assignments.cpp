@@ -2,6 +2,7 @@
 
 #include "macro_text.h"
 
+#include "nceval/case_blind_search.h"
 #include "nceval/run_ended.h"
 #include "runtime/number_text.h"
 #include "runtime/resume_next.h"
@@ -35,7 +36,7 @@ QChar targetBefore(const QString &statement, int equals)
 Flow DrawingEngine::assignments()
 {
     const QString block = currentBlock();
-    if (block.contains(QStringLiteral("THEN"), Qt::CaseInsensitive))
+    if (containsCaseBlind(block, u"THEN"))
         return Flow::next();
     return assignmentStatement(block).value_or(Flow::next());
 }

@@ -3,6 +3,7 @@
 #include "macro_text.h"
 #include "run_failures.h"
 
+#include "nceval/case_blind_search.h"
 #include "nceval/run_ended.h"
 #include "runtime/resume_next.h"
 
@@ -54,7 +55,7 @@ Flow DrawingEngine::ifStatements()
         return Flow::next();
     const int leftStart = leftSideStart(block);
     const Comparison comparison = comparisonOf(block, leftStart, ifWords);
-    if (block.contains(QStringLiteral("THEN"), Qt::CaseInsensitive))
+    if (containsCaseBlind(block, u"THEN"))
         return thenForm(block, leftStart, comparison);
     const int jump = findText(block, u"GOTO", comparison.rightStart);
     if (jump == 0)
@@ -146,7 +147,7 @@ QString DrawingEngine::evalside(int start, int end)
     const QString block = currentBlock();
     const std::int16_t nest = statics_.mynest;
     QString text;
-    if (block.mid(start - 1, 2) == u"#[") {
+    if (QStringView(block).mid(start - 1, 2) == u"#[") {
         const IndirectRead indirect(st_);
         resumeNext([&] {
             const QString named = u'#' + QString(eval_.mykeisan(words_.myatai(block, start + 1, end, nest))).mid(1);

@@ -45,7 +45,7 @@ Flow DrawingEngine::macroCallTests()
     RunLocals &r = *run_;
     const std::int16_t level = statics_.mynest;
     const QString block = currentBlock();
-    const QString code = block.left(3);
+    const QStringView code = QStringView(block).left(3);
     std::array<QString, 4> &modal = r.g66tab[std::size_t(level)];
     if (code == u"G67") {
         modal[0].clear();

@@ -1,12 +1,13 @@
 #include "macro_text.h"
 
+#include "nceval/case_blind_search.h"
 #include "runtime/number_text.h"
 
 #include <algorithm>
 
 int findText(const QString &text, QStringView what, int from)
 {
-    return int(text.indexOf(what, std::max(from, 1) - 1, Qt::CaseInsensitive)) + 1;
+    return int(indexOfCaseBlind(text, what, std::max(from, 1) - 1)) + 1;
 }
 
 bool insideFirstComment(const QString &block, int at)

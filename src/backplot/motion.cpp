@@ -2,6 +2,7 @@
 
 #include "motion_text.h"
 
+#include "nceval/case_blind_search.h"
 #include "runtime/number_text.h"
 #include "runtime/resume_next.h"
 
@@ -11,7 +12,7 @@ namespace {
 // block and in either case) stands in place of the increment.
 bool returnsToReference(const QString &block, const QString &word)
 {
-    return block.contains(QStringLiteral("G28"), Qt::CaseInsensitive) && block.contains(word, Qt::CaseInsensitive);
+    return containsCaseBlind(block, u"G28") && containsCaseBlind(block, word);
 }
 
 }
@@ -34,8 +35,7 @@ Flow DrawingEngine::motionWords()
     keepUnmovedAxes();
     // "G28U0" or "G28W0" written as one word draws the return as a straight move of
     // its own colour; it neither draws an arc nor takes part in a corner.
-    if (block.contains(QStringLiteral("G28U0"), Qt::CaseInsensitive)
-        || block.contains(QStringLiteral("G28W0"), Qt::CaseInsensitive)) {
+    if (containsCaseBlind(block, u"G28U0") || containsCaseBlind(block, u"G28W0")) {
         r.drawcolor = colours::referenceReturn;
         straightMove();
         return Flow::to(Stage::EndOfMotion);

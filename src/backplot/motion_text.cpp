@@ -1,11 +1,12 @@
 #include "motion_text.h"
 
+#include "nceval/case_blind_search.h"
 #include "runtime/number_text.h"
 #include "runtime/whole_number.h"
 
 bool wordPresent(const QString &block, const QString &word)
 {
-    const qsizetype at = block.indexOf(word, 0, Qt::CaseInsensitive);
+    const qsizetype at = indexOfCaseBlind(block, word);
     if (at < 0)
         return false;
     const qsizetype open = block.indexOf(u'(');

@@ -3,13 +3,15 @@
 #include "runtime/number_text.h"
 #include "runtime/resume_next.h"
 
+#include <QStringBuilder>
+
 namespace {
 
-// A number as the panel and the readout print it: its sign or a blank, the shortest
-// decimal form, and a blank after it.
-QString printedNumber(double value)
+// A number as the panel and the readout print it after its label: its sign or a
+// blank, the shortest decimal form, and a blank after it; the text built at once.
+QString printedNumber(QStringView label, double value)
 {
-    return Str(value) + u' ';
+    return label % Str(value) % u' ';
 }
 
 }
@@ -55,8 +57,8 @@ void DrawingEngine::programPositionRow()
     const double y = panelRowY(run_->dispcnt);
     st_.host.canvas().box(0, y, st_.host.windowWidth() / 5, y + 1200, run_->bgcolor);
     const auto [x, z] = programPosition();
-    printAt(1500, y, QStringLiteral("x ") + printedNumber(x));
-    printAt(2700, y, QStringLiteral("z ") + printedNumber(z));
+    printAt(1500, y, printedNumber(u"x ", x));
+    printAt(2700, y, printedNumber(u"z ", z));
 }
 
 // The tool position in program X and Z under the status lines, with the block's text;
@@ -67,8 +69,8 @@ Flow DrawingEngine::positionReadout()
     const double w = st_.host.windowWidth();
     st_.host.canvas().box(w - 13000, 800, w - 2000, 1000, r.bgcolor);
     const auto [x, z] = programPosition();
-    printAt(w - 13000, 800, QStringLiteral("x ") + printedNumber(x));
-    printAt(w - 11800, 800, QStringLiteral("  z ") + printedNumber(z));
+    printAt(w - 13000, 800, printedNumber(u"x ", x));
+    printAt(w - 11800, 800, printedNumber(u"  z ", z));
     printAt(w - 10100, 800, currentBlock());
     st_.host.canvas().psetFore(100, panelRowY(r.dispcnt));
     return Flow::next();

@@ -30,13 +30,13 @@ const Evaluator::Kept *Evaluator::kept(const QString &expr)
 {
     if (const Kept *known = kept_.find(expr))
         return known;
-    TokenList tok;
-    std::optional<EvaluationStop> stop = tokenizeExpression(expr, tok);
+    tokens_.clear();
+    std::optional<EvaluationStop> stop = tokenizeExpression(expr, tokens_);
     if (!stop)
-        stop = reduceBrackets(expr, tok, st_.profile);
+        stop = reduceBrackets(expr, tokens_, st_.profile);
     if (!stop) {
-        const QString result = roundDownToFiveDecimals(topLevelSum(tok));
-        return &kept_.keep(expr, Kept{Variant(result), Val(result)});
+        const RoundedResult result = roundedResult(topLevelSum(tokens_));
+        return &kept_.keep(expr, Kept{Variant(result.text), result.number});
     }
     st_.host.prompts().msgBox(stop->message);
     if (stop->sqrerr != 0)

@@ -3,6 +3,7 @@
 #include "engine_state.h"
 #include "runtime/kept_results.h"
 #include "runtime/variant.h"
+#include "token_list.h"
 
 #include <QString>
 
@@ -41,5 +42,7 @@ private:
 
     EngineState &st_;
     KeptResults<Kept> kept_{4096};
+    // The working slots, emptied at the start of each evaluation.
+    TokenList tokens_;
     Variant failed_;
 };

@@ -13,6 +13,11 @@ bool isIntegerOperatorName(const QString &name)
     return name == u"MOD" || name == u"AND" || name == u"OR" || name == u"XOR";
 }
 
+bool isNumberCharacter(QChar c)
+{
+    return c == u'.' || (c >= u'0' && c <= u'9');
+}
+
 bool isBracket(const QString &slot)
 {
     return slot == u"[" || slot == u"]";
@@ -54,8 +59,8 @@ private:
         }
         if (c == u'.' && tok_[tokpos_].endsWith(u'.'))
             return syntaxMessage(expr_);
-        if (c == u'.' || (c >= u'0' && c <= u'9')) {
-            numberCharacter(c);
+        if (isNumberCharacter(c)) {
+            numberRun(i);
             return std::nullopt;
         }
         const QString name = nameAt(i);
@@ -95,11 +100,17 @@ private:
         ++tokpos_;
     }
 
-    void numberCharacter(QChar c)
+    // The digits and points from i on go to the current slot at once, up to a point
+    // that follows a point (refused when it is read); i moves to the last one taken.
+    void numberRun(qsizetype &i)
     {
         if (isBracket(tok_[tokpos_]))
             ++tokpos_;
-        tok_[tokpos_] += c;
+        qsizetype end = i + 1;
+        while (end < expr_.size() && isNumberCharacter(expr_[end]) && !(expr_[end] == u'.' && expr_[end - 1] == u'.'))
+            ++end;
+        tok_[tokpos_] += QStringView(expr_).mid(i, end - i);
+        i = end - 1;
     }
 
     // The name starting at position i, "SQRT" when "SQR" goes on with "T", or the

@@ -7,3 +7,10 @@
 // first taken to 15 significant digits, so that an exact decimal such as 0.29, whose
 // double lies just below it, keeps its last digit (" .29", not " .28999").
 QString roundDownToFiveDecimals(double value);
+
+// The result text with the number it reads back as (Val of the text).
+struct RoundedResult {
+    QString text;
+    double number;
+};
+RoundedResult roundedResult(double value);

@@ -14,7 +14,7 @@ bool isIntegerOperator(const QString &slot)
     return false;
 }
 
-QString applyIntegerOperator(const QString &name, const QString &left, const QString &right)
+QString applyIntegerOperator(QStringView name, const QString &left, const QString &right)
 {
     if (name == u"MOD")
         return Str(Mod(Val(left), Val(right)));

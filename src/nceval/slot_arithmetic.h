@@ -15,7 +15,7 @@ bool isIntegerOperator(const QString &slot);
 // The integer operator `name` applied to the two operand texts, each first rounded to
 // a 32-bit whole number (halves to even; overflow outside the range). MOD by zero
 // raises division by zero.
-QString applyIntegerOperator(const QString &name, const QString &left, const QString &right);
+QString applyIntegerOperator(QStringView name, const QString &left, const QString &right);
 
 // Multiplies or divides the nearest operand before `slot` (the nearest slot that is
 // neither empty nor a factor or divisor) by the number after the first character of

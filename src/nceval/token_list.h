@@ -15,11 +15,17 @@ public:
     // so an expression needing more than 100 tokens ends its evaluation there.
     QString &operator[](int slot);
 
+    // Empties the slots handed out since the list was new or last emptied, so that
+    // one list serves evaluation after evaluation.
+    void clear();
+
     // The last slot the reductions visit.
     int tokcount = 1;
 
 private:
     std::array<QString, slotCount> slots_;
+    // One past the highest slot handed out.
+    int used_ = 0;
 };
 
 // Exactly one of the operator characters "+", "-", "*", "/".

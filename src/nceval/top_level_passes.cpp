@@ -8,7 +8,7 @@ namespace {
 
 // At the top level the operator is applied when the slot after it holds a number;
 // whatever stands before it is its left operand.
-void integerOperatorPass(TokenList &tok, const QString &name)
+void integerOperatorPass(TokenList &tok, QStringView name)
 {
     for (int i = 2; i <= tok.tokcount; ++i) {
         if (tok[i - 1] != name || !IsNumeric(tok[i]))
@@ -47,7 +47,7 @@ double sumPass(TokenList &tok)
 double topLevelSum(TokenList &tok)
 {
     for (const char16_t *name : integerOperators)
-        integerOperatorPass(tok, QString::fromUtf16(name));
+        integerOperatorPass(tok, name);
     multiplicationAndDivisionPass(tok);
     return sumPass(tok);
 }

@@ -5,6 +5,8 @@
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr double rowHeight = 200;
@@ -40,7 +42,7 @@ void VariableList::commonSection(double x0, double &y)
         if (variable[0].isEmpty())
             return;
         const QString v = variable[1];
-        row(x0, y, u'#' + variable[0] + u'=' + v.left(firstRowLength));
+        row(x0, y, u'#' % variable[0] % u'=' % QStringView(v).left(firstRowLength));
         for (qsizetype s = firstRowLength; s < v.size(); s += continuedLength)
             row(x0, y, QStringLiteral("   ") + v.mid(s, continuedLength));
         if (v.size() >= evaluatedLength)
@@ -64,7 +66,7 @@ void VariableList::levelSection(double x0, double &y, int level)
     for (std::size_t i = 0; i < st_.localvar.size(); ++i) {
         QString &v = st_.localvar[i][level];
         if (!v.isEmpty())
-            row(x0, y, u'#' + Str(double(i)) + u'=' + shownValue(v));
+            row(x0, y, u'#' % Str(double(i)) % u'=' % shownValue(v));
     }
 }
 

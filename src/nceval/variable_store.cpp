@@ -6,6 +6,8 @@
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr std::int16_t redrawRequest = -1;
@@ -106,7 +108,7 @@ Variant VariableStore::evaluated(const QString &stored)
 {
     const Variant value = eval_.mykeisan(stored);
     if (value.text().contains(u'-'))
-        return QString(u'[' + value.text() + u']');
+        return QString(u'[' % value.text() % u']');
     return value;
 }
 

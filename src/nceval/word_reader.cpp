@@ -1,5 +1,6 @@
 #include "word_reader.h"
 
+#include "case_blind_search.h"
 #include "engine_host.h"
 #include "runtime/number_text.h"
 #include "runtime/whole_number.h"
@@ -39,7 +40,8 @@ QChar charAt(const QString &text, int pos)
 // there is none.
 int instr(int from, const QString &text, QStringView what, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
-    return int(text.indexOf(what, std::max(from, 1) - 1, cs)) + 1;
+    const qsizetype start = std::max(from, 1) - 1;
+    return int(cs == Qt::CaseInsensitive ? indexOfCaseBlind(text, what, start) : text.indexOf(what, start)) + 1;
 }
 
 bool isDigit(QChar c)
@@ -47,16 +49,18 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isOperator(QChar c)
+// A digit or operator character, copied into the value as it stands.
+bool isValueCharacter(QChar c)
 {
-    return c == u'+' || c == u'-' || c == u'.' || c == u'*' || c == u'/';
+    return isDigit(c) || c == u'+' || c == u'-' || c == u'.' || c == u'*' || c == u'/';
 }
 
 // Appends the function name that begins at `i`, leaving `i` on its last character.
 bool takeFunctionName(const QString &text, int &i, QString &out)
 {
+    const QChar first = charAt(text, i);
     for (const FunctionName &f : functionNames) {
-        if (QStringView(text).mid(i - 1, f.written.size()) == f.written) {
+        if (f.written.front() == first && QStringView(text).mid(i - 1, f.written.size()) == f.written) {
             out += f.copied;
             i += int(f.written.size()) - 1;
             return true;
@@ -146,8 +150,11 @@ QString WordReader::myatai(const QString &mystr, int iiis, int iiie, std::int16_
             ++comments;
         } else if (comments != 0 || c == u' ') {
             continue;
-        } else if (isOperator(c) || isDigit(c)) {
-            out += c;
+        } else if (isValueCharacter(c)) {
+            const int first = i;
+            while (i < last && isValueCharacter(charAt(mystr, i + 1)))
+                ++i;
+            out += QStringView(mystr).mid(first - 1, i - first + 1);
         } else if (takeFunctionName(mystr, i, out)) {
             continue;
         } else if (c == u'[') {

@@ -16,5 +16,15 @@ double Val(const QString &text);
 // (" 6", " 1.5", " .49999", "-.33334"). Magnitudes outside 1E-5..1E15 use exponent form.
 QString Str(double value);
 
+// Whole numbers of a magnitude below this have at most 15 digits: Str writes them all.
+inline constexpr double wholeDigitsLimit = 1e15;
+
+// Int(Val(Str(value))), the whole number at or below the value the text of `value`
+// reads back as, worked out from the digits without the texts.
+double wholePartOfStr(double value);
+
+// Str(units / 100000) for a whole number of units, written from the digits of units.
+QString hundredThousandthsText(double units);
+
 // True when the text, apart from blanks at either end, is exactly one number.
 bool IsNumeric(const QString &text);

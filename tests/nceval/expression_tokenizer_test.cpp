@@ -52,6 +52,8 @@ TEST(ExpressionTokenizer, FillsTheSlotsFromOne)
         {u"1.2.3", {u"1.2.3"}},
         {u"[.5]", {u"+", u"[", u".5", u"]"}},
         {u"1 2", {u"12"}},
+        {u"12.5 0.25]3", {u"12.50.25", u"]", u"3"}},
+        {u"[2]3.5*4", {u"+", u"[", u"2", u"]", u"3.5", u"*4"}},
         {u"1,2", {u"12"}},
         {u"2+", {u"2", u"+"}},
         {u"2]3", {u"2", u"]", u"3"}},
@@ -82,6 +84,9 @@ TEST(ExpressionTokenizer, RefusesOperatorAfterOperatorSecondPointAndUnknownChara
         {u"2+ -3", u"文法エラーです2+ -3"},
         {u"2*/3", u"文法エラーです2*/3"},
         {u"1..2", u"文法エラーです1..2"},
+        {u"..5", u"文法エラーです..5"},
+        {u"[2.5..]", u"文法エラーです[2.5..]"},
+        {u"1. .2", u"文法エラーです1. .2"},
         {u"#1", u"#1判別不能文字があります   \r#\r"},
         {u"X", u"X判別不能文字があります   \rX\r"},
         {u"sin[30]", u"sin[30]判別不能文字があります   \rs\r"},
@@ -133,6 +138,28 @@ TEST(ExpressionTokenizer, BracketInTheLastSlotLeavesTheCountAtOneHundredAndOne)
     TokenList digit;
     EXPECT_EQ(runErrorOf([&] { tokenizeExpression(ninetyNine + QStringLiteral("[2"), digit); }),
               RunError::SubscriptOutOfRange);
+}
+
+// One list serves one evaluation after another: emptied, it holds nothing of the
+// last one, also after an evaluation stopped half way at the last slot.
+TEST(ExpressionTokenizer, AnEmptiedListIsAsANewOne)
+{
+    TokenList tok;
+    ASSERT_FALSE(tokenizeExpression(QStringLiteral("1") + QStringLiteral("+1").repeated(99), tok));
+    tok.clear();
+    EXPECT_EQ(tok.tokcount, 1);
+    ASSERT_FALSE(tokenizeExpression(QStringLiteral("2*3"), tok));
+    EXPECT_EQ(tok.tokcount, 2);
+    for (int slot = 0; slot < TokenList::slotCount; ++slot)
+        EXPECT_EQ(tok[slot], slot == 1 ? QStringLiteral("2") : slot == 2 ? QStringLiteral("*3") : QString()) << slot;
+
+    EXPECT_EQ(runErrorOf([&] { tokenizeExpression(QStringLiteral("1") + QStringLiteral("+1").repeated(100), tok); }),
+              RunError::SubscriptOutOfRange);
+    tok.clear();
+    ASSERT_FALSE(tokenizeExpression(QStringLiteral("7"), tok));
+    EXPECT_EQ(tok.tokcount, 1);
+    for (int slot = 2; slot < TokenList::slotCount; ++slot)
+        EXPECT_TRUE(tok[slot].isNull()) << slot;
 }
 
 }
