@@ -41,12 +41,8 @@ private:
 
 }
 
-KeywordLines::KeywordLines(const Keywords &keywords, QStringView text)
+KeywordLines::KeywordLines(const Keywords &keywords, QStringView folded) : folded_(folded)
 {
-    // Every place is written before it is read: the folding fills the text's length
-    // at most, and only what it filled counts.
-    folded_.reset(new char16_t[std::size_t(text.size())]);
-    size_ = foldInto(text, folded_.get());
     for (const QStringList &alternative : keywords.kwtab) {
         std::vector<Part> found;
         for (const QString &part : alternative) {
@@ -59,7 +55,7 @@ KeywordLines::KeywordLines(const Keywords &keywords, QStringView text)
     std::sort(anyLines_.begin(), anyLines_.end());
     anyLines_.erase(std::unique(anyLines_.begin(), anyLines_.end()), anyLines_.end());
     if (everyLine_)
-        lineCount_ = LineCursor(QStringView(folded_.get(), size_)).lineCount();
+        lineCount_ = LineCursor(folded_).lineCount();
 }
 
 KeywordLines::Part KeywordLines::find(const QString &part) const
@@ -69,15 +65,14 @@ KeywordLines::Part KeywordLines::find(const QString &part) const
         found.everyLine = true;
         return found;
     }
-    const QStringView text(folded_.get(), size_);
-    LineCursor lines(text);
+    LineCursor lines(folded_);
     const Finder finder(part);
-    for (qsizetype at = finder.indexIn(text, 0); at >= 0;) {
+    for (qsizetype at = finder.indexIn(folded_, 0); at >= 0;) {
         const TextLine line = lines.lineAt(at);
         const bool withinLine = at >= line.start && at + part.size() <= line.end;
         if (withinLine)
             found.lines.push_back(line.index);
-        at = finder.indexIn(text, withinLine ? line.end : at + 1);
+        at = finder.indexIn(folded_, withinLine ? line.end : at + 1);
     }
     return found;
 }

@@ -4,15 +4,14 @@
 
 #include <QStringView>
 
-#include <memory>
 #include <vector>
 
-// Which lines of one file hold each part of the keywords. The file's text is folded
-// as a whole (folding keeps its line ends and so its lines) and each part is looked
-// for once in it; a part found across the end of a line is held by no line.
+// Which lines of one file hold each part of the keywords. Each part is looked for
+// once in the file's folded text, which has the file's lines (folding keeps the
+// line ends); a part found across the end of a line is held by no line.
 class KeywordLines {
 public:
-    KeywordLines(const Keywords &keywords, QStringView text);
+    KeywordLines(const Keywords &keywords, QStringView folded);
 
     // Whether line `index` holds part m of alternative a: an empty part is held by
     // every line. Lines must be asked about in increasing order.
@@ -29,9 +28,7 @@ private:
 
     Part find(const QString &part) const;
 
-    // The folded text.
-    std::unique_ptr<char16_t[]> folded_;
-    qsizetype size_ = 0;
+    QStringView folded_;
     std::vector<std::vector<Part>> parts_;
     // The lines that hold some part, in order, unless an empty part is held by all.
     bool everyLine_ = false;

@@ -1,6 +1,7 @@
 #include "text_search.h"
 
 #include "block_hits.h"
+#include "decoded_and_folded.h"
 #include "keyword_lines.h"
 #include "keywords.h"
 #include "listing_rules.h"
@@ -40,7 +41,7 @@ public:
     TextSearchResult result;
 
 private:
-    bool searchFile(const FileRow &row, QStringView text);
+    bool searchFile(const FileRow &row, QStringView text, QStringView folded);
     bool report(const FileRow &row, QStringView progline, const BlockHits &hits, int blockstart, int blockend);
 
     const Keywords &keywords_;
@@ -55,9 +56,9 @@ bool Search::searchRow(const FileRow &row)
     if (row.name == lastfile_ || dotName(row.name))
         return true;
     const QString path = folder_ + row.name;
-    QString text;
+    DecodedAndFolded text;
     try {
-        text = readText(path);
+        text = decodeAndFold(readBytes(path));
     } catch (const RunError &) {
         if (QFileInfo(path).isDir())
             return true;
@@ -67,7 +68,7 @@ bool Search::searchRow(const FileRow &row)
         return true;
     }
     lastfile_ = row.name;
-    return searchFile(row, text);
+    return searchFile(row, text.text, text.folded);
 }
 
 // The line that opens the next block from `from` on, found by its "O" at a line's
@@ -87,9 +88,9 @@ QStringView lineText(QStringView text, const TextLine &line) { return text.slice
 // The blocks of one file that hold a keyword, each reported when the next opens
 // or the file ends. Only the lines that hold a keyword and those that open blocks
 // are visited.
-bool Search::searchFile(const FileRow &row, QStringView text)
+bool Search::searchFile(const FileRow &row, QStringView text, QStringView folded)
 {
-    KeywordLines held(keywords_, text);
+    KeywordLines held(keywords_, folded);
     LineCursor heldLines(text);
     LineCursor openings(text);
     BlockHits hits(keywords_);
