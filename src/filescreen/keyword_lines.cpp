@@ -41,24 +41,25 @@ private:
 
 }
 
-KeywordLines::KeywordLines(const Keywords &keywords, QStringView folded) : folded_(folded)
+KeywordLines::KeywordLines(const Keywords &keywords, QStringView folded) : folded_(folded), everyLines_(folded)
 {
     for (const QStringList &alternative : keywords.kwtab) {
         std::vector<Part> found;
         for (const QString &part : alternative) {
             found.push_back(find(part));
             everyLine_ = everyLine_ || found.back().everyLine;
-            anyLines_.insert(anyLines_.end(), found.back().lines.begin(), found.back().lines.end());
         }
         parts_.push_back(std::move(found));
     }
-    std::sort(anyLines_.begin(), anyLines_.end());
-    anyLines_.erase(std::unique(anyLines_.begin(), anyLines_.end()), anyLines_.end());
+    const auto byIndex = [](const TextLine &a, const TextLine &b) { return a.index < b.index; };
+    const auto sameIndex = [](const TextLine &a, const TextLine &b) { return a.index == b.index; };
+    std::sort(anyLines_.begin(), anyLines_.end(), byIndex);
+    anyLines_.erase(std::unique(anyLines_.begin(), anyLines_.end(), sameIndex), anyLines_.end());
     if (everyLine_)
         lineCount_ = LineCursor(folded_).lineCount();
 }
 
-KeywordLines::Part KeywordLines::find(const QString &part) const
+KeywordLines::Part KeywordLines::find(const QString &part)
 {
     Part found;
     if (part.isEmpty()) {
@@ -70,8 +71,10 @@ KeywordLines::Part KeywordLines::find(const QString &part) const
     for (qsizetype at = finder.indexIn(folded_, 0); at >= 0;) {
         const TextLine line = lines.lineAt(at);
         const bool withinLine = at >= line.start && at + part.size() <= line.end;
-        if (withinLine)
+        if (withinLine) {
             found.lines.push_back(line.index);
+            anyLines_.push_back(line);
+        }
         at = finder.indexIn(folded_, withinLine ? line.end : at + 1);
     }
     return found;
@@ -87,10 +90,11 @@ bool KeywordLines::holds(std::size_t a, qsizetype m, int index)
     return part.next < part.lines.size() && part.lines[part.next] == index;
 }
 
-int KeywordLines::nextLine(int index) const
+TextLine KeywordLines::nextLine(int index)
 {
     if (everyLine_)
-        return index + 1 < lineCount_ ? index + 1 : -1;
-    const auto next = std::upper_bound(anyLines_.begin(), anyLines_.end(), index);
-    return next == anyLines_.end() ? -1 : *next;
+        return index + 1 < lineCount_ ? everyLines_.line(index + 1) : TextLine();
+    const auto next = std::upper_bound(anyLines_.begin(), anyLines_.end(), index,
+                                       [](int i, const TextLine &line) { return i < line.index; });
+    return next == anyLines_.end() ? TextLine() : *next;
 }

@@ -2,6 +2,8 @@
 
 #include "keywords.h"
 
+#include "runtime/line_cursor.h"
+
 #include <QStringView>
 
 #include <vector>
@@ -16,8 +18,9 @@ public:
     // Whether line `index` holds part m of alternative a: an empty part is held by
     // every line. Lines must be asked about in increasing order.
     bool holds(std::size_t a, qsizetype m, int index);
-    // The first line after line `index` that holds some part, or -1 when none does.
-    int nextLine(int index) const;
+    // The first line after line `index` that holds some part, with its place in the
+    // folded text; a line of index -1 when none does.
+    TextLine nextLine(int index);
 
 private:
     struct Part {
@@ -26,12 +29,13 @@ private:
         std::size_t next = 0;
     };
 
-    Part find(const QString &part) const;
+    Part find(const QString &part);
 
     QStringView folded_;
     std::vector<std::vector<Part>> parts_;
     // The lines that hold some part, in order, unless an empty part is held by all.
     bool everyLine_ = false;
+    LineCursor everyLines_;
     int lineCount_ = 0;
-    std::vector<int> anyLines_;
+    std::vector<TextLine> anyLines_;
 };

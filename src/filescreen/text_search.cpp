@@ -91,14 +91,17 @@ QStringView lineText(QStringView text, const TextLine &line) { return text.slice
 bool Search::searchFile(const FileRow &row, QStringView text, QStringView folded)
 {
     KeywordLines held(keywords_, folded);
+    // Unless folding joined a kana and its mark, a line has the same place in both.
+    const bool samePlaces = folded.size() == text.size();
     LineCursor heldLines(text);
     LineCursor openings(text);
     BlockHits hits(keywords_);
     TextLine block;
     bool matched = false;
     std::optional<TextLine> next = nextOpening(text, openings, 0);
-    for (int index = held.nextLine(-1); index >= 0; index = held.nextLine(index)) {
-        const QStringView line = lineText(text, heldLines.line(index));
+    for (TextLine heldLine = held.nextLine(-1); heldLine.index >= 0; heldLine = held.nextLine(heldLine.index)) {
+        const int index = heldLine.index;
+        const QStringView line = lineText(text, samePlaces ? heldLine : heldLines.line(index));
         if (neverMatched(line))
             continue;
         while (next && next->index <= index) {
