@@ -41,7 +41,7 @@ public:
     TextSearchResult result;
 
 private:
-    bool searchFile(const FileRow &row, QStringView text, QStringView folded);
+    bool searchFile(const FileRow &row, const DecodedAndFolded &file);
     bool report(const FileRow &row, QStringView progline, const BlockHits &hits, int blockstart, int blockend);
 
     const Keywords &keywords_;
@@ -68,37 +68,51 @@ bool Search::searchRow(const FileRow &row)
         return true;
     }
     lastfile_ = row.name;
-    return searchFile(row, text.text, text.folded);
+    return searchFile(row, text);
 }
 
-// The line that opens the next block from `from` on, found by its "O" at a line's
-// start; none when no more blocks open.
-std::optional<TextLine> nextOpening(QStringView text, LineCursor &lines, qsizetype from)
-{
-    for (qsizetype at = text.indexOf(u'O', from); at >= 0; at = text.indexOf(u'O', at + 1)) {
-        const TextLine line = lines.lineAt(at);
-        if (line.start == at)
-            return line;
+// The lines that open blocks, found in turn by their "O" at a line's start.
+class Openings {
+public:
+    Openings(QStringView text, const std::vector<qsizetype> &placesOfO) : lines_(text), placesOfO_(placesOfO) {}
+
+    // The line that opens the next block from `from` on; none when no more open.
+    std::optional<TextLine> next(qsizetype from)
+    {
+        for (; o_ < placesOfO_.size(); ++o_) {
+            if (placesOfO_[o_] < from)
+                continue;
+            const TextLine line = lines_.lineAt(placesOfO_[o_]);
+            if (line.start == placesOfO_[o_])
+                return line;
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
-}
+    int lineCount() { return lines_.lineCount(); }
+
+private:
+    LineCursor lines_;
+    const std::vector<qsizetype> &placesOfO_;
+    std::size_t o_ = 0;
+};
 
 QStringView lineText(QStringView text, const TextLine &line) { return text.sliced(line.start, line.end - line.start); }
 
 // The blocks of one file that hold a keyword, each reported when the next opens
 // or the file ends. Only the lines that hold a keyword and those that open blocks
 // are visited.
-bool Search::searchFile(const FileRow &row, QStringView text, QStringView folded)
+bool Search::searchFile(const FileRow &row, const DecodedAndFolded &file)
 {
-    KeywordLines held(keywords_, folded);
+    const QStringView text = file.text;
+    KeywordLines held(keywords_, file.folded);
     // Unless folding joined a kana and its mark, a line has the same place in both.
-    const bool samePlaces = folded.size() == text.size();
+    const bool samePlaces = file.folded.size() == text.size();
     LineCursor heldLines(text);
-    LineCursor openings(text);
+    Openings openings(text, file.placesOfO);
     BlockHits hits(keywords_);
     TextLine block;
     bool matched = false;
-    std::optional<TextLine> next = nextOpening(text, openings, 0);
+    std::optional<TextLine> next = openings.next(0);
     for (TextLine heldLine = held.nextLine(-1); heldLine.index >= 0; heldLine = held.nextLine(heldLine.index)) {
         const int index = heldLine.index;
         const QStringView line = lineText(text, samePlaces ? heldLine : heldLines.line(index));
@@ -110,7 +124,7 @@ bool Search::searchFile(const FileRow &row, QStringView text, QStringView folded
             block = *next;
             matched = false;
             hits.clear();
-            next = nextOpening(text, openings, block.end);
+            next = openings.next(block.end);
         }
         if (block.index < 0)
             continue;

@@ -11,6 +11,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,8 +21,8 @@ std::string hex(const QByteArray &bytes) { return bytes.toHex(' ').toStdString()
 // bytes: ASCII of both cases, every kind of line end, half-width kana with and
 // without their marks, full-width ASCII, kanji, pairs the code page does not
 // assign, lead bytes before a line end or at the end, and any byte at all. The pass
-// gives decodeCp932's text and foldedText's fold of it.
-TEST(DecodeAndFoldTest, GivesTheDecodedTextAndItsFoldForRandomBytes)
+// gives decodeCp932's text, foldedText's fold of it and the places of its "O"s.
+TEST(DecodeAndFoldTest, GivesTheDecodedTextItsFoldAndItsOsForRandomBytes)
 {
     const QByteArray pieces[] = {
         "\r\n", "\n\r", "\r", "\n", "\r\n\r\n", "O1234(", "G01 X20.5 Z-1.25 F0.2", "T0707 M03 S800",
@@ -43,6 +44,10 @@ TEST(DecodeAndFoldTest, GivesTheDecodedTextAndItsFoldForRandomBytes)
         const QString text = decodeCp932(bytes);
         ASSERT_EQ(read.text, text) << hex(bytes);
         ASSERT_EQ(read.folded, foldedText(text)) << hex(bytes);
+        std::vector<qsizetype> placesOfO;
+        for (qsizetype at = text.indexOf(u'O'); at >= 0; at = text.indexOf(u'O', at + 1))
+            placesOfO.push_back(at);
+        ASSERT_EQ(read.placesOfO, placesOfO) << hex(bytes);
     }
 }
 
