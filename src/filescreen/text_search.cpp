@@ -26,7 +26,8 @@ QString tooManyRows()
            + QStringLiteral("行を超えました 検索結果が少なくなるようキーワードを変えてやり直してください");
 }
 
-QString fiveWide(int number) { return (QStringLiteral("     ") + Str(number)).right(5); }
+// Line numbers are never negative: their digits, right-aligned.
+QString fiveWide(int number) { return QString::number(number).rightJustified(5).right(5); }
 
 // An empty line or a single blank is counted but never matched.
 bool neverMatched(QStringView line) { return line.isEmpty() || line == u" "; }
