@@ -89,6 +89,17 @@ public:
         }
         return std::nullopt;
     }
+    // The line that opens the block holding line `held`, which lies past the blocks
+    // asked for so far and at or after some opening: numbered back from `held`, so
+    // that the lines between are never counted.
+    TextLine blockOf(const TextLine &held)
+    {
+        qsizetype opening = -1;
+        for (; o_ < placesOfO_.size() && placesOfO_[o_] <= held.start; ++o_)
+            if (lines_.startsLine(placesOfO_[o_]))
+                opening = placesOfO_[o_];
+        return lines_.moveTo(opening, held);
+    }
     int lineCount() { return lines_.lineCount(); }
 
 private:
@@ -116,13 +127,14 @@ bool Search::searchFile(const FileRow &row, const DecodedAndFolded &file)
     std::optional<TextLine> next = openings.next(0);
     for (TextLine heldLine = held.nextLine(-1); heldLine.index >= 0; heldLine = held.nextLine(heldLine.index)) {
         const int index = heldLine.index;
-        const QStringView line = lineText(text, samePlaces ? heldLine : heldLines.line(index));
+        const TextLine place = samePlaces ? heldLine : heldLines.line(index);
+        const QStringView line = lineText(text, place);
         if (neverMatched(line))
             continue;
-        while (next && next->index <= index) {
+        if (next && next->index <= index) {
             if (matched && !report(row, lineText(text, block), hits, block.index + 1, next->index))
                 return false;
-            block = *next;
+            block = openings.blockOf(place);
             matched = false;
             hits.clear();
             next = openings.next(block.end);
