@@ -3,6 +3,8 @@
 #include "runtime/line_cursor.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +20,34 @@ qsizetype rareOffset(QStringView part)
     return 0;
 }
 
+// Eight characters that the compiler compares in one vector operation, and the
+// same as two 64-bit words.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using WordLanes = std::uint64_t __attribute__((vector_size(16)));
+constexpr int lanes = sizeof(Lanes) / sizeof(char16_t);
+
+// The first place of `c` in the text from `from` on, or -1: two vectors a step are
+// compared, and the step that holds it is looked through.
+qsizetype indexOfChar(QStringView text, char16_t c, qsizetype from)
+{
+    const char16_t *in = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = from;
+    for (; i + 2 * lanes <= n; i += 2 * lanes) {
+        Lanes first;
+        Lanes second;
+        std::memcpy(&first, in + i, sizeof first);
+        std::memcpy(&second, in + i + lanes, sizeof second);
+        const WordLanes found = WordLanes((first == c) | (second == c));
+        if (found[0] | found[1])
+            break;
+    }
+    for (; i < n; ++i)
+        if (in[i] == c)
+            return i;
+    return -1;
+}
+
 // Finds a part by looking for its rare character and comparing the rest around it.
 class Finder {
 public:
@@ -25,10 +55,10 @@ public:
 
     qsizetype indexIn(QStringView text, qsizetype from) const
     {
-        const QChar rare = part_[offset_];
+        const char16_t rare = part_[offset_].unicode();
         const qsizetype last = text.size() - part_.size();
-        for (qsizetype at = text.indexOf(rare, from + offset_); at >= 0 && at - offset_ <= last;
-             at = text.indexOf(rare, at + 1))
+        for (qsizetype at = indexOfChar(text, rare, from + offset_); at >= 0 && at - offset_ <= last;
+             at = indexOfChar(text, rare, at + 1))
             if (text.mid(at - offset_, part_.size()) == part_)
                 return at - offset_;
         return -1;
