@@ -2,23 +2,25 @@
 
 #include "keywords.h"
 
+#include "runtime/line_cursor.h"
+
 #include <QStringView>
 
-#include <memory>
 #include <vector>
 
-// Which lines of one file hold each part of the keywords. The file's text is folded
-// as a whole (folding keeps its line ends and so its lines) and each part is looked
-// for once in it; a part found across the end of a line is held by no line.
+// Which lines of one file hold each part of the keywords. Each part is looked for
+// once in the file's folded text, which has the file's lines (folding keeps the
+// line ends); a part found across the end of a line is held by no line.
 class KeywordLines {
 public:
-    KeywordLines(const Keywords &keywords, QStringView text);
+    KeywordLines(const Keywords &keywords, QStringView folded);
 
     // Whether line `index` holds part m of alternative a: an empty part is held by
     // every line. Lines must be asked about in increasing order.
     bool holds(std::size_t a, qsizetype m, int index);
-    // The first line after line `index` that holds some part, or -1 when none does.
-    int nextLine(int index) const;
+    // The first line after line `index` that holds some part, with its place in the
+    // folded text; a line of index -1 when none does.
+    TextLine nextLine(int index);
 
 private:
     struct Part {
@@ -27,14 +29,13 @@ private:
         std::size_t next = 0;
     };
 
-    Part find(const QString &part) const;
+    Part find(const QString &part);
 
-    // The folded text.
-    std::unique_ptr<char16_t[]> folded_;
-    qsizetype size_ = 0;
+    QStringView folded_;
     std::vector<std::vector<Part>> parts_;
     // The lines that hold some part, in order, unless an empty part is held by all.
     bool everyLine_ = false;
+    LineCursor everyLines_;
     int lineCount_ = 0;
-    std::vector<int> anyLines_;
+    std::vector<TextLine> anyLines_;
 };

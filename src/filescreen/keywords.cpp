@@ -1,5 +1,7 @@
 #include "keywords.h"
 
+#include "ascii_lanes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -20,8 +22,7 @@ constexpr char16_t fullWidthKana[] = {
 
 constexpr int asciiBlock = 16;
 
-// Eight characters that the compiler folds in a few vector operations; ASCII ones
-// are compared as signed numbers, which the processor compares at once.
+// Eight characters that the compiler folds in a few vector operations.
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
 using SignedLanes = std::int16_t __attribute__((vector_size(16)));
 constexpr int lanes = sizeof(Lanes) / sizeof(char16_t);
@@ -36,10 +37,8 @@ constexpr char16_t lowerAscii(char16_t c) { return char16_t(c + ((unsigned(c - u
 // Lowers the letters of an ASCII block.
 void lowerBlock(CharBlock &block)
 {
-    for (Lanes &part : block.part) {
-        const SignedLanes chars = SignedLanes(part);
-        part += Lanes((chars >= 'A') & (chars <= 'Z')) & 0x20;
-    }
+    for (Lanes &part : block.part)
+        part = loweredAscii<Lanes, SignedLanes>(part);
 }
 
 // Whether a block is all ASCII.

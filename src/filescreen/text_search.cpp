@@ -1,6 +1,7 @@
 #include "text_search.h"
 
 #include "block_hits.h"
+#include "decoded_and_folded.h"
 #include "keyword_lines.h"
 #include "keywords.h"
 #include "listing_rules.h"
@@ -25,7 +26,8 @@ QString tooManyRows()
            + QStringLiteral("行を超えました 検索結果が少なくなるようキーワードを変えてやり直してください");
 }
 
-QString fiveWide(int number) { return (QStringLiteral("     ") + Str(number)).right(5); }
+// Line numbers are never negative: their digits, right-aligned.
+QString fiveWide(int number) { return QString::number(number).rightJustified(5).right(5); }
 
 // An empty line or a single blank is counted but never matched.
 bool neverMatched(QStringView line) { return line.isEmpty() || line == u" "; }
@@ -40,7 +42,7 @@ public:
     TextSearchResult result;
 
 private:
-    bool searchFile(const FileRow &row, QStringView text);
+    bool searchFile(const FileRow &row, const DecodedAndFolded &file);
     bool report(const FileRow &row, QStringView progline, const BlockHits &hits, int blockstart, int blockend);
 
     const Keywords &keywords_;
@@ -55,9 +57,9 @@ bool Search::searchRow(const FileRow &row)
     if (row.name == lastfile_ || dotName(row.name))
         return true;
     const QString path = folder_ + row.name;
-    QString text;
+    DecodedAndFolded text;
     try {
-        text = readText(path);
+        text = decodeAndFold(readBytes(path));
     } catch (const RunError &) {
         if (QFileInfo(path).isDir())
             return true;
@@ -70,43 +72,72 @@ bool Search::searchRow(const FileRow &row)
     return searchFile(row, text);
 }
 
-// The line that opens the next block from `from` on, found by its "O" at a line's
-// start; none when no more blocks open.
-std::optional<TextLine> nextOpening(QStringView text, LineCursor &lines, qsizetype from)
-{
-    for (qsizetype at = text.indexOf(u'O', from); at >= 0; at = text.indexOf(u'O', at + 1)) {
-        const TextLine line = lines.lineAt(at);
-        if (line.start == at)
-            return line;
+// The lines that open blocks, found in turn by their "O" at a line's start.
+class Openings {
+public:
+    Openings(QStringView text, const std::vector<qsizetype> &placesOfO) : lines_(text), placesOfO_(placesOfO) {}
+
+    // The line that opens the next block from `from` on; none when no more open.
+    std::optional<TextLine> next(qsizetype from)
+    {
+        for (; o_ < placesOfO_.size(); ++o_) {
+            if (placesOfO_[o_] < from)
+                continue;
+            const TextLine line = lines_.lineAt(placesOfO_[o_]);
+            if (line.start == placesOfO_[o_])
+                return line;
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
-}
+    // The line that opens the block holding line `held`, which lies past the blocks
+    // asked for so far and at or after some opening: numbered back from `held`, so
+    // that the lines between are never counted.
+    TextLine blockOf(const TextLine &held)
+    {
+        qsizetype opening = -1;
+        for (; o_ < placesOfO_.size() && placesOfO_[o_] <= held.start; ++o_)
+            if (lines_.startsLine(placesOfO_[o_]))
+                opening = placesOfO_[o_];
+        return lines_.moveTo(opening, held);
+    }
+    int lineCount() { return lines_.lineCount(); }
+
+private:
+    LineCursor lines_;
+    const std::vector<qsizetype> &placesOfO_;
+    std::size_t o_ = 0;
+};
 
 QStringView lineText(QStringView text, const TextLine &line) { return text.sliced(line.start, line.end - line.start); }
 
 // The blocks of one file that hold a keyword, each reported when the next opens
 // or the file ends. Only the lines that hold a keyword and those that open blocks
 // are visited.
-bool Search::searchFile(const FileRow &row, QStringView text)
+bool Search::searchFile(const FileRow &row, const DecodedAndFolded &file)
 {
-    KeywordLines held(keywords_, text);
+    const QStringView text = file.text;
+    KeywordLines held(keywords_, file.folded);
+    // Unless folding joined a kana and its mark, a line has the same place in both.
+    const bool samePlaces = file.folded.size() == text.size();
     LineCursor heldLines(text);
-    LineCursor openings(text);
+    Openings openings(text, file.placesOfO);
     BlockHits hits(keywords_);
     TextLine block;
     bool matched = false;
-    std::optional<TextLine> next = nextOpening(text, openings, 0);
-    for (int index = held.nextLine(-1); index >= 0; index = held.nextLine(index)) {
-        const QStringView line = lineText(text, heldLines.line(index));
+    std::optional<TextLine> next = openings.next(0);
+    for (TextLine heldLine = held.nextLine(-1); heldLine.index >= 0; heldLine = held.nextLine(heldLine.index)) {
+        const int index = heldLine.index;
+        const TextLine place = samePlaces ? heldLine : heldLines.line(index);
+        const QStringView line = lineText(text, place);
         if (neverMatched(line))
             continue;
-        while (next && next->index <= index) {
+        if (next && next->index <= index) {
             if (matched && !report(row, lineText(text, block), hits, block.index + 1, next->index))
                 return false;
-            block = *next;
+            block = openings.blockOf(place);
             matched = false;
             hits.clear();
-            next = nextOpening(text, openings, block.end);
+            next = openings.next(block.end);
         }
         if (block.index < 0)
             continue;

@@ -84,6 +84,20 @@ int LineCursor::lineCount()
     return last.start < text_.size() ? last.index + 1 : last.index;
 }
 
+bool LineCursor::startsLine(qsizetype place) const
+{
+    const qsizetype end = place > 0 ? text_.first(place).lastIndexOf(end_) : -1;
+    return end < 0 ? place == 0 : lineStartAfter(text_, end, lfEndsLines_) == place;
+}
+
+TextLine LineCursor::moveTo(qsizetype start, const TextLine &later)
+{
+    ends_ = later.index - int(countOf(text_.utf16(), start, later.start, end_));
+    scanned_ = start;
+    lastEnd_ = start > 0 ? text_.first(start).lastIndexOf(end_) : -1;
+    return current();
+}
+
 TextLine LineCursor::current() const
 {
     const qsizetype start = lastEnd_ < 0 ? 0 : lineStartAfter(text_, lastEnd_, lfEndsLines_);

@@ -13,7 +13,8 @@ struct TextLine {
 // The lines of a decoded text, by the rule of lineViews, found only where they are
 // asked for: line ends are counted sixteen characters at a time up to the place
 // asked, so that a search visits the lines around its hits and no others. Places
-// and line numbers must be asked in increasing order.
+// and line numbers must be asked in increasing order from where moveTo last set
+// the cursor, at a line numbered from one found otherwise.
 class LineCursor {
 public:
     explicit LineCursor(QStringView text);
@@ -26,6 +27,11 @@ public:
     TextLine line(int index);
     // How many lines the text has; the cursor is at the text's end afterwards.
     int lineCount();
+    // Whether a line starts at `place`.
+    bool startsLine(qsizetype place) const;
+    // Goes on from the line that starts at `start`, numbered back from line `later`,
+    // which starts at or after it; returns that line.
+    TextLine moveTo(qsizetype start, const TextLine &later);
 
 private:
     TextLine current() const;

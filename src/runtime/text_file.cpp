@@ -117,20 +117,6 @@ qsizetype copyAscii(const uchar *in, qsizetype i, qsizetype n, char16_t *out, qs
     return i;
 }
 
-// Writes the characters of the run of other bytes from i; returns where it ends.
-// A lead byte whose pair the table does not assign reads as its stand-in alone,
-// and the byte after it is read again on its own.
-qsizetype copyOthers(const CodeTable &table, const uchar *in, qsizetype i, qsizetype n, char16_t *out,
-                     qsizetype &length)
-{
-    while (i < n && in[i] >= 0x80) {
-        const char16_t pair = i + 1 < n ? table.pairs[in[i] << 8 | in[i + 1]] : 0;
-        out[length++] = pair ? pair : table.single[in[i]];
-        i += pair ? 2 : 1;
-    }
-    return i;
-}
-
 // Writes the bytes and commits them, with errno cleared before each call, so that
 // a failure leaves in errno what that call set (or 0). An unfinished QSaveFile is
 // thrown away, and the old file with it stays. The flush comes first and on its
@@ -166,7 +152,6 @@ QByteArray encodeByTable(QStringEncoder &encoder, QStringView text)
 // map, alone or as the lead of a pair, becomes its stand-in.
 QString decodeCp932(const QByteArray &bytes)
 {
-    const CodeTable &table = codeTable();
     const auto *in = reinterpret_cast<const uchar *>(bytes.constData());
     const qsizetype n = bytes.size();
     QString text(n, Qt::Uninitialized);
@@ -175,10 +160,26 @@ QString decodeCp932(const QByteArray &bytes)
     qsizetype i = 0;
     while (i < n) {
         i = copyAscii(in, i, n, out, length);
-        i = copyOthers(table, in, i, n, out, length);
+        i = decodeCp932Run(bytes, i, out, length);
     }
     text.truncate(length);
     return text;
+}
+
+// A lead byte whose pair the table does not assign reads as its stand-in alone,
+// and the byte after it is read again on its own.
+qsizetype decodeCp932Run(QByteArrayView bytes, qsizetype from, char16_t *out, qsizetype &length)
+{
+    const CodeTable &table = codeTable();
+    const auto *in = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = from;
+    while (i < n && in[i] >= 0x80) {
+        const char16_t pair = i + 1 < n ? table.pairs[in[i] << 8 | in[i + 1]] : 0;
+        out[length++] = pair ? pair : table.single[in[i]];
+        i += pair ? 2 : 1;
+    }
+    return i;
 }
 
 // A stand-in writes as its byte, every other character through the table.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,6 +23,11 @@
 // included) does not read back as itself from the bytes written for it.
 QString decodeCp932(const QByteArray &bytes);
 QByteArray encodeCp932(const QString &text);
+// Decodes the run of bytes from 0x80 up that starts at `from`, with the trail byte
+// of each pair in it, into `out` from `length` on, which it advances; returns where
+// the run ends. A text read as its ASCII bytes, each its own character, and these
+// runs is decodeCp932's text.
+qsizetype decodeCp932Run(QByteArrayView bytes, qsizetype from, char16_t *out, qsizetype &length);
 
 // The lines of decoded text by the rule above, as views into it; a final line
 // without an end counts, a final line end adds no empty line.

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -88,6 +90,21 @@ void expectLinesOfTheRule(const QString &text)
     for (int index = 0; index < int(lines.size()); ++index)
         expectSame(byNumber.line(index), viewed(text, lines, index));
     EXPECT_EQ(LineCursor(text).lineCount(), int(lines.size()));
+    std::vector<bool> starts(std::size_t(text.size()), false);
+    for (int index = 0; index < int(lines.size()); ++index)
+        if (viewed(text, lines, index).start < text.size())
+            starts[std::size_t(viewed(text, lines, index).start)] = true;
+    const LineCursor asked(text);
+    for (qsizetype place = 0; place < text.size(); ++place)
+        EXPECT_EQ(asked.startsLine(place), starts[std::size_t(place)]) << place;
+    // Numbered back from a later line, and on from there by number.
+    LineCursor leaping(text);
+    for (int index = 0; index < int(lines.size()); ++index) {
+        const int later = std::min(index + 3, int(lines.size()) - 1);
+        expectSame(leaping.moveTo(viewed(text, lines, index).start, viewed(text, lines, later)),
+                   viewed(text, lines, index));
+        expectSame(leaping.line(later), viewed(text, lines, later));
+    }
     const QChar end = text.contains(u'\r') ? u'\r' : u'\n';
     LineCursor byPlace(text);
     int index = 0;
