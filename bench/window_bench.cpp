@@ -2,10 +2,19 @@
 // screen) beside the same runs on a window without controls: the run's time, the
 // paints per second, and the longest gaps between two paints and between two
 // yields to the event loop while it draws.
+//
+// Each window run is on a window of its own, shown with the program in its edit
+// view and settled (laid out and painted, its timers run) before the drawing command
+// is timed: a user chooses the command on a window that is already on the screen.
+// Each run on the window is followed by one without controls, both after the same
+// idle time, and each side gives its median: both sides then meet the same process.
+// The first drawing of a session also loads the drawing's font and grows the heap,
+// whichever window it is on; that run is timed on its own and printed first.
 
 #include "bench_host.h"
 #include "bench_programs.h"
 #include "bench_app.h"
+#include "median_timing.h"
 
 #include "editor/frm_edit.h"
 #include "filescreen/frm_file.h"
@@ -16,6 +25,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -56,6 +66,15 @@ qint64 longestGap(const std::vector<qint64> &times)
     return gap;
 }
 
+// Lets the program handle its events for as long as a user takes at least to choose
+// a command.
+void idle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(250, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 double headlessMilliseconds(const QString &text)
 {
     BenchHost host(15360, 11520);
@@ -64,32 +83,40 @@ double headlessMilliseconds(const QString &text)
     host.setEditText(text);
     engine.state().lathemode = QStringLiteral("m");
     engine.state().mytimSpins = false;
+    idle();
     QElapsedTimer clock;
     clock.start();
     engine.byouga();
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-void timeOnTheWindow(const char *name, const QString &text)
+// Shows a new main editor window with `text` in its edit view and lets it settle.
+Frm編集 &settledEditor(BenchApp &app, const QString &path, const QString &text)
 {
-    QTemporaryDir home;
-    qputenv("VEXONC_HOME", home.path().toUtf8());
-    const QString path = home.filePath(QStringLiteral("bench.rv4"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray("O0001\r\nM30\r\n"));
-    file.close();
-
-    BenchApp app;
     app.prompts.answerInput(QStringLiteral("m"));
     app.prompts.answerWhenOut(QStringLiteral("Y"), QStringLiteral("N"));
     app.forms.get<frmMenu>().Show();
     app.handOver(path);
     Frm編集 &editor = app.forms.get<Frm編集>();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
     editor.RichTextBox2->setText(text);
     editor.engine().state().mytimSpins = false;
+    idle();
+    return editor;
+}
+
+struct WindowRun {
+    double ms = 0;
+    std::size_t paints = 0;
+    qint64 paintGap = 0;
+    qint64 yieldGap = 0;
+};
+
+// The drawing command on a settled window that was handed the file `path`, timed
+// until it returns.
+WindowRun runOnTheWindow(const QString &path, const QString &text)
+{
+    BenchApp app;
+    Frm編集 &editor = settledEditor(app, path, text);
 
     QElapsedTimer clock;
     clock.start();
@@ -105,14 +132,35 @@ void timeOnTheWindow(const char *name, const QString &text)
     });
     yieldProbe.start();
     editor.描画_Click();
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    WindowRun run;
+    run.ms = double(clock.nsecsElapsed()) / 1e6;
     yieldProbe.stop();
+    run.paints = paints.times.size();
+    run.paintGap = longestGap(paints.times);
+    run.yieldGap = longestGap(yields);
+    return run;
+}
 
-    const double headless = headlessMilliseconds(text);
-    std::printf("%-18s window %8.1f ms  headless %8.1f ms  (limit %8.1f)  %6.1f paints/s  "
+void timeOnTheWindow(const char *name, const QString &path, const QString &text)
+{
+    std::vector<double> window;
+    std::vector<double> headless;
+    WindowRun all;
+    for (int i = 0; i < timedRuns; ++i) {
+        const WindowRun run = runOnTheWindow(path, text);
+        window.push_back(run.ms);
+        headless.push_back(headlessMilliseconds(text));
+        all.ms += run.ms;
+        all.paints += run.paints;
+        all.paintGap = std::max(all.paintGap, run.paintGap);
+        all.yieldGap = std::max(all.yieldGap, run.yieldGap);
+    }
+    const double onWindow = median(window);
+    const double without = median(headless);
+    std::printf("%-18s window %8.1f ms  headless %8.1f ms  (%4.2fx, medians of %d)  %6.1f paints/s  "
                 "longest gap between paints %4lld ms, between yields %4lld ms\n",
-                name, ms, headless, headless * 1.5 + 100, paints.times.size() / ms * 1000, longestGap(paints.times),
-                longestGap(yields));
+                name, onWindow, without, onWindow / without, timedRuns, all.paints / all.ms * 1000, all.paintGap,
+                all.yieldGap);
 }
 
 }
@@ -121,7 +169,16 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    timeOnTheWindow("moves and arcs", movesAndArcs());
-    timeOnTheWindow("WHILE loop", whileLoop());
+    QTemporaryDir home;
+    qputenv("VEXONC_HOME", home.path().toUtf8());
+    const QString path = home.filePath(QStringLiteral("bench.rv4"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray("O0001\r\nM30\r\n"));
+    file.close();
+    std::printf("%-18s window %8.1f ms  (the first drawing of the session)\n", "moves and arcs",
+                runOnTheWindow(path, movesAndArcs()).ms);
+    timeOnTheWindow("moves and arcs", path, movesAndArcs());
+    timeOnTheWindow("WHILE loop", path, whileLoop());
     return 0;
 }

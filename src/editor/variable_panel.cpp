@@ -6,12 +6,12 @@ namespace variablePanel {
 
 namespace {
 
-bool listed(const QString &line, Rule rule)
+bool listed(QStringView line, Rule rule)
 {
     if (line.startsWith(u'O') || line.startsWith(u'#'))
         return true;
     if (rule == Rule::Layout)
-        return line.startsWith(QLatin1String(" #"));
+        return line.startsWith(u" #");
     return line.indexOf(u'#') == 1;
 }
 
@@ -20,9 +20,12 @@ bool listed(const QString &line, Rule rule)
 QString text(const QString &editText, Rule rule)
 {
     QString panel = header;
-    for (const QString &line : splitLines(editText + QStringLiteral("\r\n")))
-        if (listed(line, rule))
-            panel += QStringLiteral("\r\n") + line;
+    const QString lines = editText + QStringLiteral("\r\n");
+    for (QStringView line : lineViews(lines))
+        if (listed(line, rule)) {
+            panel += u"\r\n";
+            panel += line;
+        }
     return panel;
 }
 

@@ -40,10 +40,11 @@ void WindowEngineHost::hideControls()
     for (QWidget *control : window_.form.client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (control != surface_)
             control->hide();
+    // The bar goes first: each item hidden on a shown bar would lay the bar out anew.
     if (QMenuBar *bar = window_.form.findChild<QMenuBar *>()) {
+        bar->hide();
         for (QAction *item : bar->actions())
             item->setVisible(false);
-        bar->hide();
     }
 }
 

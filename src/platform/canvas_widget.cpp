@@ -40,12 +40,16 @@ bool CanvasWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The picture covers the whole window, not only the surface: a drawing run hides the
+// menu bar and the surface grows into its place, and a picture grown then would be
+// allocated, filled and copied while the user waits for the run to start.
 void CanvasWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (width() > canvas_.image().width() || height() > canvas_.image().height())
-        canvas_.resize(twips::fromPixels(std::max(width(), canvas_.image().width())),
-                       twips::fromPixels(std::max(height(), canvas_.image().height())));
+    const QSize picture = canvas_.image().size();
+    const QSize needed = picture.expandedTo(size()).expandedTo(window()->size());
+    if (needed != picture)
+        canvas_.resize(twips::fromPixels(needed.width()), twips::fromPixels(needed.height()));
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event)

@@ -8,9 +8,10 @@
 #include <functional>
 
 // The surface of a window: it fills the window's client area beneath its controls
-// and shows the window's image canvas, which keeps the size of the surface and its
-// picture when the window grows. A mouse press on the surface is handed on in twips,
-// with the button as 1 (left), 2 (right) or 4 (middle) and the shift state.
+// and shows the window's image canvas, which covers the whole window (the client
+// area and the menu bar's place) and keeps its picture when the window grows. A
+// mouse press on the surface is handed on in twips, with the button as 1 (left),
+// 2 (right) or 4 (middle) and the shift state.
 class CanvasWidget : public QWidget {
 public:
     CanvasWidget(QWidget *parent, ImageCanvas &canvas);

@@ -98,6 +98,27 @@ TEST_F(DrawingCommandTest, ARunDrawsTheMovesInTheirColoursAndGivesTheWindowBack)
     EXPECT_TRUE(prompts.log().filter(QStringLiteral("描画モード")).size() == 1);
 }
 
+TEST_F(DrawingCommandTest, TheSurfaceGrowsIntoTheMenuBarsPlaceOverThePictureItAlreadyHas)
+{
+    Frm編集 &window = editorWith(moves);
+    const uchar *pixelsBefore = window.picture().constBits();
+    prompts.answerInput(QStringLiteral("m"));
+    prompts.answerInput(QStringLiteral("N"));
+    QSize surfaceWhileDrawing;
+    const uchar *pixelsWhileDrawing = nullptr;
+    User user([&] {
+        if (window.engine().state().keycmd != QLatin1String("zzz"))
+            return false;
+        surfaceWhileDrawing = window.surface()->size();
+        pixelsWhileDrawing = window.picture().constBits();
+        return leaveAtTheEnd(window);
+    });
+    window.描画_Click();
+
+    EXPECT_EQ(surfaceWhileDrawing, window.size());
+    EXPECT_EQ(pixelsWhileDrawing, pixelsBefore) << "the picture was made anew for the run";
+}
+
 TEST_F(DrawingCommandTest, KeysOnTheWindowFillTheKeyCommandUnlessARegionCornerIsAwaited)
 {
     Frm編集 &window = editorWith(moves);
