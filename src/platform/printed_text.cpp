@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -51,9 +52,16 @@ bool printableAscii(const QString &text)
 
 }
 
+// FNV-1a over the text's code units, some five times cheaper than the library's
+// string hash for the short texts a run prints, every one of which is looked up.
 size_t qHash(const TextKey &key, size_t seed)
 {
-    return qHashMulti(seed, key.fontSize, key.colour, key.text, key.widthLimit);
+    std::uint64_t hash = 14695981039346656037ULL ^ seed;
+    for (const QChar c : key.text) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ULL;
+    }
+    return qHashMulti(size_t(hash), key.fontSize, key.colour, key.widthLimit);
 }
 
 DrawnText drawText(const TextKey &key, int maxWidth, int height)
