@@ -202,11 +202,15 @@ WaitingPrint ImageCanvas::toWait(const TextKey &key, const QPoint &at)
 {
     const int width = key.widthLimit > 0 ? key.widthLimit : image_.width() - at.x();
     const QRect wide = overlap(QRect(at.x(), at.y(), width, lineHeight(key)), image_.rect());
-    const KnownText *known = texts_.find(key);
-    if (!known)
-        return {key, at, wide};
-    const std::optional<QRect> ink = known->ink();
-    return {key, at, ink ? overlap(ink->translated(at), wide) : wide, true, true};
+    const std::optional<QRect> *ink = recent_.find(at, key);
+    if (!ink) {
+        const KnownText *known = texts_.find(key);
+        if (!known)
+            return {key, at, wide};
+        recent_.note(at, key, known->ink());
+        ink = recent_.find(at, key);
+    }
+    return {key, at, *ink ? overlap((*ink)->translated(at), wide) : wide, true, true};
 }
 
 QRect ImageCanvas::narrowedReach(const WaitingPrint &print) const

@@ -5,6 +5,7 @@
 #include "blank_areas.h"
 #include "circle_stamps.h"
 #include "printed_text.h"
+#include "recent_texts.h"
 #include "runtime/kept_results.h"
 #include "settled_print.h"
 #include "waiting_prints.h"
@@ -79,6 +80,7 @@ private:
     mutable QImage image_;
     mutable std::optional<QPainter> painter_;
     mutable KeptResults<KnownText, TextKey> texts_;
+    RecentTexts recent_;
     mutable SettledPrint settled_;
     mutable WaitingPrints waiting_;
     mutable BlankAreas blank_;
