@@ -207,8 +207,7 @@ WaitingPrint ImageCanvas::toWait(const TextKey &key, const QPoint &at)
         const KnownText *known = texts_.find(key);
         if (!known)
             return {key, at, wide};
-        recent_.note(at, key, known->ink());
-        ink = recent_.find(at, key);
+        ink = &recent_.note(at, key, known->ink());
     }
     return {key, at, *ink ? overlap((*ink)->translated(at), wide) : wide, true, true};
 }

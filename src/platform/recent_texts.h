@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -25,16 +26,16 @@ public:
     }
 
     // Notes the text as the one printed at `at` last, in place of the one before there
-    // or else of the place noted longest ago.
-    void note(const QPoint &at, const TextKey &key, const std::optional<QRect> &ink)
+    // or else of the place noted longest ago; gives the ink as noted.
+    const std::optional<QRect> &note(const QPoint &at, const TextKey &key, const std::optional<QRect> &ink)
     {
-        for (Recent &recent : recent_)
-            if (recent.at == at) {
-                recent = {at, key, ink};
-                return;
-            }
-        recent_[next_] = {at, key, ink};
-        next_ = (next_ + 1) % recent_.size();
+        Recent *slot = std::find_if(recent_.begin(), recent_.end(), [&](const Recent &recent) { return recent.at == at; });
+        if (slot == recent_.end()) {
+            slot = &recent_[next_];
+            next_ = (next_ + 1) % recent_.size();
+        }
+        *slot = {at, key, ink};
+        return slot->ink;
     }
 
 private:
