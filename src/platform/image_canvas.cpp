@@ -42,7 +42,9 @@ QColor toQColor(Colour colour)
 }
 
 ImageCanvas::ImageCanvas(double width, double height)
-    : image_(std::max(1, pixels(width)), std::max(1, pixels(height)), QImage::Format_RGB32), texts_(maxKeptTexts)
+    : image_(std::max(1, pixels(width)), std::max(1, pixels(height)), QImage::Format_RGB32),
+      texts_(maxKeptTexts),
+      waiting_([this](const WaitingPrint &print) { return narrowedReach(print); })
 {
     image_.fill(toQColor(backColor()));
 }
@@ -177,30 +179,46 @@ void ImageCanvas::printUpTo(const QString &text, std::optional<double> right)
     const TextKey key{fontSize(), foreColor(), text, widthLimit};
     if (repeatsSettledPrint(key, at))
         return;
-    const QRect reach = printReach(key, at);
+    const WaitingPrint print = toWait(key, at);
     // A text wholly off the image, or one without ink, draws nothing.
-    if (reach.isEmpty())
+    if (print.reach.isEmpty())
         return;
-    drawPrintsUnder(reach);
-    waiting_.add({key, at, reach});
+    drawPrintsUnder(print.reach);
+    waiting_.add(print);
     if (waiting_.size() > maxWaitingPrints)
         drawPrints(waiting_.takeAll());
 }
 
 const DrawnText &ImageCanvas::textImage(const TextKey &key) const
 {
-    if (const DrawnText *kept = texts_.find(key))
-        return *kept;
-    return texts_.keep(key, drawText(key, image_.width(), lineHeight(key)));
+    if (const KnownText *known = texts_.find(key); known && known->drawn)
+        return *known->drawn;
+    return *texts_.keep(key, {drawText(key, image_.width(), lineHeight(key)), std::nullopt}).drawn;
 }
 
-// A text not drawn yet may reach from its place to the image's right edge.
-QRect ImageCanvas::printReach(const TextKey &key, const QPoint &at)
+// A text not drawn yet may reach from its place to the image's right edge, until
+// narrowed.
+WaitingPrint ImageCanvas::toWait(const TextKey &key, const QPoint &at)
 {
-    if (const DrawnText *kept = texts_.find(key))
-        return overlap(kept->ink.translated(at), image_.rect());
     const int width = key.widthLimit > 0 ? key.widthLimit : image_.width() - at.x();
-    return overlap(QRect(at.x(), at.y(), width, lineHeight(key)), image_.rect());
+    const QRect wide = overlap(QRect(at.x(), at.y(), width, lineHeight(key)), image_.rect());
+    const std::optional<QRect> *ink = recent_.find(at, key);
+    if (!ink) {
+        const KnownText *known = texts_.find(key);
+        if (!known)
+            return {key, at, wide};
+        ink = &recent_.note(at, key, known->ink());
+    }
+    return {key, at, *ink ? overlap((*ink)->translated(at), wide) : wide, true, true};
+}
+
+QRect ImageCanvas::narrowedReach(const WaitingPrint &print) const
+{
+    const KnownText *known = texts_.find(print.key);
+    if (!known)
+        known = &texts_.keep(print.key, {std::nullopt, inkBound(print.key, lineHeight(print.key))});
+    const std::optional<QRect> ink = known->ink();
+    return ink ? overlap(ink->translated(print.at), print.reach) : print.reach;
 }
 
 // Whether the text was last printed at this place over the same pixels and left

@@ -5,6 +5,7 @@
 #include "blank_areas.h"
 #include "circle_stamps.h"
 #include "printed_text.h"
+#include "recent_texts.h"
 #include "runtime/kept_results.h"
 #include "settled_print.h"
 #include "waiting_prints.h"
@@ -23,6 +24,9 @@ public:
     static constexpr double twipsPerPixel = 15.0;
 
     ImageCanvas(double width, double height);
+    // The waiting prints ask the canvas itself where a text's ink can lie.
+    ImageCanvas(const ImageCanvas &) = delete;
+    ImageCanvas &operator=(const ImageCanvas &) = delete;
 
     double width() const override { return image_.width() * twipsPerPixel; }
     double height() const override { return image_.height() * twipsPerPixel; }
@@ -42,11 +46,15 @@ public:
 
 private:
     // A text as `print` puts it on the image, drawn once and kept: a drawing run
-    // prints the same lines over and over, its help line for every block.
+    // prints the same lines over and over, its help line for every block. Of the
+    // texts not drawn, where their ink can lie is kept: the readout's come back.
     const DrawnText &textImage(const TextKey &key) const;
-    // The pixels a print of the text at `at` may change, as far as known before the
-    // text is drawn.
-    QRect printReach(const TextKey &key, const QPoint &at);
+    // A print of the text at `at`, with the pixels it may change as far as known
+    // before the text is drawn.
+    WaitingPrint toWait(const TextKey &key, const QPoint &at);
+    // The print's reach cut down to where its text's ink can lie, as far as known
+    // without drawing the text.
+    QRect narrowedReach(const WaitingPrint &print) const;
     bool repeatsSettledPrint(const TextKey &key, const QPoint &at);
     // Sets every pixel of `part` (on the image) to the colour, as a painter's fill of
     // a box holding it does.
@@ -71,7 +79,8 @@ private:
     // A look at the picture draws the waiting prints first.
     mutable QImage image_;
     mutable std::optional<QPainter> painter_;
-    mutable KeptResults<DrawnText, TextKey> texts_;
+    mutable KeptResults<KnownText, TextKey> texts_;
+    RecentTexts recent_;
     mutable SettledPrint settled_;
     mutable WaitingPrints waiting_;
     mutable BlankAreas blank_;

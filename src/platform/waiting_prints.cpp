@@ -23,6 +23,12 @@ QRect leftBeside(const QRect &reach, const QRect &filled)
     return left;
 }
 
+// The part of `reach` that a box over `filled` leaves, as far as the box tells.
+QRect leftAfter(const QRect &reach, const QRect &filled)
+{
+    return holds(filled, reach) ? QRect() : leftBeside(reach, filled);
+}
+
 }
 
 void WaitingPrints::add(const WaitingPrint &print)
@@ -39,25 +45,31 @@ void WaitingPrints::coverBy(const QRect &filled)
     for (WaitingPrint &print : prints_) {
         if (!meets(print.reach, filled))
             continue;
-        const QRect left = holds(filled, print.reach) ? QRect() : leftBeside(print.reach, filled);
+        QRect left = leftAfter(print.reach, filled);
+        if (left == print.reach && !print.narrowed) {
+            narrow(print);
+            changed = true;
+            left = leftAfter(print.reach, filled);
+        }
         if (left != print.reach) {
             print.reach = left;
             print.whole = false;
             changed = true;
         }
     }
-    if (!changed)
-        return;
-    std::erase_if(prints_, [](const WaitingPrint &print) { return print.reach.isEmpty(); });
-    updateBounds();
+    if (changed)
+        updateBounds();
 }
 
 std::vector<WaitingPrint> WaitingPrints::takeBefore(const QRect &reach)
 {
     const auto last = std::find_if(prints_.rbegin(), prints_.rend(),
-                                   [&](const WaitingPrint &print) { return meets(print.reach, reach); });
-    if (last == prints_.rend())
+                                   [&](WaitingPrint &print) { return mayChange(print, reach); });
+    if (last == prints_.rend()) {
+        if (boundsStale_)
+            updateBounds();
         return {};
+    }
     const auto end = last.base();
     std::vector<WaitingPrint> taken(std::make_move_iterator(prints_.begin()), std::make_move_iterator(end));
     prints_.erase(prints_.begin(), end);
@@ -77,8 +89,24 @@ void WaitingPrints::drop()
     bounds_ = QRect();
 }
 
+bool WaitingPrints::stillMeets(WaitingPrint &print, const QRect &reach)
+{
+    narrow(print);
+    return meets(print.reach, reach);
+}
+
+void WaitingPrints::narrow(WaitingPrint &print)
+{
+    print.reach = narrow_(print);
+    print.narrowed = true;
+    boundsStale_ = true;
+}
+
+// The prints left without reach are dropped: they can change no pixel.
 void WaitingPrints::updateBounds()
 {
+    std::erase_if(prints_, [](const WaitingPrint &print) { return print.reach.isEmpty(); });
+    boundsStale_ = false;
     bounds_ = QRect();
     for (const WaitingPrint &print : prints_)
         bounds_ = joined(bounds_, print.reach);

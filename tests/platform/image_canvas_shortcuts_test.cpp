@@ -49,8 +49,9 @@ private:
 };
 
 // A run's kind of drawing: boxes that are filled again and again with texts printed
-// in and across them, dots and lines over them, and looks in between.
-void drawAlike(unsigned seed)
+// in and across them, dots and lines over them, and looks in between. With
+// `newTexts`, every print's text is one not printed before, as a readout's numbers.
+void drawAlike(unsigned seed, bool newTexts = false)
 {
     std::mt19937 random(seed);
     const auto twips = [&](double limit) { return std::uniform_real_distribution<double>(-150, limit + 150)(random); };
@@ -72,7 +73,8 @@ void drawAlike(unsigned seed)
         }
         case 1: {
             const QPointF at(pick(2) ? 2000 : 300 + pick(4) * 7.5, 100 + pick(12) * 200 + pick(2) * 7);
-            const TextKey key{pick(2) ? 10.0 : 14.0, colour, texts[pick(5)]};
+            const QString text = texts[pick(5)];
+            const TextKey key{pick(2) ? 10.0 : 14.0, colour, newTexts ? text + QString::number(step) : text};
             canvas.setFontSize(key.fontSize);
             canvas.setForeColor(colour);
             canvas.setCurrentX(at.x());
@@ -106,6 +108,13 @@ TEST(ImageCanvasShortcuts, EveryLookShowsWhatDrawingEachCallAtOnceShows)
 {
     for (unsigned seed = 1; seed <= 40; ++seed)
         drawAlike(seed);
+}
+
+// A new text's ink is not known until it is drawn; where it can lie is.
+TEST(ImageCanvasShortcuts, EveryLookShowsWhatDrawingEachCallAtOnceShowsOfNewTexts)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed)
+        drawAlike(seed, true);
 }
 
 // A pixel under the ink of a text printed at `at` (pixels).
