@@ -1,6 +1,7 @@
 #pragma once
 
 #include "macro_text.h"
+#include "readout_text.h"
 #include "run_flow.h"
 #include "run_locals.h"
 #include "run_statics.h"
@@ -286,4 +287,9 @@ private:
     RoughingCycle cycle_;
     RunStatics statics_;
     std::unique_ptr<RunLocals> run_;
+    // The position numbers of the panel rows and of the readout.
+    ReadoutText panelX_{u"x "};
+    ReadoutText panelZ_{u"z "};
+    ReadoutText readoutX_{u"x "};
+    ReadoutText readoutZ_{u"  z "};
 };

@@ -1,20 +1,6 @@
 #include "drawing_engine.h"
 
-#include "runtime/number_text.h"
 #include "runtime/resume_next.h"
-
-#include <QStringBuilder>
-
-namespace {
-
-// A number as the panel and the readout print it after its label: its sign or a
-// blank, the shortest decimal form, and a blank after it; the text built at once.
-QString printedNumber(QStringView label, double value)
-{
-    return label % Str(value) % u' ';
-}
-
-}
 
 // The block's row on the program panel while the panel is shown, and the block
 // counter: every block that gets this far counts once for stepping, whatever it holds.
@@ -57,8 +43,8 @@ void DrawingEngine::programPositionRow()
     const double y = panelRowY(run_->dispcnt);
     st_.host.canvas().box(0, y, st_.host.windowWidth() / 5, y + 1200, run_->bgcolor);
     const auto [x, z] = programPosition();
-    printAt(1500, y, printedNumber(u"x ", x));
-    printAt(2700, y, printedNumber(u"z ", z));
+    printAt(1500, y, panelX_.of(x));
+    printAt(2700, y, panelZ_.of(z));
 }
 
 // The tool position in program X and Z under the status lines, with the block's text;
@@ -69,8 +55,8 @@ Flow DrawingEngine::positionReadout()
     const double w = st_.host.windowWidth();
     st_.host.canvas().box(w - 13000, 800, w - 2000, 1000, r.bgcolor);
     const auto [x, z] = programPosition();
-    printAt(w - 13000, 800, printedNumber(u"x ", x));
-    printAt(w - 11800, 800, printedNumber(u"  z ", z));
+    printAt(w - 13000, 800, readoutX_.of(x));
+    printAt(w - 11800, 800, readoutZ_.of(z));
     printAt(w - 10100, 800, currentBlock());
     st_.host.canvas().psetFore(100, panelRowY(r.dispcnt));
     return Flow::next();

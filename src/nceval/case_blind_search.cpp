@@ -25,8 +25,13 @@ qsizetype indexOfCaseBlind(QStringView text, QStringView what, qsizetype from)
     if (what.isEmpty() || from < 0 || from > text.size() || !isAscii(what))
         return text.indexOf(what, from, Qt::CaseInsensitive);
     const char32_t first = folded(what[0].unicode());
+    // An ASCII character folds to the first one only when it is the first one in one
+    // of its two cases: most characters are passed over by two comparisons.
+    const char16_t lower = char16_t(first);
+    const char16_t upper = lower >= u'a' && lower <= u'z' ? char16_t(lower - (u'a' - u'A')) : lower;
     for (qsizetype at = from; at + what.size() <= text.size(); ++at) {
-        if (folded(text[at].unicode()) != first)
+        const char16_t c = text[at].unicode();
+        if (c != lower && c != upper && (c < 0x80 || folded(c) != first))
             continue;
         qsizetype k = 1;
         while (k < what.size() && folded(text[at + k].unicode()) == folded(what[k].unicode()))

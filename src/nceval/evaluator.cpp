@@ -30,12 +30,18 @@ const Evaluator::Kept *Evaluator::kept(const QString &expr)
 {
     if (const Kept *known = kept_.find(expr))
         return known;
-    tokens_.clear();
-    std::optional<EvaluationStop> stop = tokenizeExpression(expr, tokens_);
-    if (!stop)
-        stop = reduceBrackets(expr, tokens_, st_.profile);
-    if (!stop) {
-        const RoundedResult result = roundedResult(topLevelSum(tokens_));
+    std::optional<double> sum = plainNumberSum(expr);
+    std::optional<EvaluationStop> stop;
+    if (!sum) {
+        tokens_.clear();
+        stop = tokenizeExpression(expr, tokens_);
+        if (!stop)
+            stop = reduceBrackets(expr, tokens_, st_.profile);
+        if (!stop)
+            sum = topLevelSum(tokens_);
+    }
+    if (sum) {
+        const RoundedResult result = roundedResult(*sum);
         return &kept_.keep(expr, Kept{Variant(result.text), result.number});
     }
     st_.host.prompts().msgBox(stop->message);

@@ -51,3 +51,33 @@ double topLevelSum(TokenList &tok)
     multiplicationAndDivisionPass(tok);
     return sumPass(tok);
 }
+
+// The tokenizer leaves such a text in slot 1 alone, its characters in order without
+// the blanks and commas, and the passes only add that slot, a summand, to 0. Val
+// passes over blanks by itself; only commas are taken out for it.
+std::optional<double> plainNumberSum(const QString &expr)
+{
+    bool digits = false;
+    bool commas = false;
+    QChar last;
+    for (const QChar c : expr) {
+        if (c == u' ' || c == u',') {
+            commas = commas || c == u',';
+            continue;
+        }
+        if (c == u'+' || c == u'-') {
+            if (!last.isNull())
+                return std::nullopt;
+        } else if (c == u'.' || (c >= u'0' && c <= u'9')) {
+            if (c == u'.' && last == u'.')
+                return std::nullopt;
+            digits = true;
+        } else {
+            return std::nullopt;
+        }
+        last = c;
+    }
+    if (!digits)
+        return std::nullopt;
+    return checkedFinite(0.0 + Val(commas ? QString(expr).remove(u',') : expr));
+}

@@ -22,7 +22,11 @@ const QString errMark = QStringLiteral("err");
 
 }
 
-VariableList::VariableList(EngineState &state, Evaluator &evaluator) : st_(state), eval_(evaluator) {}
+VariableList::VariableList(EngineState &state, Evaluator &evaluator) : st_(state), eval_(evaluator)
+{
+    for (std::size_t i = 0; i < localLabels_.size(); ++i)
+        localLabels_[i] = u'#' % Str(double(i)) % u'=';
+}
 
 void VariableList::draw(std::int16_t level)
 {
@@ -66,7 +70,7 @@ void VariableList::levelSection(double x0, double &y, int level)
     for (std::size_t i = 0; i < st_.localvar.size(); ++i) {
         QString &v = st_.localvar[i][level];
         if (!v.isEmpty())
-            row(x0, y, u'#' % Str(double(i)) % u'=' % shownValue(v));
+            row(x0, y, localLabels_[i] % shownValue(v));
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <tuple>
 
 class Evaluator;
 
@@ -30,4 +32,6 @@ private:
 
     EngineState &st_;
     Evaluator &eval_;
+    // The start of each local variable's row, "#" + its number + "=", formed once.
+    std::array<QString, std::tuple_size_v<decltype(EngineState::localvar)>> localLabels_;
 };

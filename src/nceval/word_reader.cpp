@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -24,6 +25,19 @@ constexpr std::array<FunctionName, 16> functionNames{{
     {u"MOD", u"MOD"},   {u"FUP", u"FUP"},   {u"ABS", u"ABS"},   {u"FIX", u"FIX"},
     {u"ROUND", u"ROUND"}, {u"AND", u"AND"}, {u"OR", u"OR"},     {u"XOR", u"XOR"},
 }};
+
+// The letters A to Z that begin a function name, one bit each.
+constexpr std::uint32_t functionInitials = [] {
+    std::uint32_t bits = 0;
+    for (const FunctionName &f : functionNames)
+        bits |= 1u << (f.written.front().unicode() - u'A');
+    return bits;
+}();
+
+bool beginsFunctionName(QChar c)
+{
+    return c >= u'A' && c <= u'Z' && (functionInitials >> (c.unicode() - u'A') & 1u) != 0;
+}
 
 // The addresses whose negative values the vertical-lathe check looks at, and the
 // axis letters that end such a value.
@@ -59,6 +73,8 @@ bool isValueCharacter(QChar c)
 bool takeFunctionName(const QString &text, int &i, QString &out)
 {
     const QChar first = charAt(text, i);
+    if (!beginsFunctionName(first))
+        return false;
     for (const FunctionName &f : functionNames) {
         if (f.written.front() == first && QStringView(text).mid(i - 1, f.written.size()) == f.written) {
             out += f.copied;

@@ -12,7 +12,7 @@
 
 // Walks the sweep over the window of `host`: a dot is set at every angle whose dot
 // lands on the window, in the colour `colourAt(index)` of that angle (its count from
-// the start of the sweep), with its grey twin, and then `afterDot()` runs. The
+// the start of the sweep; a `Pen::ink`, none drawing nothing), with its grey twin, and then `afterDot()` runs. The
 // angles between the stretches that can reach the window are skipped, not taken
 // one by one: an arc far larger than the window costs no more than its part on it.
 template <typename ColourAt, typename AfterDot>
@@ -27,10 +27,10 @@ void walkArc(const ArcSweep &arc, EngineHost &host, ColourAt colourAt, AfterDot 
             const double v = arc.centre.v - arc.radius * std::sin(a);
             if (!onWindow(host, h, v))
                 continue;
-            pen.dot(h, v, colourAt(angle.index()));
+            pen.dotIn(h, v, colourAt(angle.index()));
             if (arc.offsetPath)
-                pen.dot(arc.centre.h + arc.offsetRadius * std::cos(a), arc.centre.v - arc.offsetRadius * std::sin(a),
-                        colours::grey);
+                pen.dotIn(arc.centre.h + arc.offsetRadius * std::cos(a),
+                          arc.centre.v - arc.offsetRadius * std::sin(a), colours::grey);
             afterDot();
         }
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -67,7 +68,8 @@ void Plotter::mycircle(const double &z1, const double &x1, const double &z2, con
         throw RunError(RunError::InvalidCall);
     const double dotstep = divide(1.0, rrr * std::pow(bi, 0.05));
     const ArcSweep arc = arcSweep(centre, rrr, {z1, x1}, {z2, x2}, clockwise, arcPi, dotstep, flgg40);
-    walkArc(arc, st_.host, [&](std::int64_t) { return iro; }, [&] { mytim(bspeed / 100, 1); });
+    const std::optional<Colour> ink = Pen::ink(iro);
+    walkArc(arc, st_.host, [&](std::int64_t) { return ink; }, [&] { mytim(bspeed / 100, 1); });
     markEnds();
 }
 

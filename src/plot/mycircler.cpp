@@ -32,7 +32,7 @@ double filletDotStep(double rrr, double bi, double bspeed)
 // starts at `start` is raised by 1 at every angle, also where the dot falls off the
 // window: below 200 the dot is black, otherwise yellow, and a counter above 600 goes
 // back to 0. From its first return on, the counter runs 1 to 601 over and over.
-double dashColour(int start, std::int64_t index)
+Colour dashColour(int start, std::int64_t index)
 {
     const std::int64_t raised = start + index + 1;
     const std::int64_t firstReturn = std::max<std::int64_t>(601, start + 1);

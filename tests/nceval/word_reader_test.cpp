@@ -112,6 +112,25 @@ TEST(WordReader, MynumReadsTheValueOfAnAddress)
     }
 }
 
+// Every function name within a value is copied (SQR under its long name); any other
+// capital letter ends the value.
+TEST(WordReader, CopiesFunctionNamesAndStopsAtOtherLetters)
+{
+    const std::vector<std::pair<QString, QString>> names{
+        {"SIN", "SIN"},   {"COS", "COS"}, {"TAN", "TAN"}, {"ASIN", "ASIN"},   {"ACOS", "ACOS"}, {"ATAN", "ATAN"},
+        {"SQRT", "SQRT"}, {"SQR", "SQRT"}, {"MOD", "MOD"}, {"FUP", "FUP"},    {"ABS", "ABS"},   {"FIX", "FIX"},
+        {"ROUND", "ROUND"}, {"AND", "AND"}, {"OR", "OR"}, {"XOR", "XOR"}};
+    for (const auto &[written, copied] : names) {
+        Engine e;
+        EXPECT_EQ(e.reader.mynum("Z1." + written + "2.", "Z", 0), "1." + copied + "2.") << qPrintable(written);
+    }
+    for (const QChar letter : QStringLiteral("BDEGHIJKLNPQUVWYZ")) {
+        Engine e;
+        EXPECT_EQ(e.reader.mynum(QStringLiteral("X1.") + letter + QStringLiteral("2."), "X", 0), "1.")
+            << qPrintable(QString(letter));
+    }
+}
+
 TEST(WordReader, TheSimpleEditorNamesAnUnclosedBracketOnce)
 {
     Engine e(Profile::Memo);
