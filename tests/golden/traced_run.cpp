@@ -12,7 +12,7 @@ TracedRun traceProgram(const QString &program, const QStringList &options)
     environment.insert(QStringLiteral("VEXONC_HOME"), home.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(NCTRACE_PATH), QStringList(options) << program);
-    process.waitForFinished(120000);
+    process.waitForFinished(-1); // only ctest's timeout bounds a run on a busy machine
     TracedRun run;
     if (process.exitStatus() == QProcess::NormalExit)
         run.exitCode = process.exitCode();

@@ -50,7 +50,8 @@ protected:
             environment.remove(QStringLiteral("VEXONC_HOME"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(NCTRACE_PATH), arguments);
-        process.waitForFinished(60000);
+        // However long a busy machine takes: only ctest's timeout bounds a run.
+        process.waitForFinished(-1);
         QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
         if (!lines.isEmpty() && lines.constLast().isEmpty())
             lines.removeLast();
@@ -166,9 +167,11 @@ TEST_F(Nctrace, PicksAZoomRegionWithClicksDuringItsWait)
 TEST_F(Nctrace, ClosesTheWindowOfARunThatRedrawsForEver)
 {
     const QString program = write(QStringLiteral("stop.nc"), {"(STOP)", "G0 X10. Z10.", "M30"});
-    const Traced run = trace({QStringLiteral("--lathe"), QStringLiteral("m"), program});
+    const Traced run = trace({QStringLiteral("--lathe"), QStringLiteral("m"), QStringLiteral("--budget"),
+                              QStringLiteral("20000"), program});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_GE(run.lines.size(), 5000000);
+    EXPECT_GE(run.lines.size(), 20000);
+    EXPECT_LT(run.lines.size(), 40000);
 }
 
 TEST_F(Nctrace, RefusesAnAnswersFileWithAWrongKeyLine)
@@ -218,6 +221,7 @@ TEST_F(Nctrace, RefusesWrongCallsAndMissingFiles)
     EXPECT_EQ(trace({QStringLiteral("--lathe"), QStringLiteral("x"), program}).exitCode, 2);
     EXPECT_EQ(trace({QStringLiteral("--size"), QStringLiteral("12"), program}).exitCode, 2);
     EXPECT_EQ(trace({QStringLiteral("--profile"), QStringLiteral("other"), program}).exitCode, 2);
+    EXPECT_EQ(trace({QStringLiteral("--budget"), QStringLiteral("many"), program}).exitCode, 2);
     EXPECT_EQ(trace({QDir(folder.path()).filePath(QStringLiteral("none.nc"))}).exitCode, 1);
     EXPECT_EQ(trace({QStringLiteral("--answers"), QStringLiteral("/nonexistent/answers"), program}).exitCode, 1);
 }

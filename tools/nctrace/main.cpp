@@ -71,12 +71,13 @@ any key: when no @ line acts at that yield, Enter is pressed. For example
 
 The program folder (for the hand-over file) is VEXONC_HOME when it is set, else a
 new temporary folder. A run still going after 200000 yields, or once it has drawn
-5000000 operations, has its window closed; nctrace then says so and exits with 3.)";
+5000000 operations (or the number given by --budget), has its window closed;
+nctrace then says so and exits with 3.)";
 
 const int yieldBudget = 200000;
 // About a thousand times what a long program draws: a run that redraws for ever is
 // closed before its trace fills the memory.
-const std::size_t drawingBudget = 5000000;
+const std::size_t defaultDrawingBudget = 5000000;
 
 struct Options {
     QString lathe = QStringLiteral("t");
@@ -84,6 +85,7 @@ struct Options {
     double width = 15360;
     double height = 11520;
     bool panel = false;
+    std::size_t drawingBudget = defaultDrawingBudget;
     QString answers;
     QString png;
     QString program;
@@ -100,6 +102,8 @@ std::optional<Options> parseOptions(const QCoreApplication &app)
         {QStringLiteral("size"), QStringLiteral("Window size in twips (default 15360x11520); the screen is as large."),
          QStringLiteral("WxH")},
         {QStringLiteral("panel"), QStringLiteral("Starts with the program panel shown, as an earlier run can leave it.")},
+        {QStringLiteral("budget"), QStringLiteral("Drawing operations after which a run that does not end is closed."),
+         QStringLiteral("OPS")},
         {QStringLiteral("answers"), QStringLiteral("Answers to the run's boxes, one a line; keys and clicks (@ lines)."), QStringLiteral("FILE")},
         {QStringLiteral("png"), QStringLiteral("Saves the drawing as a PNG: as it stood at the last end prompt, else before the run cleared its window."), QStringLiteral("OUT")},
     });
@@ -125,6 +129,12 @@ std::optional<Options> parseOptions(const QCoreApplication &app)
         options.height = m.captured(2).toDouble();
     }
     options.panel = parser.isSet(QStringLiteral("panel"));
+    if (parser.isSet(QStringLiteral("budget"))) {
+        bool whole = false;
+        options.drawingBudget = parser.value(QStringLiteral("budget")).toULongLong(&whole);
+        if (!whole || options.drawingBudget == 0)
+            return std::nullopt;
+    }
     options.answers = parser.value(QStringLiteral("answers"));
     options.png = parser.value(QStringLiteral("png"));
     options.program = parser.positionalArguments().constFirst();
@@ -225,7 +235,7 @@ int trace(const Options &options)
     host.answerWith(picture);
     host.setEditText(text);
     host.setLoadedFile(options.program);
-    host.setYieldBudget(yieldBudget, drawingBudget);
+    host.setYieldBudget(yieldBudget, options.drawingBudget);
     schedule(host, file->inputs);
     engine.state().lathemode = options.lathe;
     if (options.panel)
@@ -244,7 +254,7 @@ int trace(const Options &options)
     }
     if (host.closedByBudget()) {
         std::fprintf(stderr, "nctrace: the run did not end; its window was closed after %d yields or %zu drawing operations\n",
-                     yieldBudget, drawingBudget);
+                     yieldBudget, options.drawingBudget);
         return 3;
     }
     return 0;
