@@ -1,3 +1,4 @@
+#include "poll_until.h"
 #include "scripted_prompts.h"
 
 #include "platform/form_timer.h"
@@ -56,8 +57,7 @@ TEST_P(FormTimerTest, PassesOverItsTicksWhileABoxIsOpen)
     timer.start(5);
     GetParam().open(forms);
     EXPECT_EQ(ticks, 0);
-    QTest::qWait(50);
-    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, generousWaitMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(

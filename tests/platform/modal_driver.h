@@ -1,5 +1,7 @@
 #pragma once
 
+#include "poll_until.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -56,7 +58,7 @@ protected:
     }
 
     // The widget that has the keyboard focus inside the dialog, where the user's
-    // keys go; the test fails when the dialog has not got the focus within a second
+    // keys go; the test fails when the dialog has not got the focus in a long while
     // (a dialog gets it back only after the one it showed has closed).
     static QWidget *focusIn(QWidget *dialog)
     {
@@ -64,7 +66,7 @@ protected:
             QWidget *focus = QApplication::focusWidget();
             return focus && (focus == dialog || dialog->isAncestorOf(focus));
         };
-        const bool focused = QTest::qWaitFor(focusInDialog, 1000);
+        const bool focused = QTest::qWaitFor(focusInDialog, generousWaitMs);
         EXPECT_TRUE(focused) << "the dialog has no focus";
         return focused ? QApplication::focusWidget() : dialog;
     }

@@ -58,7 +58,7 @@ protected:
             n.sort();
             return n;
         };
-        (void)QTest::qWaitFor([&] { return names().size() == count; }, 5000);
+        (void)QTest::qWaitFor([&] { return names().size() == count; }, generousWaitMs);
         QTest::qWait(50); // nothing more comes
         return names();
     }

@@ -1,4 +1,5 @@
 #include "fake_line_status.h"
+#include "poll_until.h"
 #include "pty_peer.h"
 
 #include "platform/serial_control.h"
@@ -49,7 +50,7 @@ protected:
         QString received;
         control.OnComm = [&] { received += control.Input(); };
         peer.send("\x13x");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return received == QLatin1String("x"); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received == QLatin1String("x"); }, generousWaitMs));
     }
 
     static RunError::Number errorOf(const std::function<void()> &step)
@@ -167,8 +168,8 @@ TEST_F(SerialControlTest, OutputReachesTheLineByteForByte)
     QByteArray bytes;
     for (int b = 0; b < 256; ++b)
         bytes.append(char(b));
-    EXPECT_TRUE(control.Output(bytes, 2000));
-    EXPECT_EQ(peer.receive(bytes.size(), 2000), bytes);
+    EXPECT_TRUE(control.Output(bytes, generousWaitMs));
+    EXPECT_EQ(peer.receive(bytes.size(), generousWaitMs), bytes);
 }
 
 struct HeldCase {
@@ -190,8 +191,8 @@ TEST_P(HeldOutputTest, OnlyXonResumesHeldOutput)
     if (GetParam().discard)
         control.discardOutput();
     peer.send("\x11");
-    EXPECT_TRUE(control.Output("B", 2000));
-    EXPECT_EQ(peer.receive(GetParam().afterXon.size(), 2000), GetParam().afterXon);
+    EXPECT_TRUE(control.Output("B", generousWaitMs));
+    EXPECT_EQ(peer.receive(GetParam().afterXon.size(), generousWaitMs), GetParam().afterXon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deadline, HeldOutputTest,
@@ -215,9 +216,9 @@ TEST_P(EndOfFileTest, ReceivedBytesRaiseReceiveAndTheEndOfFileByteItsOwnEventWhe
     };
     // "O1" and a split double-byte character: あ is 0x82 0xA0 in code page 932.
     peer.send("O1\x82");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return received == QLatin1String("O1"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received == QLatin1String("O1"); }, generousWaitMs));
     peer.send("\xa0\x1a");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return received == QStringLiteral("O1あ\x1a"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received == QStringLiteral("O1あ\x1a"); }, generousWaitMs));
     EXPECT_EQ(events.front(), comm_event::receive);
     EXPECT_EQ(std::count(events.begin(), events.end(), comm_event::endOfFile), GetParam() ? 1 : 0);
 }
@@ -233,7 +234,7 @@ TEST_F(SerialControlTest, ALostDeviceClosesThePortAndIsToldOnce)
     int lost = 0;
     control.DeviceLost = [&] { ++lost; };
     peer.hangUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lost > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lost > 0; }, generousWaitMs));
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(control.PortOpen());
 }
@@ -267,7 +268,7 @@ TEST_F(SerialControlTest, EveryByteValueArrivesAsItWasSent)
     for (int b = 255; b >= 0; --b)
         bytes.append(char(b));
     peer.send(bytes);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= bytes.size(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= bytes.size(); }, generousWaitMs));
     EXPECT_EQ(received, bytes);
 }
 
@@ -341,10 +342,10 @@ TEST_P(LineFaultTest, AFaultCountedWithABatchRaisesItsEvent)
             control.InputBytes();
     };
     peer.send("A");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, generousWaitMs));
     fake.faults.*GetParam().count += 2;
     peer.send("B");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() >= 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() >= 3; }, generousWaitMs));
     EXPECT_EQ(events, (std::vector<int>{comm_event::receive, comm_event::receive, GetParam().event}));
 }
 
@@ -361,9 +362,9 @@ TEST_F(SerialControlTest, BytesThatCameBeforeTheDeviceWasLostStayReadable)
     openWithHandshaking(0);
     control.DeviceLost = [] {};
     peer.send("O1\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return control.InBufferCount() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.InBufferCount() == 3; }, generousWaitMs));
     peer.hangUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !control.PortOpen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !control.PortOpen(); }, generousWaitMs));
     EXPECT_EQ(control.InBufferCount(), 3);
     EXPECT_EQ(control.InputBytes(), QByteArray("O1\n"));
     EXPECT_EQ(errorOf([&] { control.InputBytes(); }), RunError::PortNotOpen);

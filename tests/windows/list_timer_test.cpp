@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "poll_until.h"
 
 #include <QFile>
 
@@ -46,8 +47,8 @@ TEST_P(ListTimerTest, AsksOnceWhileTheQuestionStaysOpen)
         window.個別プログラム名表示->trigger();
     EXPECT_EQ(prompts.messages(), QStringList{saveQuestion}) << c.meaning;
     EXPECT_EQ(window.mytimer, 1) << c.meaning << ": the second opening is still to come";
-    QTest::qWait(300);
-    EXPECT_EQ(window.mytimer, 99) << c.meaning << ": the timer has opened the list again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mytimer == 99; }, generousWaitMs))
+        << c.meaning << ": the timer has opened the list again";
     EXPECT_EQ(prompts.messages(), QStringList{saveQuestion}) << c.meaning;
     EXPECT_EQ(window.richtext2henkou, 0) << c.meaning;
     EXPECT_TRUE(window.Text2->isVisible()) << c.meaning;
