@@ -41,7 +41,7 @@ public:
     // The window the window manager has given the keyboard.
     QString activeWindow() const;
     // Waits until a window whose title matches has the keyboard; its id, or empty.
-    QString waitForActive(const QString &title, int deadlineMs = 10000) const;
+    QString waitForActive(const QString &title, int deadlineMs = generousWaitMs) const;
 
     // Waits until the editor has the keyboard again.
     void waitForTheEditor() const;
@@ -50,7 +50,7 @@ public:
     QStringList newPrompts();
     // Waits until `count` new boxes have been shown since the last call of
     // newPrompts; they are taken only when the call returns true.
-    bool waitForNewPrompts(qsizetype count, int deadlineMs = 10000) const;
+    bool waitForNewPrompts(qsizetype count, int deadlineMs = generousWaitMs) const;
 
     // Saves the edit text through Ctrl+S: the question accepted with Enter, the save
     // dialog with Enter. The saved file's contents; empty when nothing was saved.

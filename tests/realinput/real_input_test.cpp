@@ -262,7 +262,7 @@ void aRegionZoomByTwoClicks(DesktopUser &user)
     backToTheEditor(user);
     // The run waits for a key at its end, then asks how to go on.
     const auto atTheEnd = [&] {
-        const QDeadlineTimer deadline(10000);
+        const QDeadlineTimer deadline(generousWaitMs);
         do
             user.key(QStringLiteral("space"));
         while (!user.waitForNewPrompts(1, 300) && !deadline.hasExpired());

@@ -30,7 +30,7 @@ public:
     // The boxes shown so far, one line each ("msgbox TEXT" or "input PROMPT").
     QStringList prompts() const;
     // Waits until `count` boxes have been shown; false when fewer came in time.
-    bool waitForPrompts(qsizetype count, int deadlineMs = 10000) const;
+    bool waitForPrompts(qsizetype count, int deadlineMs = generousWaitMs) const;
     // What the program wrote to its standard error so far.
     QString errors();
 
