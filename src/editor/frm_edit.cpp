@@ -78,6 +78,7 @@ void Frm編集::createControls()
     Label2 = placed<Label>(area, QStringLiteral("結合ﾓｰﾄﾞ：ｽﾍﾟｰｽ or ここをｸﾘｯｸ"), 5040, 120, 5295, 315);
     Text2 = placed<QLineEdit>(area, 10320, 0, 1095, 360);
     Label1 = placed<Label>(area, 11415, 0, 3615, 435);
+    Label1->setOneLine(true); // the edit view covers its lower part
     RichTextBox2 = placed<RichTextBox>(area, 10320, 360, 4815, 10215);
     editBackColour_ = editViewBackColour;
     paintBackColor(*RichTextBox2, editBackColour_);
