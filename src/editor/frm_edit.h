@@ -166,7 +166,7 @@ private:
     void createMenu();
     void bindEngineFields();
     // Steps of the activation.
-    QString extensionOfSelectedPath();
+    void machineOfSelectedPath();
     bool takeHandedOverFile();
     void readHandedOverFile();
     void readFileAfresh();

@@ -116,6 +116,37 @@ TEST_F(FileScreenTest, FolderRowsTheDotsAndNoSelectionAreInert)
     }
 }
 
+// A folder row names no file: leaving the file screen on it and coming back to
+// the editor through the menu keeps the machine code, which the save proposes.
+TEST_F(FileScreenTest, AFolderRowLeavesTheMachineCodeAsItWas)
+{
+    frmMenu &menu = start();
+    QDir(home.path()).mkdir(QStringLiteral("jobs.53m"));
+    program(QStringLiteral("O0800.rv4"), day(2020), encodeCp932(QStringLiteral("O0800 (テスト)\r\nM30\r\n")));
+    frmファイル操作 &screen = openScreen();
+    select(screen, QStringLiteral("O0800.rv4"));
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    settle();
+    Frm編集 &window = editor();
+    ASSERT_EQ(window.Label3->Caption(), QStringLiteral("rv4"));
+    for (const QString &name : {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("jobs.53m")}) {
+        window.読出_Click();
+        settle();
+        select(screen, name);
+        ASSERT_TRUE(screen.Label4->Caption().endsWith(u'/' + name)) << name.toStdString();
+        QTest::mouseClick(screen.Command4, Qt::LeftButton);
+        settle();
+        QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+        settle();
+        EXPECT_EQ(window.Label3->Caption(), QStringLiteral("rv4")) << name.toStdString();
+        EXPECT_TRUE(menu.Option1[0]->Value()) << name.toStdString();
+        dialogs.cancel();
+        window.保存_Click();
+        ASSERT_FALSE(dialogs.shown().empty()) << name.toStdString();
+        EXPECT_EQ(dialogs.shown().back().request.fileName, QStringLiteral("O0800 (テスト).rv4")) << name.toStdString();
+    }
+}
+
 TEST_F(FileScreenTest, TheOpenDialogStartsOnTheSelectedFileAndHandsTheChoiceOver)
 {
     start();
