@@ -177,6 +177,7 @@ private:
     void runOperation(const BufferCommand &command);
     void readFile();
     void emptyWindowBuffer();
+    void forgetFile();
     void selectProgram(std::int16_t program, bool marktoggle);
     void keepFreeText();
     void showPage(int page);
