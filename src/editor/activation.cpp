@@ -23,7 +23,7 @@ void Frm編集::Form_Activate()
     activating_ = true;
     shownThisActivation_.clear();
     resumeNext([&] { maximize(); });
-    resumeNext([&] { Label3->setCaption(extensionOfSelectedPath()); });
+    resumeNext([&] { machineOfSelectedPath(); });
     auto &screen = forms().get<frmファイル操作>();
     bool keptText = false;
     if (!screen.Tag.get().isEmpty())
@@ -35,11 +35,15 @@ void Frm編集::Form_Activate()
     activating_ = false;
 }
 
-// The extension of the file screen's selected path, selecting the machine whose
-// code it is.
-QString Frm編集::extensionOfSelectedPath()
+// The extension of the file screen's selected path becomes the machine code,
+// selecting the machine whose code it is. A folder row (".", ".." or any folder)
+// names no file: the machine code stays as it is.
+void Frm編集::machineOfSelectedPath()
 {
-    return forms().get<frmMenu>().selectMachineOf(forms().get<frmファイル操作>().Label4->Caption()).value_or(QString());
+    const QString selfile = forms().get<frmファイル操作>().Label4->Caption();
+    if (namesFolder(selfile))
+        return;
+    Label3->setCaption(forms().get<frmMenu>().selectMachineOf(selfile).value_or(QString()));
 }
 
 // Takes the file the file screen hands over, or reads the current file again when

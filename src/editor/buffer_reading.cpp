@@ -193,12 +193,13 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
 namespace {
 
 // The buffer left as after reading an empty file, with the message why.
-BufferReading unread(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &message)
+BufferReading unread(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &message,
+                     BufferReading::Outcome outcome)
 {
     beginReading(buffer, buttons);
     buffer.headtext.clear();
     BufferReading result;
-    result.outcome = BufferReading::Outcome::Unreadable;
+    result.outcome = outcome;
     result.messages.append(message);
     result.pend = 1;
     result.p = 1;
@@ -241,7 +242,25 @@ QStringList linesLookedAt(const std::vector<QStringView> &lines)
     return texts;
 }
 
+// The first bytes of a file decoded: those that decide its reading.
+QString textLookedAt(const QByteArray &bytes)
+{
+    return decodeCp932(bytes.first(std::min(bytes.size(), bytesLookedAt)));
+}
+
 } // namespace
+
+std::optional<QString> programFileRefusal(const QString &path)
+{
+    QByteArray bytes;
+    try {
+        bytes = readBytes(path);
+    } catch (const RunError &) {
+        return std::nullopt;
+    }
+    const QString text = textLookedAt(bytes);
+    return refusal(path, lineViews(text, !bytes.contains('\r')));
+}
 
 BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &path)
 {
@@ -250,14 +269,14 @@ BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, co
         bytes = readBytes(path);
     } catch (const RunError &) {
         // A message instead of empty views under the file's name.
-        return unread(buffer, buttons, bufferText::cannotRead(path));
+        return unread(buffer, buttons, bufferText::cannotRead(path), BufferReading::Outcome::Unreadable);
     }
     // Whether an LF ends a line depends on the whole file; the rest is decided
     // within its first bytes.
     const bool lfEndsLines = !bytes.contains('\r');
-    const QString text = decodeCp932(bytes.first(std::min(bytes.size(), bytesLookedAt)));
+    const QString text = textLookedAt(bytes);
     const std::vector<QStringView> lines = lineViews(text, lfEndsLines);
     if (const auto why = refusal(path, lines))
-        return unread(buffer, buttons, *why);
+        return unread(buffer, buttons, *why, BufferReading::Outcome::Refused);
     return readProgramLines(buffer, buttons, linesLookedAt(lines));
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 // Reading a file into the program buffer, also a file without a program line.
 //
@@ -46,7 +47,8 @@ struct BufferReading {
     enum class Outcome {
         Complete,      // a line ended the header: the programs are in the buffer
         NoProgramLine, // the file ended within its header (or was empty)
-        Unreadable,    // the file could not be read, or is too long to show: the buffer holds no line of it
+        Unreadable,    // the file could not be read: the buffer holds no line of it
+        Refused,       // the file is too long to show (programFileRefusal): the buffer holds no line of it
     };
 
     Outcome outcome = Outcome::Complete;
@@ -69,12 +71,16 @@ struct BufferReading {
 // program lines together, at most 199 programs.
 BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, const QStringList &lines);
 
+// Why the buffer does not take the file at `path`, if it does not: its lines to be
+// read are more than the views could show at once (each step would take seconds).
+// bufferText::lineTooLong when one of them is longer than
+// ProgramBuffer::maxLineLength, bufferText::textTooLong when together they are
+// longer than ProgramBuffer::maxTextLength. Nothing for a file that cannot be read.
+std::optional<QString> programFileRefusal(const QString &path);
+
 // Reads the file at `path` into the buffer. A file that cannot be read gives the
-// outcome Unreadable with the message bufferText::cannotRead(path), and so does a
-// file whose lines to be read the views could not show at once (each step would
-// take seconds): with the message bufferText::lineTooLong when one of them is longer
-// than ProgramBuffer::maxLineLength, bufferText::textTooLong when together they are
-// longer than ProgramBuffer::maxTextLength. The buffer is then left as after
-// reading an empty file (`headtext` empty, the page buttons untouched but for
-// button 0's caption " 1"), without the no-program message.
+// outcome Unreadable with the message bufferText::cannotRead(path); a file that
+// programFileRefusal refuses gives the outcome Refused with its message. The buffer
+// is then left as after reading an empty file (`headtext` empty, the page buttons
+// untouched but for button 0's caption " 1"), without the no-program message.
 BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &path);

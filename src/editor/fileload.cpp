@@ -102,6 +102,8 @@ void Frm編集::readFile()
         readingMessage(message);
     pend = reading.pend;
     p = reading.p;
+    if (reading.outcome == BufferReading::Outcome::Refused)
+        forgetFile();
     if (reading.programFound())
         buildPageTexts(buffer_, buttons, pend);
 }

@@ -73,11 +73,13 @@ void Frm編集::createControls()
     for (int i = 0; i < 27; ++i) {
         Command1[i] = placed<CommandButton>(area, 4920, 480 + 375 * i, 375, 375);
         Command1[i]->Click = [this, i] { Command1_Click(i); };
+        Command1[i]->hide(); // no page without a file
     }
     Label3 = placed<Label>(area, QStringLiteral("rv4"), 240, 120, 855, 255);
     Label2 = placed<Label>(area, QStringLiteral("結合ﾓｰﾄﾞ：ｽﾍﾟｰｽ or ここをｸﾘｯｸ"), 5040, 120, 5295, 315);
     Text2 = placed<QLineEdit>(area, 10320, 0, 1095, 360);
     Label1 = placed<Label>(area, 11415, 0, 3615, 435);
+    Label1->setOneLine(true); // the edit view covers its lower part
     RichTextBox2 = placed<RichTextBox>(area, 10320, 360, 4815, 10215);
     editBackColour_ = editViewBackColour;
     paintBackColor(*RichTextBox2, editBackColour_);
@@ -105,6 +107,18 @@ void Frm編集::bindEngineFields()
         Command1[i]->Tag.bind(st.zoomrect[i]);
     Command1[4]->Tag.bind(st.qx);
     Command1[5]->Tag.bind(st.qmode);
+}
+
+// Back to a window without a file: nothing names the refused file, the buffer and
+// the views are empty and no page button shows.
+void Frm編集::forgetFile()
+{
+    emptyWindowBuffer();
+    for (CommandButton *button : Command1)
+        button->hide();
+    fname.clear();
+    yomidasi_fname.clear();
+    setCaption(windowCaption);
 }
 
 void Frm編集::Form_Load()

@@ -166,7 +166,7 @@ private:
     void createMenu();
     void bindEngineFields();
     // Steps of the activation.
-    QString extensionOfSelectedPath();
+    void machineOfSelectedPath();
     bool takeHandedOverFile();
     void readHandedOverFile();
     void readFileAfresh();
@@ -177,6 +177,7 @@ private:
     void runOperation(const BufferCommand &command);
     void readFile();
     void emptyWindowBuffer();
+    void forgetFile();
     void selectProgram(std::int16_t program, bool marktoggle);
     void keepFreeText();
     void showPage(int page);

@@ -47,7 +47,8 @@ struct ProgramBuffer {
     // The window's `p` at the end of the previous fileload call.
     std::int16_t lastp = 0;
     // The text of the free-writing entry; its lines end with LF.
-    QString freetext = QStringLiteral("O0999\n(自由書き込み領域)\nM30\n");
+    static inline const QString defaultFreeText = QStringLiteral("O0999\n(自由書き込み領域)\nM30\n");
+    QString freetext = defaultFreeText;
     // The read view's text length when page 0 was last shown; -1 = not recorded
     // since the last reading.
     double rtb1len = -1;

@@ -51,8 +51,13 @@ void draw(Canvas &canvas, ProgramBuffer &buffer, const Drawing &drawing);
 // lines. The last program has no next program: its closing comment stays.
 QString programText(const ProgramBuffer &buffer, int p, std::int16_t pend);
 
-// The lines of the join save: the marked entries in list order, each program as
-// the buffer holds it, the free-writing entry's text split at its line breaks.
+// The lines of the join save: the marked entries in list order, the free-writing
+// entry's text split at its line breaks. Each program comes with its own title
+// comment and without the next program's: where the program before it is not
+// written, its title (the last line of that program, as programText leaves it out)
+// is written first; where the program after it is not written, the lines that
+// programText leaves out are left out. Programs written one after another come
+// exactly as the buffer holds them.
 QStringList joinSaveLines(const ProgramBuffer &buffer, std::int16_t pend);
 
 } // namespace programList

@@ -36,6 +36,9 @@ void Frm編集::selectProgram(std::int16_t program, bool marktoggle)
         freeEntryShown_ = false;
     }
     forms().get<frm検索>().Tag = QString();
+    // An entry emptied by the user starts again from its default text.
+    if (buffer_.freetext.isEmpty())
+        buffer_.freetext = ProgramBuffer::defaultFreeText;
     if (program == pend) {
         Label1->setCaption(Str(program) + u':' + programList::freeEntryCaption);
         fillEditView(buffer_.freetext, colours::yellow);

@@ -157,6 +157,9 @@ private:
     QString currentPlace() const;
     void enterFolder(const QString &name);
     void handOver();
+    // A file whose lines the editor's views cannot show is named in a message and
+    // not handed over, so that the editor keeps what it holds.
+    bool tooLongToEdit(const QString &path);
     // The delete key: false when the start folder holds no file of the row's name.
     bool deleteIntoTrash();
     void renameSelected();

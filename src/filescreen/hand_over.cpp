@@ -2,6 +2,7 @@
 #include "listing_rules.h"
 #include "simple_edit_text.h"
 
+#include "editor/buffer_reading.h"
 #include "editor/frm_edit.h"
 #include "editor/frm_memo.h"
 #include "shell/frm_menu.h"
@@ -38,9 +39,19 @@ void frmファイル操作::Command1_Click()
 
 void frmファイル操作::handOver()
 {
+    if (tooLongToEdit(Label4->Caption()))
+        return;
     forms().get<frmMenu>().selectMachineOf(Label4->Caption());
     Tag = Label4->Caption();
     forms().show<Frm編集>();
+}
+
+bool frmファイル操作::tooLongToEdit(const QString &path)
+{
+    const auto why = programFileRefusal(path);
+    if (why)
+        forms().prompts().msgBox(*why);
+    return why.has_value();
 }
 
 // Delete and rename take the key; the others go on to the arrows, Enter and Shift+F2.
@@ -93,6 +104,8 @@ void frmファイル操作::openDialog(int &keyCode)
     if (refusedForEditing(attributes))
         forms().prompts().msgBox(refusedForEditingMessage(*chosen));
     if (attributes != FileAttribute::Normal && attributes != FileAttribute::Archive)
+        return;
+    if (tooLongToEdit(*chosen))
         return;
     Label4->setCaption(*chosen);
     Tag = *chosen;

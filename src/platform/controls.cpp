@@ -77,12 +77,24 @@ void Label::setForeColor(Colour colour)
     update();
 }
 
+void Label::setOneLine(bool oneLine)
+{
+    oneLine_ = oneLine;
+    update();
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
     // A label placed partly left of its window shows its caption from the edge on.
-    painter.drawText(contentsRect().adjusted(std::max(0, -x()), 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, Caption());
+    const QRect area = contentsRect().adjusted(std::max(0, -x()), 0, 0, 0);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+    if (oneLine_)
+        painter.drawText(area, flags | Qt::TextSingleLine,
+                         fontMetrics().elidedText(Caption(), Qt::ElideRight, area.width(), Qt::TextShowMnemonic));
+    else
+        painter.drawText(area, flags | Qt::TextWordWrap, Caption());
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -75,6 +75,9 @@ public:
     void setBackColor(Colour colour);
     Colour ForeColor() const { return foreColor_; }
     void setForeColor(Colour colour);
+    // A label whose lower part other controls cover shows its caption on one line,
+    // cut at the right end with an ellipsis, instead of wrapping it.
+    void setOneLine(bool oneLine);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -84,6 +87,7 @@ private:
     Mailbox caption_;
     Colour backColor_ = colours::buttonFace;
     Colour foreColor_ = colours::black;
+    bool oneLine_ = false;
 };
 
 // An option button of a group: at most one of the group is selected. Selecting it,

@@ -40,6 +40,12 @@ std::optional<int> fileAttributes(const QString &path)
     return attributes;
 }
 
+bool namesFolder(const QString &path)
+{
+    const auto attributes = fileAttributes(path);
+    return attributes && (*attributes & FileAttribute::Folder);
+}
+
 bool opensForEditing(std::optional<int> attributes)
 {
     return !attributes || *attributes == FileAttribute::Normal || *attributes == FileAttribute::Archive;

@@ -26,6 +26,9 @@ constexpr int Archive = 32;
 //   never open one. Archive is never set.
 std::optional<int> fileAttributes(const QString &path);
 
+// Whether the path names a folder (".", ".." and a link to a folder included).
+bool namesFolder(const QString &path);
+
 // Whether a file of these attributes is opened for editing: a plain file, or a path
 // that names nothing (its reading then says so).
 bool opensForEditing(std::optional<int> attributes);

@@ -183,13 +183,15 @@ TEST_P(LongLines, AreReadWholeUpToTheLimitAndRefuseTheFileBeyondIt)
     if (GetParam().line == 0 && !GetParam().tooLongTogether) {
         EXPECT_EQ(result.outcome, BufferReading::Outcome::Complete);
         EXPECT_EQ(r.buffer.filelines[2].size(), ProgramBuffer::maxLineLength);
+        EXPECT_EQ(programFileRefusal(path), std::nullopt);
         return;
     }
     const QString message = GetParam().tooLongTogether
                                 ? bufferText::textTooLong(path)
                                 : bufferText::lineTooLong(path, GetParam().line, GetParam().holdsLf);
-    EXPECT_EQ(result.outcome, BufferReading::Outcome::Unreadable);
+    EXPECT_EQ(result.outcome, BufferReading::Outcome::Refused);
     EXPECT_EQ(result.messages, QStringList{message});
+    EXPECT_EQ(programFileRefusal(path), message);
     EXPECT_TRUE(r.buffer.headtext.isEmpty());
     EXPECT_TRUE(result.readView.isEmpty());
     EXPECT_EQ(result.pend, 1);

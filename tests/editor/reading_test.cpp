@@ -182,6 +182,7 @@ TEST(Reading, AFileThatCannotBeReadIsReportedWithItsPath)
     EXPECT_EQ(result.outcome, BufferReading::Outcome::Unreadable);
     EXPECT_EQ(result.messages, QStringList{QStringLiteral("ファイルを読み込めません\r") + path});
     EXPECT_EQ(result.messages, QStringList{bufferText::cannotRead(path)});
+    EXPECT_EQ(programFileRefusal(path), std::nullopt); // the reading tells
     // As after reading an empty file, without its message.
     EXPECT_TRUE(result.readView.isEmpty());
     EXPECT_TRUE(r.buffer.headtext.isEmpty());

@@ -116,6 +116,133 @@ TEST_F(FileScreenTest, FolderRowsTheDotsAndNoSelectionAreInert)
     }
 }
 
+// A folder row names no file: leaving the file screen on it and coming back to
+// the editor through the menu keeps the machine code, which the save proposes.
+TEST_F(FileScreenTest, AFolderRowLeavesTheMachineCodeAsItWas)
+{
+    frmMenu &menu = start();
+    QDir(home.path()).mkdir(QStringLiteral("jobs.53m"));
+    program(QStringLiteral("O0800.rv4"), day(2020), encodeCp932(QStringLiteral("O0800 (テスト)\r\nM30\r\n")));
+    frmファイル操作 &screen = openScreen();
+    select(screen, QStringLiteral("O0800.rv4"));
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    settle();
+    Frm編集 &window = editor();
+    ASSERT_EQ(window.Label3->Caption(), QStringLiteral("rv4"));
+    for (const QString &name : {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("jobs.53m")}) {
+        window.読出_Click();
+        settle();
+        select(screen, name);
+        ASSERT_TRUE(screen.Label4->Caption().endsWith(u'/' + name)) << name.toStdString();
+        QTest::mouseClick(screen.Command4, Qt::LeftButton);
+        settle();
+        QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+        settle();
+        EXPECT_EQ(window.Label3->Caption(), QStringLiteral("rv4")) << name.toStdString();
+        EXPECT_TRUE(menu.Option1[0]->Value()) << name.toStdString();
+        dialogs.cancel();
+        window.保存_Click();
+        ASSERT_FALSE(dialogs.shown().empty()) << name.toStdString();
+        EXPECT_EQ(dialogs.shown().back().request.fileName, QStringLiteral("O0800 (テスト).rv4")) << name.toStdString();
+    }
+}
+
+// A file that the editor does not open is named in a message, and the editor stays
+// as it was: without a file (no name, no page button) or with the file it had.
+TEST_F(FileScreenTest, ARefusedFileLeavesTheEditorAsItWas)
+{
+    enum class Way { Ok, DoubleClick, OpenDialog };
+    const QByteArray longLine = "O0001\r\n" + QByteArray(10001, 'X') + "\r\n";
+    QByteArray manyCharacters = "O0001\r\n";
+    for (int i = 0; i < 401; ++i)
+        manyCharacters += QByteArray(10000, 'G') + "\r\n";
+    const QString loaded = program(QStringLiteral("O0001.rv4"), day(2020), "O0001\r\nG0X1\r\nM30\r\n");
+    const QString readOnly = program(QStringLiteral("ro.rv4"), day(2020));
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    const struct {
+        QString name;
+        QByteArray bytes; // empty: a file made above
+        Way way;
+        const char *told;
+    } cases[] = {
+        {QStringLiteral("long.rv4"), longLine, Way::Ok, "長すぎる行があるファイルは編集できません\r"},
+        {QStringLiteral("long.rv4"), longLine, Way::DoubleClick, "長すぎる行があるファイルは編集できません\r"},
+        {QStringLiteral("long.rv4"), longLine, Way::OpenDialog, "長すぎる行があるファイルは編集できません\r"},
+        {QStringLiteral("big.rv4"), manyCharacters, Way::Ok, "大きすぎるファイルは編集できません\r"},
+        {QStringLiteral("ro.rv4"), {}, Way::Ok, "読み取り専用・隠し・特殊なファイルは編集用に開きません\r"},
+        {QStringLiteral(".hidden.rv4"), "O0001\r\n", Way::OpenDialog, "読み取り専用・隠し・特殊なファイルは編集用に開きません\r"},
+    };
+    for (const auto &c : cases)
+        for (const bool withFile : {false, true}) {
+            TearDown();
+            SetUp();
+            const QString path = c.bytes.isEmpty() ? home.filePath(c.name) : program(c.name, day(2019), c.bytes);
+            const std::string meaning = c.name.toStdString() + " way " + std::to_string(int(c.way)) + (withFile ? " over a file" : "");
+            frmファイル操作 &screen = openScreen();
+            if (withFile) {
+                select(screen, QStringLiteral("O0001.rv4"));
+                QTest::mouseClick(screen.Command1, Qt::LeftButton);
+                settle();
+                editor().Timer1_Timer();
+                editor().読出_Click();
+                settle();
+            }
+            prompts.clear();
+            select(screen, c.way == Way::OpenDialog ? QStringLiteral("O0001.rv4") : c.name);
+            if (c.way == Way::Ok) {
+                QTest::mouseClick(screen.Command1, Qt::LeftButton);
+            } else if (c.way == Way::DoubleClick) {
+                QListWidgetItem *item = screen.List1->item(screen.List1->ListIndex());
+                QTest::mouseDClick(screen.List1->viewport(), Qt::LeftButton, {}, screen.List1->visualItemRect(item).center());
+            } else {
+                dialogs.answer(path);
+                QTest::mouseClick(screen.Command7, Qt::LeftButton);
+            }
+            settle();
+            Frm編集 &window = editor();
+            EXPECT_EQ(prompts.messages().size(), 1) << meaning;
+            EXPECT_TRUE(prompts.messages().value(0).startsWith(QString::fromUtf8(c.told) + path)) << meaning;
+            EXPECT_EQ(window.fname, withFile ? loaded : QString()) << meaning;
+            EXPECT_EQ(window.yomidasi_fname, window.fname) << meaning;
+            EXPECT_EQ(window.Caption(), withFile ? loaded + QStringLiteral("  Kestrova/2018") : QStringLiteral("Quorret  Kestrova/2018")) << meaning;
+            EXPECT_EQ(window.RichTextBox2->Text(), withFile ? QStringLiteral("O0001\r\nG0X1\r\nM30\r\n") : QString()) << meaning;
+            for (int i = 0; i < 27; ++i)
+                EXPECT_EQ(window.Command1[i]->isVisible(), withFile && i == 0) << meaning << " button " << i;
+        }
+}
+
+// A file that has grown too long since it was read is refused at its next reading:
+// the editor is left without a file instead of naming it over empty views.
+TEST_F(FileScreenTest, TheCurrentFileRefusedAtItsNextReadingLeavesTheEditorWithoutAFile)
+{
+    frmMenu &menu = start();
+    const QString path = program(QStringLiteral("O0001.rv4"), day(2020), "O0001\r\nG0X1\r\nM30\r\n");
+    frmファイル操作 &screen = openScreen();
+    select(screen, QStringLiteral("O0001.rv4"));
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    settle();
+    Frm編集 &window = editor();
+    window.Timer1_Timer();
+    ASSERT_EQ(window.fname, path);
+    writeFile(QStringLiteral("O0001.rv4"), "O0001\r\n" + QByteArray(10001, 'X') + "\r\n");
+    window.読出_Click();
+    settle();
+    QTest::mouseClick(screen.Command4, Qt::LeftButton);
+    settle();
+    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+    settle();
+    window.Timer1_Timer();
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().value(0).startsWith(QStringLiteral("長すぎる行があるファイルは編集できません\r") + path));
+    EXPECT_EQ(window.fname, QString());
+    EXPECT_EQ(window.yomidasi_fname, QString());
+    EXPECT_EQ(window.Caption(), QStringLiteral("Quorret  Kestrova/2018"));
+    EXPECT_EQ(window.RichTextBox1->Text(), QString());
+    EXPECT_EQ(window.Label1->Caption(), QString());
+    for (CommandButton *button : window.Command1)
+        EXPECT_FALSE(button->isVisible());
+}
+
 TEST_F(FileScreenTest, TheOpenDialogStartsOnTheSelectedFileAndHandsTheChoiceOver)
 {
     start();

@@ -150,17 +150,21 @@ TEST_F(ProgramListTest, TheFreeEntryKeepsWhatWasTypedAlsoThroughAMarkToggle)
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("編集ウインドウのテキストの保存をしますか?")});
 }
 
-TEST_F(ProgramListTest, AnEmptiedFreeEntryStaysEmpty)
+TEST_F(ProgramListTest, AnEmptiedFreeEntryShowsItsDefaultTextAgain)
 {
     Frm編集 &window = open(programs(2));
     window.flglock = 0;
     window.fileload(3);
-    window.RichTextBox2->setText(QString());
+    window.RichTextBox2->setSelStart(0);
+    window.RichTextBox2->setSelLength(int(window.RichTextBox2->Text().size()));
+    key(window.RichTextBox2, Qt::Key_Delete);
+    ASSERT_EQ(window.RichTextBox2->Text(), QString());
     prompts.answerMsg(msg::No);
     window.fileload(1);
     ASSERT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0001\r\nG0X0\r\n"));
     window.fileload(3);
-    EXPECT_EQ(window.RichTextBox2->Text(), QString());
+    EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0999\r\n(自由書き込み領域)\r\nM30\r\n"));
+    EXPECT_EQ(window.RichTextBox2->SelColor(), colours::yellow);
     EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 3:自由書き込み領域"));
 }
 

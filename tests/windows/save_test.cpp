@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -159,6 +160,42 @@ INSTANTIATE_TEST_SUITE_P(
     Marks, JoinTest,
     testing::Values(JoinCase{"ProgramsOneAndThree", {2, 4}, "O0001\r\nG0X0\r\nO0003\r\nG0X0\r\n"},
                     JoinCase{"TheFreeEntry", {1, 2, 3}, "O0999\r\n(自由書き込み領域)\r\nM30\r\n"}),
+    [](const auto &info) { return std::string(info.param.meaning); });
+
+// Each title comment stands at the end of the program before it.
+const QByteArray titledHeader = "%\r\n(TITLE ONE)\r\n";
+const QByteArray titledPrograms = "O0001\r\nG0X1\r\nM30\r\n(TITLE TWO)\r\n"
+                                  "O0002\r\nG0X2\r\nM30\r\n\r\n(TITLE THREE)\r\n"
+                                  "O0003\r\nG0X3\r\nM30\r\n(CLOSING)\r\n";
+
+struct TitledJoinCase {
+    const char *meaning;
+    std::vector<int> unmarked; // entry 4 is the free-writing entry
+    QString written;
+};
+
+void PrintTo(const TitledJoinCase &c, std::ostream *os) { *os << c.meaning; }
+
+class TitledJoinTest : public SaveTest, public testing::WithParamInterface<TitledJoinCase> {};
+
+TEST_P(TitledJoinTest, WritesEachProgramWithItsOwnTitle)
+{
+    Frm編集 &window = open(titledHeader + titledPrograms);
+    markAllBut(window, GetParam().unmarked);
+    dialogs.answer(target());
+    key(window.Text2, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fileBytes(target()), encodeCp932(GetParam().written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, TitledJoinTest,
+    testing::Values(TitledJoinCase{"ProgramOneAndTheFreeEntry",
+                                   {2, 3},
+                                   "O0001\r\nG0X1\r\nM30\r\nO0999\r\n(自由書き込み領域)\r\nM30\r\n"},
+                    TitledJoinCase{"ProgramsOneAndThree",
+                                   {2, 4},
+                                   "O0001\r\nG0X1\r\nM30\r\n(TITLE THREE)\r\nO0003\r\nG0X3\r\nM30\r\n(CLOSING)\r\n"},
+                    TitledJoinCase{"EveryProgramAsTheFileHoldsThem", {4}, QString::fromLatin1(titledPrograms)}),
     [](const auto &info) { return std::string(info.param.meaning); });
 
 TEST_F(SaveTest, DecliningTheJoinWritesNothingAndEndsJoinMode)

@@ -1,10 +1,13 @@
 #include "editor_fixture.h"
 
 #include "platform/twips.h"
+#include "runtime/text_file.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +73,31 @@ TEST_F(ViewsTest, EachLayoutFromEachLayoutPlacesShowsAndEnables)
                     << name;
             }
         }
+}
+
+// The program's name above the edit view stays within the part of Label1 that the
+// edit view leaves uncovered, in every layout, cut at the label's right end.
+TEST_F(ViewsTest, ALongProgramNameShowsOnOneLineAboveTheEditView)
+{
+    Frm編集 &window = open(encodeCp932(QStringLiteral("O0001 (フランジ 1 外径荒 仕上げ)\r\nM30\r\n")));
+    ASSERT_EQ(window.Label1->Caption(), QStringLiteral(" 1:O0001 (フランジ 1 外径荒 仕上げ)"));
+    for (int layout = 0; layout < 3; ++layout) {
+        run(window, layout);
+        const QImage shown = window.Label1->grab().toImage();
+        const int uncovered = window.RichTextBox2->y() - window.Label1->y();
+        ASSERT_LT(uncovered, shown.height()) << layoutNames[layout];
+        int lowest = -1;
+        int rightmost = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    lowest = y;
+                    rightmost = std::max(rightmost, x);
+                }
+        EXPECT_GE(lowest, 0) << layoutNames[layout];
+        EXPECT_LT(lowest, uncovered) << layoutNames[layout];
+        EXPECT_GT(rightmost, shown.width() * 3 / 4) << layoutNames[layout];
+    }
 }
 
 TEST_F(ViewsTest, TheVariablePanelListsVariablesAndProgramNumbers)
