@@ -24,11 +24,12 @@ TEST(FileSizeLimit, ASavePastTheLimitIsRefusedWithItsReasonAndTheProgramGoesOn)
     const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
     user.key(QStringLiteral("ctrl+s"));
     ASSERT_TRUE(user.answerTheSave(QStringLiteral("^エディターテキスト保存$")));
-    ASSERT_TRUE(user.waitForNewPrompts(1)) << user.program.errors().toStdString();
+    // The save's question, then what became of the save.
+    ASSERT_TRUE(user.waitForNewPrompts(2)) << user.program.errors().toStdString();
     const QStringList shown = user.newPrompts();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("msgbox ファイルを保存できませんでした")));
-    EXPECT_TRUE(shown.front().endsWith(QStringLiteral("ファイルが大きすぎます"))) << shown.front().toStdString();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown.back().startsWith(QStringLiteral("msgbox ファイルを保存できませんでした")));
+    EXPECT_TRUE(shown.back().endsWith(QStringLiteral("ファイルが大きすぎます"))) << shown.back().toStdString();
     EXPECT_TRUE(user.program.running());
     EXPECT_FALSE(QFile::exists(saved));
     EXPECT_EQ(user.program.read(user.file), aLongProgram());
