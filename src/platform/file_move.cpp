@@ -115,6 +115,7 @@ std::optional<QString> checkCopy(QFile &source, const QString &part, const Attri
     while (!source.atEnd())
         if (source.read(blockSize) != copy.read(blockSize))
             return QStringLiteral("コピーの内容が元のファイルと違います");
+    // A file system that keeps no permissions (FAT, exFAT) fails no move: the bytes are checked.
     attributes(source, copy);
     return std::nullopt;
 }
