@@ -1,6 +1,7 @@
 #include "shell/frm_menu.h"
 #include "shell/windows.h"
 
+#include "platform/file_size_signal.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt_prompts.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexonc"));
     uiFonts::useApplicationWide();

@@ -101,9 +101,9 @@ std::optional<QString> writeCopy(QFile &source, const QString &part, const Block
     return std::nullopt;
 }
 
-// Whether the copy holds the bytes of the source; it takes the source's
-// modification time and permissions.
-std::optional<QString> checkCopy(QFile &source, const QString &part)
+// Whether the copy holds the bytes of the source; it then takes the source's
+// modification time and permissions where its file system keeps them.
+std::optional<QString> checkCopy(QFile &source, const QString &part, const AttributeCopy &attributes)
 {
     QFile copy(part);
     errno = 0;
@@ -115,10 +115,8 @@ std::optional<QString> checkCopy(QFile &source, const QString &part)
     while (!source.atEnd())
         if (source.read(blockSize) != copy.read(blockSize))
             return QStringLiteral("コピーの内容が元のファイルと違います");
-    errno = 0;
-    if (!copy.setFileTime(source.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime)
-        || !copy.setPermissions(source.permissions() & ~userPermissions))
-        return fileErrorReason(copy.error(), errno);
+    // A file system that keeps no permissions (FAT, exFAT) fails no move: the bytes are checked.
+    attributes(source, copy);
     return std::nullopt;
 }
 
@@ -144,7 +142,14 @@ bool writeBlock(QSaveFile &copy, QByteArrayView block)
     return copy.write(block.data(), block.size()) == block.size();
 }
 
-MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write)
+bool copyAttributes(QFile &source, QFile &copy)
+{
+    const bool timed =
+        copy.setFileTime(source.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
+    return copy.setPermissions(source.permissions() & ~userPermissions) && timed;
+}
+
+MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write, const AttributeCopy &attributes)
 {
     QFile source(from);
     errno = 0;
@@ -153,7 +158,7 @@ MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite 
     const QString part = freePartName(to);
     std::optional<QString> reason = writeCopy(source, part, write);
     if (!reason)
-        reason = checkCopy(source, part);
+        reason = checkCopy(source, part, attributes);
     if (reason) {
         QFile::remove(part);
         return failed(*reason);

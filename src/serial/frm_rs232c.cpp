@@ -154,6 +154,7 @@ void frmrs232c::Form_QueryUnload(int &cancel, int unloadMode)
 void frmrs232c::Form_Unload(int &cancel)
 {
     Q_UNUSED(cancel);
+    receiveCutOff();
     receiveFile_.close();
     forms().show<frmMenu>();
 }

@@ -3,6 +3,7 @@
 #include "data_kind.h"
 #include "iso_send.h"
 #include "monitor_view.h"
+#include "receive_backup.h"
 #include "receive_machine.h"
 
 #include "platform/controls.h"
@@ -46,7 +47,8 @@ public:
     // The file being sent or received.
     QString fil;
     // Writes received bytes to the receive file and flushes them; false when not
-    // all of them reached it. Replaceable, so that a full disk can be tried.
+    // all of them reached it, errno then the system's error (0 when it gave none).
+    // Replaceable, so that a full disk can be tried.
     std::function<bool(QFile &file, const QByteArray &bytes)> writeReceived = writeWhole;
 
     void Form_Load() override;
@@ -88,6 +90,11 @@ private:
     void failReceive();
     // Puts the backup this receive made back in place of the receive file.
     bool putBackupBack();
+    // Keeps the backup this receive made under a name of its own and says where
+    // the old content is; empty when this receive made none.
+    QString keptBackup();
+    // The window closes, maybe during a receive.
+    void receiveCutOff();
     void endReceive();
     void stopReceive(const QString &message);
     // The box is shown with incoming bytes left waiting until it closes.
@@ -109,8 +116,10 @@ private:
     MonitorText monitorText_;
     ReceiveMachine receiver_{monitorText_};
     QFile receiveFile_;
-    // The backup this receive made of the file it replaces; empty when none.
-    QString ownBackup_;
+    // The backup this receive made of the file it replaces.
+    ReceiveBackup backup_;
+    // The system's error of the last failed write to the receive file (errno), or 0.
+    int writeError_ = 0;
     // A box of the receive is open: arriving bytes wait.
     bool inReceiveBox_ = false;
 };

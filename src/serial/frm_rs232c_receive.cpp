@@ -2,32 +2,33 @@
 // the machine control sends goes into a file, with a backup of the file replaced.
 //
 // The receive file stays open across communication events. It is kept safe in
-// three ways: an existing file is first copied, whole, to a backup beside it
-// (written through QSaveFile); every batch is flushed as soon as it is handled;
-// and a cancel or a failed write puts back only the backup that this receive made,
-// by renaming it, which needs no room on a full disk.
+// four ways: an existing file is first copied, whole, to a backup beside it
+// (ReceiveBackup); every batch is flushed as soon as it is handled; a cancel or a
+// failed write puts back only the backup that this receive made; and a receive cut
+// off by a lost port or a closed window keeps that backup under a name of its own
+// and names it. A symbolic link is written through, the link left a link; a file
+// with other names (hard links) is refused before anything is written.
 #include "frm_rs232c.h"
 
+#include "receive_backup.h"
 #include "transfer_dialog.h"
 
 #include "filescreen/frm_file.h"
 
 #include "platform/colour.h"
+#include "platform/file_error_reason.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <filesystem>
+#include <cerrno>
 #include <map>
 
 namespace {
 
 const QString receivingCaption = QStringLiteral("受信中止");
-const QString backupName = QStringLiteral("bak$$$.$$$");
 
 // The names shown in Text2 for the communication events other than a receive.
 const std::map<int, QString> &eventNames()
@@ -49,29 +50,19 @@ QString receiveFolder(const QString &selected)
     return selected;
 }
 
-// Copies a file whole: the target is replaced only once every byte is written.
-// The flush comes first and on its own: commit() does not notice a failed flush.
-bool copyWhole(const QString &from, const QString &to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile target(to);
-    return target.open(QIODevice::WriteOnly) && target.write(source.readAll()) == source.size() &&
-           target.flush() && target.commit();
-}
-
 QString inFile(const QString &path) { return QStringLiteral("ファイル") + path; }
 
-// The backup's own name cannot be received into: the backup would replace it. It
-// is refused in any case, as a file system that ignores case would take it.
-bool isBackupName(const QString &path)
+QString cannotStart(const QString &path, const QString &reason)
 {
-    return QFileInfo(path).fileName().compare(backupName, Qt::CaseInsensitive) == 0;
+    return inFile(path) + QStringLiteral("に書き込めません (") + reason + QStringLiteral(") 受信しません");
 }
 
-std::filesystem::path nativePath(const QString &path) { return std::filesystem::path(path.toStdU16String()); }
-
+// What a receive ended before its end mark left in the file.
+QString receivedSoFar(qint64 written, const QString &path)
+{
+    return written < 1 ? QStringLiteral("まだ一行も受信していません ") + inFile(path) + QStringLiteral("の中身は空です")
+                       : inFile(path) + QStringLiteral("は途中まで受信しています");
+}
 
 }
 
@@ -115,8 +106,12 @@ void frmrs232c::startReceive()
 // is touched when the port cannot be opened.
 bool frmrs232c::beginReceive()
 {
-    if (isBackupName(fil)) {
+    if (isBackupName(fil) || isBackupName(receivedFile(fil))) {
         forms().prompts().msgBox(inFile(fil) + QStringLiteral("は受信前の控えに使う名前です 受信しません"));
+        return false;
+    }
+    if (hasOtherNames(fil)) {
+        forms().prompts().msgBox(inFile(fil) + QStringLiteral("にはほかの名前(ハードリンク)もあります 受信しません"));
         return false;
     }
     openPortIfClosed();
@@ -124,21 +119,23 @@ bool frmrs232c::beginReceive()
         forms().prompts().msgBox(QStringLiteral("通信ポートが使えなくなりました 受信しません"));
         return false;
     }
-    const QString cannotStart = inFile(fil) + QStringLiteral("に書き込めません 受信しません");
     const QFileInfo target(fil);
-    ownBackup_.clear();
+    backup_.forget();
     if (target.exists()) {
-        const QString backup = target.dir().filePath(backupName);
-        if (!target.isFile() || !copyWhole(fil, backup)) {
-            forms().prompts().msgBox(cannotStart);
+        if (!target.isFile()) {
+            forms().prompts().msgBox(cannotStart(fil, QStringLiteral("ファイルではありません")));
             return false;
         }
-        ownBackup_ = backup;
+        if (const std::optional<QString> reason = backup_.make(fil)) {
+            forms().prompts().msgBox(cannotStart(fil, *reason));
+            return false;
+        }
     }
     MSComm1.setInputLen(0);
     receiveFile_.setFileName(fil);
+    errno = 0;
     if (!receiveFile_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        forms().prompts().msgBox(cannotStart);
+        forms().prompts().msgBox(cannotStart(fil, fileErrorReason(receiveFile_.error(), errno)));
         return false;
     }
     receiver_.start();
@@ -152,19 +149,27 @@ void frmrs232c::cancelReceive()
         return;
     const qint64 written = receiveFile_.size();
     receiveFile_.close();
-    if (!ownBackup_.isEmpty()) {
-        const bool restored = putBackupBack();
-        forms().prompts().msgBox(restored ? QStringLiteral("受信中止されましたので ") + inFile(fil) +
-                                                QStringLiteral("はそのままで書き換えられていません")
-                                          : inFile(fil) + QStringLiteral("に書き込めません 受信を中止しました"));
-    } else if (written < 1) {
-        forms().prompts().msgBox(QStringLiteral("受信中止されました まだ一行も受信していません ") + inFile(fil) +
-                                 QStringLiteral("の中身は空です"));
+    if (!backup_.made()) {
+        forms().prompts().msgBox(QStringLiteral("受信中止されました ") + receivedSoFar(written, fil));
+    } else if (putBackupBack()) {
+        forms().prompts().msgBox(QStringLiteral("受信中止されましたので ") + inFile(fil) +
+                                 QStringLiteral("はそのままで書き換えられていません"));
     } else {
-        forms().prompts().msgBox(QStringLiteral("受信中止されました ") + inFile(fil) +
-                                 QStringLiteral("は途中まで受信しています"));
+        forms().prompts().msgBox(inFile(fil) + QStringLiteral("に書き込めません 受信を中止しました") + keptBackup());
     }
     backToIdle();
+}
+
+// The window is closed while a receive runs: the receive ends there, what came and
+// the old content kept, and the user is told once.
+void frmrs232c::receiveCutOff()
+{
+    receiveWaiting();
+    if (!receiving())
+        return;
+    const qint64 written = receiveFile_.size();
+    stopReceive(QStringLiteral("受信中に画面が閉じられたので受信を中止しました ") + receivedSoFar(written, fil) +
+                keptBackup());
 }
 
 void frmrs232c::MSComm1_OnComm()
@@ -208,10 +213,16 @@ void frmrs232c::receiveWaiting()
     }
     if (receiving() && !MSComm1.PortOpen())
         stopReceive(QStringLiteral("通信ポートが使えなくなりました ") + inFile(fil) +
-                    QStringLiteral("は途中まで受信しています"));
+                    QStringLiteral("は途中まで受信しています") + keptBackup());
 }
 
-bool frmrs232c::storeReceived() { return writeReceived(receiveFile_, receiver_.takeFileBytes()); }
+bool frmrs232c::storeReceived()
+{
+    errno = 0;
+    const bool stored = writeReceived(receiveFile_, receiver_.takeFileBytes());
+    writeError_ = errno;
+    return stored;
+}
 
 bool frmrs232c::writeWhole(QFile &file, const QByteArray &bytes)
 {
@@ -222,12 +233,15 @@ bool frmrs232c::writeWhole(QFile &file, const QByteArray &bytes)
 // a cancel brings it back, or stays in the backup when even that fails.
 void frmrs232c::failReceive()
 {
-    QString message = inFile(fil) + QStringLiteral("に書き込めません 受信を中止しました");
+    QString message = inFile(fil) + QStringLiteral("に書き込めません ");
+    if (writeError_ != 0)
+        message += QStringLiteral("(") + fileErrorReason(std::error_code(writeError_, std::generic_category())) +
+                   QStringLiteral(") ");
+    message += QStringLiteral("受信を中止しました");
     receiveFile_.close();
-    if (!ownBackup_.isEmpty()) {
-        const QString backup = inFile(ownBackup_);
-        message += putBackupBack() ? QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました")
-                                   : QStringLiteral(" 元の中身は") + backup + QStringLiteral("に残っています");
+    if (backup_.made()) {
+        const QString backup = inFile(backup_.path());
+        message += putBackupBack() ? QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました") : keptBackup();
     }
     stopReceive(message);
 }
@@ -235,9 +249,14 @@ void frmrs232c::failReceive()
 bool frmrs232c::putBackupBack()
 {
     receiveFile_.close();
-    std::error_code failed;
-    std::filesystem::rename(nativePath(ownBackup_), nativePath(fil), failed);
-    return !failed;
+    return backup_.putBack();
+}
+
+QString frmrs232c::keptBackup()
+{
+    if (!backup_.made())
+        return QString();
+    return QStringLiteral(" 元の中身は") + inFile(backup_.keep()) + QStringLiteral("に残っています");
 }
 
 void frmrs232c::endReceive()
@@ -274,7 +293,7 @@ void frmrs232c::receiveBox(const QString &text)
 void frmrs232c::backToIdle()
 {
     receiveFile_.close();
-    ownBackup_.clear();
+    backup_.forget();
     cmd受信->setBackColor(colours::buttonFace);
     cmd受信->setCaption(QStringLiteral("受信"));
     setControlsEnabled(true, {});

@@ -60,6 +60,38 @@ TEST_F(FileMoveTest, TheCopyKeepsTheBytesTheTimeAndTheModeAndOnlyThenTheFileGoes
     EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
 }
 
+// A FAT or exFAT drive keeps no permissions: setting them fails. The bytes, checked,
+// are what a move must keep.
+TEST_F(FileMoveTest, AFileSystemThatKeepsNoPermissionsStillTakesTheFile)
+{
+    const auto keepsNone = [](QFile &, QFile &) {
+        errno = EPERM;
+        return false;
+    };
+    const MoveOutcome outcome = moveByCopy(from(), to(), writeBlock, keepsNone);
+    EXPECT_EQ(outcome.result, MoveOutcome::Moved) << outcome.reason.toStdString();
+    EXPECT_FALSE(QFile::exists(from()));
+    EXPECT_EQ(bytesOf(to()), program);
+    EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
+}
+
+// A link is moved as a link within a file system; across file systems the copy
+// holds the bytes of the file it names. Either way that file stays as it was.
+TEST_F(FileMoveTest, MovingALinkLeavesTheFileItNames)
+{
+    const QString link = dir.filePath(QStringLiteral("LINK.txt"));
+    for (const bool acrossFileSystems : {false, true}) {
+        ASSERT_TRUE(QFile::link(from(), link));
+        const MoveOutcome outcome = acrossFileSystems ? moveByCopy(link, to()) : moveEntry(link, to());
+        EXPECT_EQ(outcome.result, MoveOutcome::Moved) << outcome.reason.toStdString();
+        EXPECT_EQ(QFileInfo(to()).isSymLink(), !acrossFileSystems);
+        EXPECT_EQ(bytesOf(to()), program);
+        EXPECT_FALSE(QFileInfo::exists(link));
+        EXPECT_EQ(bytesOf(from()), program);
+        QFile::remove(to());
+    }
+}
+
 // A device that fails in one of the ways a disk does.
 struct CopyFault {
     const char *name;

@@ -31,7 +31,10 @@ QString require(const QString &window, const QString &what)
 
 } // namespace
 
-DesktopUser::DesktopUser() : file(program.writeFile(QStringLiteral("P.rv4"), programs))
+DesktopUser::DesktopUser() : DesktopUser(programs) {}
+
+DesktopUser::DesktopUser(const QByteArray &fileOfPrograms)
+    : file(program.writeFile(QStringLiteral("P.rv4"), fileOfPrograms))
 {
     // Older than the folders, so that the file screen lists it last.
     QFile written(file);
@@ -40,9 +43,9 @@ DesktopUser::DesktopUser() : file(program.writeFile(QStringLiteral("P.rv4"), pro
         throw failure(QStringLiteral("cannot date the file of programs"));
 }
 
-void DesktopUser::openTheFile()
+void DesktopUser::openTheFile(qint64 fileSizeLimit)
 {
-    program.start();
+    program.start(fileSizeLimit);
     const QString menuWindow = require(waitForActive(menuTitle), QStringLiteral("the menu window"));
     // ファイル編集: the editor has no file yet and shows the file screen.
     click(menuWindow, {106, 80});

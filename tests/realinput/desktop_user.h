@@ -19,13 +19,15 @@ enum class Layout { list, edit, twoPane };
 class DesktopUser {
 public:
     DesktopUser();
+    // The file of programs holds the given bytes.
+    explicit DesktopUser(const QByteArray &fileOfPrograms);
 
     XSession x;
     RealProgram program{x};
 
     // Starts the program and opens the file of programs in the editor from the file
     // screen; the editor then shows its list layout with the first program.
-    void openTheFile();
+    void openTheFile(qint64 fileSizeLimit = 0);
 
     void click(const QString &window, QPoint at, int button = 1);
     void clickEditor(QPoint at, int button = 1) { click(editor(), at, button); }
@@ -52,6 +54,9 @@ public:
     // newPrompts; they are taken only when the call returns true.
     bool waitForNewPrompts(qsizetype count, int deadlineMs = generousWaitMs) const;
 
+    // The save's question (its box's title) accepted with Enter, then the save
+    // dialog with Enter; false when either does not come.
+    bool answerTheSave(const QString &question);
     // Saves the edit text through Ctrl+S: the question accepted with Enter, the save
     // dialog with Enter. The saved file's contents; empty when nothing was saved.
     QByteArray saveTheEditText(const QString &name = QStringLiteral("O0001.rv4"));
@@ -66,10 +71,6 @@ public:
     QString file;
 
 private:
-    // The save's question (its box's title) accepted with Enter, then the save
-    // dialog with Enter; false when either does not come.
-    bool answerTheSave(const QString &question);
-
     qsizetype promptsSeen_ = 0;
 };
 

@@ -4,7 +4,10 @@
 
 #include <QFile>
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 RealProgram::RealProgram(const XSession &x) : x_(x), log_(logs_.filePath(QStringLiteral("prompts.log")))
 {
@@ -29,8 +32,17 @@ QString RealProgram::writeFile(const QString &name, const QByteArray &bytes) con
     return path;
 }
 
-void RealProgram::start()
+void RealProgram::start(qint64 fileSizeLimit)
 {
+    process_.setChildProcessModifier([fileSizeLimit] {
+        if (fileSizeLimit == 0)
+            return;
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = rlim_t(fileSizeLimit);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), x_.display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

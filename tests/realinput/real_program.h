@@ -21,7 +21,10 @@ public:
 
     // Puts a file into the program folder before the program starts; its path.
     QString writeFile(const QString &name, const QByteArray &bytes) const;
-    void start();
+    // Starts the program; it may write no file beyond `fileSizeLimit` bytes (ulimit -f),
+    // with the signal of a write past the limit at its default, which ends a program
+    // that does not ignore it. No limit when 0.
+    void start(qint64 fileSizeLimit = 0);
     bool running() const { return process_.state() == QProcess::Running; }
     QString folder() const { return home_.path(); }
     // The file's bytes, or empty when it cannot be read.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -423,6 +425,36 @@ TEST_P(FailedWrites, LeaveTheOldFileWhole)
     EXPECT_EQ(bytesOf(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("prog.nc")});
+}
+
+// A save through a symbolic link writes the file the link names and leaves the link
+// a link. A save to one name of a file that has two (a hard link) gives that name
+// the new text; the other name keeps the old one, nothing is lost.
+TEST(WriteTextLines, ThroughALinkWritesTheFileItNamesAndKeepsTheLink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("shared")));
+    const QString target = dir.filePath(QStringLiteral("shared/O1234.nc"));
+    putBytes(target, "old\r\n");
+    const QString link = dir.filePath(QStringLiteral("LINK.nc"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("shared/O1234.nc"), link));
+    writeTextLines(link, {QStringLiteral("new")});
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(bytesOf(target), "new\r\n");
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("O1234.nc")});
+}
+
+TEST(WriteTextLines, ToOneNameOfAHardLinkedFileKeepsTheOtherNamesText)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("O1234.nc"));
+    const QString second = dir.filePath(QStringLiteral("O5678.nc"));
+    putBytes(first, "old\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+    writeTextLines(second, {QStringLiteral("new")});
+    EXPECT_EQ(bytesOf(second), "new\r\n");
+    EXPECT_EQ(bytesOf(first), "old\r\n");
 }
 
 // A short text is held back until the save is committed: the write fails only there.

@@ -1,38 +1,18 @@
 #include "fake_line_status.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
-#include "transfer_fixture.h"
+#include "receive_fixture.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
 namespace {
 
 const QByteArray example = "%\nO1234\nG00X0\nM30\n%";
 const QByteArray exampleFile = "\r\n\r\nO1234\r\nG00X0\r\nM30\r\n\r\n";
-
-class ReceiveTest : public TransferFixture {
-protected:
-    // 受信 with kind 1 into the file chosen in the save dialog.
-    void startReceive(const QString &path)
-    {
-        prompts.answerInput(QStringLiteral("1"));
-        dialogs.answer(path);
-        transfer().cmd受信->Click();
-    }
-
-    void cancel() { transfer().cmd受信->Click(); }
-
-    // Waits until the file holds the bytes.
-    bool fileReaches(const QString &path, const QByteArray &bytes)
-    {
-        return QTest::qWaitFor([&] { return fileBytes(path) == bytes; });
-    }
-
-    QString backup() const { return home.filePath(QStringLiteral("bak$$$.$$$")); }
-    QString receivePath() const { return home.filePath(QStringLiteral("O1.rv4")); }
-};
 
 TEST_F(ReceiveTest, TheExampleIsStoredAndEndsAtItsEndMark)
 {
@@ -105,7 +85,7 @@ TEST_F(ReceiveTest, ABackupCutAtItsLastFlushStopsTheReceiveAndKeepsTheFile)
         startReceive(receivePath());
     }
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
-                                              QStringLiteral("に書き込めません 受信しません")});
+                                              QStringLiteral("に書き込めません (ファイルが大きすぎます) 受信しません")});
     EXPECT_EQ(fileBytes(receivePath()), old);
     EXPECT_FALSE(QFile::exists(backup()));
     EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
@@ -116,7 +96,8 @@ TEST_F(ReceiveTest, AFileThatCannotBeWrittenDoesNotStart)
     const QString path = home.filePath(QStringLiteral("no-folder/O1.rv4"));
     startReceive(path);
     EXPECT_EQ(prompts.messages(),
-              QStringList{QStringLiteral("ファイル") + path + QStringLiteral("に書き込めません 受信しません")});
+              QStringList{QStringLiteral("ファイル") + path +
+                          QStringLiteral("に書き込めません (ファイルまたはフォルダーが見つかりません) 受信しません")});
     EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
     EXPECT_TRUE(transfer().cmd終了->isEnabled());
 }
@@ -177,6 +158,9 @@ struct FullDiskCase {
     // The file cannot be put back: a folder has taken its name.
     bool blocked;
     const char *message;
+    // The file the message names, and the file that holds the old content then.
+    const char *named;
+    const char *oldContentIn;
 };
 
 class FullDiskTest : public ReceiveTest, public testing::WithParamInterface<FullDiskCase> {};
@@ -193,21 +177,24 @@ TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
             QFile::remove(receivePath());
             QDir().mkpath(receivePath() + QStringLiteral("/in-the-way"));
         }
+        errno = ENOSPC;
         return false;
     };
     line.send("%\nO1\nG1\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
-                                              QStringLiteral("に書き込めません 受信を中止しました ") +
-                                              QString::fromUtf8(GetParam().message).arg(backup())});
-    EXPECT_EQ(fileBytes(GetParam().blocked ? backup() : receivePath()), QByteArray("G0\r\n"));
-    EXPECT_EQ(QFile::exists(backup()), GetParam().blocked);
+                                              QStringLiteral("に書き込めません (ディスクの空きがありません) 受信を中止しました ") +
+                                              QString::fromUtf8(GetParam().message)
+                                                  .arg(home.filePath(QString::fromUtf8(GetParam().named)))});
+    EXPECT_EQ(fileBytes(home.filePath(QString::fromUtf8(GetParam().oldContentIn))), QByteArray("G0\r\n"));
+    EXPECT_FALSE(QFile::exists(backup()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Backup, FullDiskTest,
-    testing::Values(FullDiskCase{"PutBack", false, "ファイル%1から元に戻しました"},
-                    FullDiskCase{"KeptWhenItCannotGoBack", true, "元の中身はファイル%1に残っています"}),
+    testing::Values(FullDiskCase{"PutBack", false, "ファイル%1から元に戻しました", "bak$$$.$$$", "O1.rv4"},
+                    FullDiskCase{"KeptWhenItCannotGoBack", true, "元の中身はファイル%1に残っています",
+                                 "bak1$$$O1.rv4", "bak1$$$O1.rv4"}),
     [](const testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
 
 // The device goes while the box of a road stop is open: what came meanwhile is

@@ -1,3 +1,4 @@
+#include "platform/file_size_signal.h"
 #include "platform/qt_translations.h"
 #include "platform/ui_fonts.h"
 
@@ -19,6 +20,8 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, cons
 
 int main(int argc, char **argv)
 {
+    // The windows run here as in the program, which starts the same way.
+    ignoreFileSizeSignal();
     qInstallMessageHandler(quietOffscreenNotes);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

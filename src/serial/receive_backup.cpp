@@ -1,0 +1,95 @@
+#include "receive_backup.h"
+
+#include "platform/file_error_reason.h"
+#include "platform/file_move.h"
+#include "platform/native_path.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+const QString backupName = QStringLiteral("bak$$$.$$$");
+
+// Copies a file whole: the target is replaced only once every byte is written.
+// The flush comes first and on its own: commit() does not notice a failed flush.
+// errno is cleared before each call, so that a failure leaves what that call set.
+std::optional<QString> copyWhole(const QString &from, const QString &to)
+{
+    QFile source(from);
+    errno = 0;
+    if (!source.open(QIODevice::ReadOnly))
+        return fileErrorReason(source.error(), errno);
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return fileErrorReason(source.error(), errno);
+    QSaveFile target(to);
+    errno = 0;
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size())
+        return fileErrorReason(target.error(), errno);
+    errno = 0;
+    if (!target.flush())
+        return fileErrorReason(target.error(), errno);
+    errno = 0;
+    if (!target.commit())
+        return fileErrorReason(target.error(), errno);
+    return std::nullopt;
+}
+
+}
+
+QString receivedFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString named = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return named.isEmpty() ? path : named;
+}
+
+bool hasOtherNames(const QString &path)
+{
+    std::error_code unknown;
+    return std::filesystem::hard_link_count(nativePath(path), unknown) > 1 && !unknown;
+}
+
+bool isBackupName(const QString &path)
+{
+    return QFileInfo(path).fileName().compare(backupName, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString> ReceiveBackup::make(const QString &chosen)
+{
+    forget();
+    const QString file = receivedFile(chosen);
+    const QString backup = QFileInfo(file).dir().filePath(backupName);
+    if (const std::optional<QString> reason = copyWhole(file, backup))
+        return reason;
+    file_ = file;
+    backup_ = backup;
+    return std::nullopt;
+}
+
+bool ReceiveBackup::putBack()
+{
+    std::error_code failed;
+    std::filesystem::rename(nativePath(backup_), nativePath(file_), failed);
+    return !failed;
+}
+
+QString ReceiveBackup::keep()
+{
+    const QFileInfo file(file_);
+    for (int n = 1;; ++n) {
+        const QString kept = file.dir().filePath(QStringLiteral("bak%1$$$").arg(n) + file.fileName());
+        const MoveOutcome outcome = moveEntry(backup_, kept);
+        if (outcome.result != MoveOutcome::TargetExists)
+            return outcome.result == MoveOutcome::Moved ? kept : backup_;
+    }
+}
+
+void ReceiveBackup::forget()
+{
+    file_.clear();
+    backup_.clear();
+}
