@@ -3,6 +3,8 @@
 #include "image_canvas.h"
 #include "twips.h"
 
+#include "runtime/file_names.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -41,6 +43,12 @@ CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
     });
 }
 
+void CommandButton::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    setText(readableFileName(caption).replace(u'&', QStringLiteral("&&")));
+}
+
 void CommandButton::setBackColor(Colour colour)
 {
     backColor_ = colour;
@@ -68,6 +76,12 @@ void Label::setBackColor(Colour colour)
     update();
 }
 
+void Label::setShowsMnemonics(bool shows)
+{
+    showsMnemonics_ = shows;
+    update();
+}
+
 void Label::setForeColor(Colour colour)
 {
     foreColor_ = colour;
@@ -82,7 +96,9 @@ void Label::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     // A label placed partly left of its window shows its caption from the edge on.
-    painter.drawText(contentsRect().adjusted(std::max(0, -x()), 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, Caption());
+    const int mnemonics = showsMnemonics_ ? Qt::TextShowMnemonic : 0;
+    painter.drawText(contentsRect().adjusted(std::max(0, -x()), 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | mnemonics, readableFileName(Caption()));
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -13,7 +13,9 @@
 #include "filescreen/frm_file.h"
 
 #include "platform/colour.h"
+#include "platform/file_attributes.h"
 #include "platform/forms.h"
+#include "platform/native_path.h"
 #include "platform/prompts.h"
 
 #include <QDateTime>
@@ -53,15 +55,15 @@ QString receiveFolder(const QString &selected)
 // The flush comes first and on its own: commit() does not notice a failed flush.
 bool copyWhole(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    if (openForReading(source, from) != Opening::Opened)
         return false;
     QSaveFile target(to);
     return target.open(QIODevice::WriteOnly) && target.write(source.readAll()) == source.size() &&
            target.flush() && target.commit();
 }
 
-QString inFile(const QString &path) { return QStringLiteral("ファイル") + path; }
+QString inFile(const QString &path) { return QStringLiteral("ファイル") + readableFileName(path); }
 
 // The backup's own name cannot be received into: the backup would replace it. It
 // is refused in any case, as a file system that ignores case would take it.
@@ -69,8 +71,6 @@ bool isBackupName(const QString &path)
 {
     return QFileInfo(path).fileName().compare(backupName, Qt::CaseInsensitive) == 0;
 }
-
-std::filesystem::path nativePath(const QString &path) { return std::filesystem::path(path.toStdU16String()); }
 
 
 }
@@ -126,18 +126,18 @@ bool frmrs232c::beginReceive()
     }
     const QString cannotStart = inFile(fil) + QStringLiteral("に書き込めません 受信しません");
     const QFileInfo target(fil);
+    const auto attributes = fileAttributes(fil);
     ownBackup_.clear();
-    if (target.exists()) {
+    if (attributes) {
         const QString backup = target.dir().filePath(backupName);
-        if (!target.isFile() || !copyWhole(fil, backup)) {
+        if (*attributes & (FileAttribute::Folder | FileAttribute::System) || !copyWhole(fil, backup)) {
             forms().prompts().msgBox(cannotStart);
             return false;
         }
         ownBackup_ = backup;
     }
     MSComm1.setInputLen(0);
-    receiveFile_.setFileName(fil);
-    if (!receiveFile_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openForWriting(receiveFile_, fil)) {
         forms().prompts().msgBox(cannotStart);
         return false;
     }
@@ -242,7 +242,7 @@ bool frmrs232c::putBackupBack()
 
 void frmrs232c::endReceive()
 {
-    monitorText_.print(fil + QStringLiteral("   読み込み終了"));
+    monitorText_.print(readableFileName(fil) + QStringLiteral("   読み込み終了"));
     monitorText_.endLine();
     monitor->showNow();
     stopReceive(QStringLiteral("終了"));
