@@ -1,5 +1,6 @@
 #include "buffer_reading.h"
 
+#include "runtime/file_names.h"
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
@@ -81,7 +82,7 @@ void beginReading(ProgramBuffer &buffer, PageButtonSink &buttons)
 
 QString bufferText::cannotRead(const QString &path)
 {
-    return QStringLiteral("ファイルを読み込めません") + u'\r' + path;
+    return QStringLiteral("ファイルを読み込めません") + u'\r' + readableFileName(path);
 }
 
 QString bufferText::lineTooLong(const QString &path, qsizetype number, bool holdsLf)

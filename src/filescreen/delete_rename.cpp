@@ -4,6 +4,8 @@
 #include "platform/forms.h"
 #include "platform/prompts.h"
 
+#include "runtime/file_names.h"
+
 #include <algorithm>
 
 namespace {
@@ -28,7 +30,7 @@ bool frmファイル操作::deleteIntoTrash()
     const QString name = selectedName();
     if (!plainFile(seldir + name))
         return false;
-    if (prompts.msgBox(name, msg::OkCancel, deleteTitle) != msg::Ok)
+    if (prompts.msgBox(readableFileName(name), msg::OkCancel, deleteTitle) != msg::Ok)
         return true;
     if (const auto failure = moveToTrash(seldir + name, trashFolder())) {
         prompts.msgBox(*failure);
@@ -44,10 +46,11 @@ void frmファイル操作::renameSelected()
     if (!fileRowSelected() || !plainFile(seldir + selectedName()))
         return;
     const QString name = selectedName();
+    const QString shown = readableFileName(name);
     const QString answer = forms().prompts().inputBox(
-        name + QStringLiteral("のファイル名を変更します\r\n新しいファイル名を入力してください"),
-        QStringLiteral("ファイル名変更"), name);
-    if (answer.isEmpty() || answer == name)
+        shown + QStringLiteral("のファイル名を変更します\r\n新しいファイル名を入力してください"),
+        QStringLiteral("ファイル名変更"), shown);
+    if (answer.isEmpty() || answer == shown)
         return;
     if (const auto failure = renameInFolder(seldir, name, cleanedName(answer))) {
         forms().prompts().msgBox(*failure);

@@ -81,6 +81,7 @@ void frmファイル操作::createControls()
     Command4->Click = [this] { Command4_Click(); };
     createTabs();
     Label8 = colouredLabel(this, QString(), helpGreen, colours::black, 0, 2880, 14535, 555);
+    Label8->setShowsMnemonics(true);
     Label1 = colouredLabel(this, QStringLiteral("ファイル名"), headerColour, colours::yellow, -120, 3450, 9255, 255);
     Label2 = colouredLabel(this, QStringLiteral("サイズ"), headerColour, colours::yellow, 9120, 3450, 1455, 255);
     Label3 = colouredLabel(this, QStringLiteral("日時"), headerColour, colours::yellow, 10575, 3450, 2175, 255);
@@ -125,6 +126,7 @@ void frmファイル操作::createLists()
     List4 = placed<ListBox>(this, 4080, listTop, 5295, 3930);
     List2 = placed<ListBox>(this, 9120, listTop, 1455, 3930);
     List3 = placed<ListBox>(this, 10560, listTop, 2295, 3930);
+    List2->setRightAligned();
     for (ListBox *list : {List1, List4, List2, List3}) {
         list->setColours(colours::black, colours::yellow);
         connect(list, &QListWidget::currentRowChanged, this, [this, list] { alignRows(*list); });

@@ -3,8 +3,11 @@
 #include "platform/image_canvas.h"
 #include "platform/key_mapping.h"
 
+#include "runtime/file_names.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -17,6 +20,27 @@ Qt::Key arrowKey(int keyCode)
 
 bool isArrow(int keyCode) { return keyCode >= 37 && keyCode <= 40; }
 
+// Shows each item's text readably, aligned as the list wants it.
+class ItemTexts : public QStyledItemDelegate {
+public:
+    ItemTexts(QObject *parent, Qt::Alignment alignment) : QStyledItemDelegate(parent), alignment_(alignment) {}
+
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        return readableFileName(value.toString());
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = alignment_ | Qt::AlignVCenter;
+    }
+
+private:
+    Qt::Alignment alignment_;
+};
+
 }
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
@@ -24,6 +48,17 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setMouseTracking(true);
+    setItemDelegate(new ItemTexts(this, Qt::AlignLeft));
+}
+
+// Cut on the left instead of elided: what a right-aligned text has at its left is
+// its padding.
+void ListBox::setRightAligned()
+{
+    setTextElideMode(Qt::ElideNone);
+    QAbstractItemDelegate *left = itemDelegate();
+    setItemDelegate(new ItemTexts(this, Qt::AlignRight));
+    delete left;
 }
 
 QString ListBox::List(int row) const

@@ -6,7 +6,10 @@
 
 #include <functional>
 
-// A list of texts, one item to a row, with the users' handlers: `KeyDown` sees
+// A list of texts, one item to a row, each shown with every name kept as bytes
+// made readable (the item keeps the bytes); a list of right-aligned texts shows
+// their ends whole, however little room their leading blanks leave. The users'
+// handlers: `KeyDown` sees
 // each key pressed in the list (its key code and shift state) before the list
 // does, consumes it by setting the code to 0 and turns one arrow into another by
 // changing the code; `KeyUp` sees each key released, `MouseMove` each move of the
@@ -27,6 +30,7 @@ public:
     int ListIndex() const { return currentRow(); }
     void setListIndex(int row) { setCurrentRow(row); }
     void setColours(Colour back, Colour fore);
+    void setRightAligned();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -7,7 +7,10 @@
 #include "platform/key_codes.h"
 #include "platform/prompts.h"
 
-#include <QDir>
+#include "platform/native_path.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -134,7 +137,8 @@ void frmファイル操作::List1_DblClick()
 void frmファイル操作::enterFolder(const QString &name)
 {
     setCaption(seldir + name + busySuffix);
-    QDir::setCurrent(seldir + name);
+    std::error_code ignored;
+    std::filesystem::current_path(nativePath(seldir + name), ignored);
     if (name == QLatin1String("..")) {
         seldir.chop(1);
         seldir.truncate(seldir.lastIndexOf(u'/') + 1);

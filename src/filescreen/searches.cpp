@@ -7,6 +7,8 @@
 #include "platform/key_codes.h"
 #include "platform/prompts.h"
 
+#include "runtime/file_names.h"
+
 #include <algorithm>
 
 namespace {
@@ -24,7 +26,10 @@ void setTextColour(QLineEdit &box, Colour colour)
 
 QString unreadableMessage(const QStringList &names)
 {
-    return QStringLiteral("読めないファイルがありました ") + names.mid(0, namesInUnreadableMessage).join(u' ');
+    QStringList shown;
+    for (const QString &name : names.mid(0, namesInUnreadableMessage))
+        shown.append(readableFileName(name));
+    return QStringLiteral("読めないファイルがありました ") + shown.join(u' ');
 }
 
 }

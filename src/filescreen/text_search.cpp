@@ -11,7 +11,7 @@
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
-#include <QFileInfo>
+#include "platform/file_attributes.h"
 
 #include <optional>
 #include <vector>
@@ -61,7 +61,7 @@ bool Search::searchRow(const FileRow &row)
     try {
         text = decodeAndFold(readBytes(path));
     } catch (const RunError &) {
-        if (QFileInfo(path).isDir())
+        if (const auto attributes = fileAttributes(path); attributes && *attributes & FileAttribute::Folder)
             return true;
         if (!result.unreadable.contains(row.name))
             result.unreadable.append(row.name);

@@ -3,6 +3,8 @@
 #include "image_canvas.h"
 #include "twips.h"
 
+#include "runtime/file_names.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -41,6 +43,12 @@ CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
     });
 }
 
+void CommandButton::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    setText(readableFileName(caption).replace(u'&', QStringLiteral("&&")));
+}
+
 void CommandButton::setBackColor(Colour colour)
 {
     backColor_ = colour;
@@ -68,6 +76,12 @@ void Label::setBackColor(Colour colour)
     update();
 }
 
+void Label::setShowsMnemonics(bool shows)
+{
+    showsMnemonics_ = shows;
+    update();
+}
+
 void Label::setForeColor(Colour colour)
 {
     foreColor_ = colour;
@@ -89,12 +103,14 @@ void Label::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // A label placed partly left of its window shows its caption from the edge on.
     const QRect area = contentsRect().adjusted(std::max(0, -x()), 0, 0, 0);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+    const int mnemonics = showsMnemonics_ ? Qt::TextShowMnemonic : 0;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | mnemonics;
+    const QString shown = readableFileName(Caption());
     if (oneLine_)
         painter.drawText(area, flags | Qt::TextSingleLine,
-                         fontMetrics().elidedText(Caption(), Qt::ElideRight, area.width(), Qt::TextShowMnemonic));
+                         fontMetrics().elidedText(shown, Qt::ElideRight, area.width(), mnemonics));
     else
-        painter.drawText(area, flags | Qt::TextWordWrap, Caption());
+        painter.drawText(area, flags | Qt::TextWordWrap, shown);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -48,19 +48,24 @@ public:
     Mailbox Tag;
     std::function<void()> Click;
 
-    QString Caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    // The caption as set; the button shows it literally (an "&" is no mnemonic
+    // marker), with every name kept as bytes made readable.
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour colour);
 
 private:
+    QString caption_;
     Colour backColor_ = colours::buttonFace;
 };
 
 // A label whose caption and `Tag` are mailboxes: either may be bound to a value
-// kept elsewhere, and the label always shows the caption's current text, as the
-// users' labels show it: "&&" as one "&", a single "&" underlining the next letter;
-// a label placed partly left of its window shows the caption from the window's edge.
+// kept elsewhere, and the label always shows the caption's current text. Names and
+// paths show literally, every name kept as bytes made readable; a caption written
+// with mnemonics (setShowsMnemonics) shows "&&" as one "&" and a single "&"
+// underlining the next letter. A label placed partly left of its window shows the
+// caption from the window's edge.
 class Label : public QFrame {
 public:
     explicit Label(QWidget *parent);
@@ -78,6 +83,7 @@ public:
     // A label whose lower part other controls cover shows its caption on one line,
     // cut at the right end with an ellipsis, instead of wrapping it.
     void setOneLine(bool oneLine);
+    void setShowsMnemonics(bool shows);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -85,6 +91,7 @@ protected:
 
 private:
     Mailbox caption_;
+    bool showsMnemonics_ = false;
     Colour backColor_ = colours::buttonFace;
     Colour foreColor_ = colours::black;
     bool oneLine_ = false;

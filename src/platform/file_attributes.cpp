@@ -1,16 +1,19 @@
 #include "file_attributes.h"
 
+#include "native_path.h"
+
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
-bool hiddenName(const QFileInfo &info, const QString &path)
+bool hiddenName(const QString &path)
 {
 #ifdef Q_OS_WIN
-    Q_UNUSED(path);
-    return info.isHidden();
+    return QFileInfo(path).isHidden();
 #else
-    Q_UNUSED(info);
     QString name = path;
     while (name.size() > 1 && name.endsWith(u'/'))
         name.chop(1);
@@ -25,17 +28,18 @@ std::optional<int> fileAttributes(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    const QFileInfo info(path); // type and mode bits of a link's target
-    if (!info.exists())
+    std::error_code error;
+    const auto status = std::filesystem::status(nativePath(path), error); // a link's target
+    if (error || !std::filesystem::exists(status))
         return std::nullopt;
     int attributes = FileAttribute::Normal;
-    if (info.isDir())
+    if (std::filesystem::is_directory(status))
         attributes += FileAttribute::Folder;
-    else if (!info.isFile())
+    else if (!std::filesystem::is_regular_file(status))
         attributes += FileAttribute::System;
-    if (!(info.permissions() & QFileDevice::WriteOwner))
+    if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
         attributes += FileAttribute::ReadOnly;
-    if (hiddenName(info, path))
+    if (hiddenName(path))
         attributes += FileAttribute::Hidden;
     return attributes;
 }
@@ -58,5 +62,5 @@ bool refusedForEditing(std::optional<int> attributes)
 
 QString refusedForEditingMessage(const QString &path)
 {
-    return QStringLiteral("読み取り専用・隠し・特殊なファイルは編集用に開きません") + u'\r' + path;
+    return QStringLiteral("読み取り専用・隠し・特殊なファイルは編集用に開きません") + u'\r' + readableFileName(path);
 }

@@ -56,7 +56,7 @@ std::error_code renameOnly(const QString &from, const QString &to, bool ownName)
     return MoveFileExW(f.c_str(), t.c_str(), 0) ? std::error_code()
                                                 : std::error_code(int(GetLastError()), std::system_category());
 #else
-    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    const QByteArray f = nativeFileName(from), t = nativeFileName(to);
     if (ownName)
         return std::rename(f.constData(), t.constData()) == 0 ? std::error_code() : lastSystemError();
     if (renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
@@ -70,12 +70,14 @@ std::error_code renameOnly(const QString &from, const QString &to, bool ownName)
 #endif
 }
 
-// A name in the folder of `to` that nothing has, hidden from every listing.
+// A name in the folder of `to` that nothing has, hidden from every listing, in the
+// system's own encoding.
 QString freePartName(const QString &to)
 {
     const QFileInfo target(to);
     for (int n = 0;; ++n) {
-        const QString part = target.dir().filePath(QStringLiteral(".%1.part%2").arg(target.fileName()).arg(n));
+        const QString name = readableFileName(target.fileName());
+        const QString part = target.dir().filePath(QStringLiteral(".%1.part%2").arg(name).arg(n));
         if (!entryExists(part))
             return part;
     }
@@ -151,10 +153,9 @@ bool copyAttributes(QFile &source, QFile &copy)
 
 MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write, const AttributeCopy &attributes)
 {
-    QFile source(from);
-    errno = 0;
-    if (!source.open(QIODevice::ReadOnly))
-        return failed(fileErrorReason(source.error(), errno));
+    QFile source;
+    if (openForReading(source, from) != Opening::Opened)
+        return failed(fileErrorReason(QFileDevice::OpenError, errno));
     const QString part = freePartName(to);
     std::optional<QString> reason = writeCopy(source, part, write);
     if (!reason)
@@ -172,7 +173,8 @@ MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite 
     source.close();
     std::error_code error;
     if (!std::filesystem::remove(nativePath(from), error)) {
-        QFile::remove(to);
+        std::error_code ignored;
+        std::filesystem::remove(nativePath(to), ignored);
         return failed(fileErrorReason(error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
     }
     return {MoveOutcome::Moved, QString()};

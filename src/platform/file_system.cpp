@@ -9,6 +9,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -31,7 +32,7 @@ QString nameOf(const std::filesystem::path &path)
 #ifdef Q_OS_WIN
     return QString::fromStdWString(path.filename().native());
 #else
-    return QFile::decodeName(QByteArray::fromStdString(path.filename().native()));
+    return fileNameText(QByteArray::fromStdString(path.filename().native()));
 #endif
 }
 
@@ -79,37 +80,44 @@ std::optional<QStringList> folderEntries(const QString &folder)
 
 std::optional<qint64> fileLength(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    std::error_code error;
+    const auto status = std::filesystem::status(nativePath(path), error);
+    if (error || !std::filesystem::exists(status))
         return std::nullopt;
-    return info.isDir() ? 0 : info.size();
+    if (std::filesystem::is_directory(status))
+        return 0;
+    const auto length = std::filesystem::file_size(nativePath(path), error);
+    return error ? std::nullopt : std::optional<qint64>(qint64(length));
 }
 
 std::optional<QString> fileDateText(const QString &path)
 {
-    const QFileInfo info(path);
-    const QDateTime modified = info.lastModified();
-    if (!info.exists() || !modified.isValid())
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(nativePath(path), error);
+    if (error)
         return std::nullopt;
-    return modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::file_clock::to_sys(modified).time_since_epoch());
+    return QDateTime::fromSecsSinceEpoch(seconds.count()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
 bool pathExists(const QString &path)
 {
-    return !path.isEmpty() && QFileInfo::exists(path);
+    std::error_code error;
+    return !path.isEmpty() && std::filesystem::exists(nativePath(path), error);
 }
 
 bool entryExists(const QString &path)
 {
-    const QFileInfo info(path);
-    return !path.isEmpty() && (info.exists() || info.isSymLink());
+    std::error_code error;
+    return !path.isEmpty() && std::filesystem::exists(std::filesystem::symlink_status(nativePath(path), error));
 }
 
 std::optional<QString> makeFolder(const QString &path)
 {
     std::error_code error;
     std::filesystem::create_directory(nativePath(path), error);
-    if (!error && QFileInfo(path).isDir())
+    if (!error && std::filesystem::is_directory(nativePath(path), error))
         return std::nullopt;
     return error ? fileErrorReason(error) : QStringLiteral("フォルダーではない同名のファイルがあります");
 }

@@ -3,12 +3,20 @@
 #include "forms.h"
 #include "twips.h"
 
+#include "runtime/file_names.h"
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
 Form::Form(Forms &forms) : QWidget(nullptr), forms_(forms) {}
+
+void Form::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    setWindowTitle(readableFileName(caption));
+}
 
 double Form::Left() const { return twips::fromPixels(frameGeometry().x()); }
 double Form::Top() const { return twips::fromPixels(frameGeometry().y()); }

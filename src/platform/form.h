@@ -23,8 +23,10 @@ public:
 
     Mailbox Tag;
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    // The caption as set; the title bar shows it with every name kept as bytes
+    // made readable.
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
 
     // Place and size in twips.
     double Left() const;
@@ -81,6 +83,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QString caption_;
     Forms &forms_;
     QWidget *client_ = this;
 };

@@ -1,4 +1,5 @@
 #include "text_file.h"
+#include "file_names.h"
 
 #include "run_error.h"
 
@@ -10,6 +11,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <filesystem>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -250,16 +252,13 @@ QString readText(const QString &path)
 
 QByteArray readBytes(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw RunError(info.exists() ? RunError::PathFileAccessError : RunError::FileNotFound, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RunError(RunError::FileNotFound, path);
-    // Something else put in its place between the test and the opening.
-    if (file.isSequential())
-        throw RunError(RunError::PathFileAccessError, path);
-    return file.readAll();
+    QFile file;
+    switch (openForReading(file, path)) {
+    case Opening::Opened: return file.readAll();
+    case Opening::NotAFile: throw RunError(RunError::PathFileAccessError, path);
+    case Opening::Missing: break;
+    }
+    throw RunError(RunError::FileNotFound, path);
 }
 
 QStringList readTextLines(const QString &path)
@@ -267,8 +266,43 @@ QStringList readTextLines(const QString &path)
     return splitLines(readText(path));
 }
 
+namespace {
+
+// QSaveFile names its files through Qt, which cannot name a name kept as bytes:
+// such a file is written whole under a free hidden name of the system's own
+// beside it, given the old file's permissions, and only then put in its place.
+void writeByteNamed(const QString &path, const QStringList &lines)
+{
+    const std::filesystem::path target(nativeFileName(path).toStdString());
+    std::error_code error;
+    const auto status = std::filesystem::status(target, error);
+    const bool replaces = std::filesystem::exists(status);
+    if (replaces && !std::filesystem::is_regular_file(status))
+        throw RunError(RunError::PathFileAccessError, path);
+    if (replaces && (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+        throw RunError(RunError::PermissionDenied, path);
+    const QFileInfo info(path);
+    QString staging;
+    for (int n = 0; staging.isEmpty() || QFileInfo::exists(staging); ++n)
+        staging = info.dir().filePath(QStringLiteral(".%1.save%2").arg(readableFileName(info.fileName())).arg(n));
+    writeTextLines(staging, lines);
+    const std::filesystem::path written(QFile::encodeName(staging).toStdString());
+    if (replaces)
+        std::filesystem::permissions(written, status.permissions(), error);
+    std::filesystem::rename(written, target, error);
+    if (error) {
+        const int failed = error.value();
+        std::filesystem::remove(written, error);
+        throw RunError(RunError::PermissionDenied, path, failed, QFileDevice::RenameError);
+    }
+}
+
+}
+
 void writeTextLines(const QString &path, const QStringList &lines)
 {
+    if (holdsNameBytes(path))
+        return writeByteNamed(path, lines);
     const QFileInfo info(path);
     if (info.exists()) {
         if (!info.isFile())

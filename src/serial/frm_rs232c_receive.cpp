@@ -16,12 +16,12 @@
 #include "filescreen/frm_file.h"
 
 #include "platform/colour.h"
+#include "platform/file_attributes.h"
 #include "platform/file_error_reason.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <map>
@@ -50,7 +50,7 @@ QString receiveFolder(const QString &selected)
     return selected;
 }
 
-QString inFile(const QString &path) { return QStringLiteral("ファイル") + path; }
+QString inFile(const QString &path) { return QStringLiteral("ファイル") + readableFileName(path); }
 
 QString cannotStart(const QString &path, const QString &reason)
 {
@@ -119,10 +119,9 @@ bool frmrs232c::beginReceive()
         forms().prompts().msgBox(QStringLiteral("通信ポートが使えなくなりました 受信しません"));
         return false;
     }
-    const QFileInfo target(fil);
     backup_.forget();
-    if (target.exists()) {
-        if (!target.isFile()) {
+    if (const auto attributes = fileAttributes(fil)) {
+        if (*attributes & (FileAttribute::Folder | FileAttribute::System)) {
             forms().prompts().msgBox(cannotStart(fil, QStringLiteral("ファイルではありません")));
             return false;
         }
@@ -132,9 +131,7 @@ bool frmrs232c::beginReceive()
         }
     }
     MSComm1.setInputLen(0);
-    receiveFile_.setFileName(fil);
-    errno = 0;
-    if (!receiveFile_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openForWriting(receiveFile_, fil)) {
         forms().prompts().msgBox(cannotStart(fil, fileErrorReason(receiveFile_.error(), errno)));
         return false;
     }
@@ -261,7 +258,7 @@ QString frmrs232c::keptBackup()
 
 void frmrs232c::endReceive()
 {
-    monitorText_.print(fil + QStringLiteral("   読み込み終了"));
+    monitorText_.print(readableFileName(fil) + QStringLiteral("   読み込み終了"));
     monitorText_.endLine();
     monitor->showNow();
     stopReceive(QStringLiteral("終了"));

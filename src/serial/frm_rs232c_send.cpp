@@ -11,6 +11,7 @@
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
 
+#include "runtime/file_names.h"
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
@@ -91,7 +92,7 @@ void frmrs232c::sendChosenFile(const DataKind &kind)
 // a message, when there is nothing to send.
 std::optional<QStringList> frmrs232c::linesToSend()
 {
-    const QString file = QStringLiteral("ファイル") + fil;
+    const QString file = QStringLiteral("ファイル") + readableFileName(fil);
     QStringList lines;
     try {
         lines = readTextLines(fil);
@@ -164,7 +165,7 @@ void frmrs232c::sendDone(int lineCount)
 {
     cmd送信->setBackColor(colours::buttonFace);
     cmd送信->setCaption(QString());
-    const QString done = fil + QStringLiteral("  総行数") + Str(lineCount) + QStringLiteral("   送信完了");
+    const QString done = readableFileName(fil) + QStringLiteral("  総行数") + Str(lineCount) + QStringLiteral("   送信完了");
     monitorText_.print(done);
     monitorText_.endLine();
     remainingLines->setCaption(QStringLiteral("残り行数") + Str(0));

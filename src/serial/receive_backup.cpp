@@ -18,9 +18,11 @@ const QString backupName = QStringLiteral("bak$$$.$$$");
 // errno is cleared before each call, so that a failure leaves what that call set.
 std::optional<QString> copyWhole(const QString &from, const QString &to)
 {
-    QFile source(from);
-    errno = 0;
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    const Opening opening = openForReading(source, from);
+    if (opening == Opening::NotAFile)
+        return QStringLiteral("ファイルではありません");
+    if (opening == Opening::Missing)
         return fileErrorReason(source.error(), errno);
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
@@ -42,9 +44,12 @@ std::optional<QString> copyWhole(const QString &from, const QString &to)
 
 QString receivedFile(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString named = info.isSymLink() ? info.canonicalFilePath() : QString();
-    return named.isEmpty() ? path : named;
+    std::error_code error;
+    const std::filesystem::path native = nativePath(path);
+    if (!std::filesystem::is_symlink(native, error))
+        return path;
+    const std::filesystem::path named = std::filesystem::canonical(native, error);
+    return error ? path : fileNameText(QByteArray::fromStdString(named.string()));
 }
 
 bool hasOtherNames(const QString &path)

@@ -51,4 +51,39 @@ TEST(DecodeAndFoldTest, GivesTheDecodedTextItsFoldAndItsOsForRandomBytes)
     }
 }
 
+// The characters at the edges of every range that the fold changes, and their
+// neighbours outside it: ASCII letters, full-width ASCII, the ideographic space and
+// half-width katakana. Each stands twenty times in a row, so that it passes through
+// the blocks that are folded many characters at once and through the single steps
+// after them. The characters of the code page are also read from its bytes.
+TEST(DecodeAndFoldTest, FoldsTheEdgesOfEachRangeAndLeavesTheirNeighbours)
+{
+    const struct {
+        char16_t character;
+        char16_t folded;
+        bool inCodePage;
+    } cases[] = {
+        {u'@', u'@', true},       {u'A', u'a', true},       {u'O', u'o', true},       {u'Z', u'z', true},
+        {u'[', u'[', true},       {u'`', u'`', true},       {u'a', u'a', true},       {u'z', u'z', true},
+        {u'{', u'{', true},       {u'\uFF00', u'\uFF00', false},                      {u'！', u'!', true},
+        {u'Ａ', u'a', true},      {u'Ｏ', u'o', true},      {u'Ｚ', u'z', true},      {u'［', u'[', true},
+        {u'｀', u'`', true},      {u'ａ', u'a', true},      {u'ｚ', u'z', true},      {u'｛', u'{', true},
+        {u'｜', u'|', true},      {u'｝', u'}', true},      {u'～', u'~', true},      {u'｟', u'｟', false},
+        {u'｠', u'｠', false},     {u'\u2FFF', u'\u2FFF', false},                      {u'　', u' ', true},
+        {u'、', u'、', true},     {u'｡', u'。', true},      {u'ｶ', u'カ', true},      {u'ﾞ', u'゛', true},
+        {u'ﾟ', u'゜', true},      {u'\uFFA0', u'\uFFA0', false},
+    };
+    for (const auto &c : cases) {
+        const QString text(20, QChar(c.character));
+        const QString folded(20, QChar(c.folded));
+        const QString shown = QString(QChar(c.character));
+        EXPECT_EQ(foldedText(text), folded) << shown.toStdString();
+        if (!c.inCodePage)
+            continue;
+        const QByteArray bytes = encodeCp932(text);
+        ASSERT_EQ(decodeCp932(bytes), text) << shown.toStdString();
+        EXPECT_EQ(decodeAndFold(bytes).folded, folded) << shown.toStdString();
+    }
+}
+
 }

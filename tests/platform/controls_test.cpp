@@ -1,27 +1,46 @@
 #include "platform/controls.h"
 
 #include <QImage>
+#include <QKeySequence>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A label shows "&&" in its caption as one "&", as the help texts rely on.
-TEST(Label, ShowsADoubledAmpersandAsOne)
+// A label's caption as a QPainter draws it on a blank label of the same place.
+QImage drawnCaption(Label &blank, const QString &text)
+{
+    QImage drawn = blank.grab().toImage();
+    QPainter painter(&drawn);
+    painter.setFont(blank.font());
+    painter.drawText(blank.contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return drawn;
+}
+
+// A label written with mnemonics shows "&&" in its caption as one "&", as the help
+// text relies on; any other label, which may show a name or a path, shows its
+// caption as it stands.
+TEST(Label, ShowsADoubledAmpersandAsOneOnlyWhenWrittenWithMnemonics)
 {
     QWidget window;
     window.resize(400, 100);
-    auto *label = placed<Label>(&window, QStringLiteral("例 G71&&M03,T0101&&M08"), 0, 0, 4500, 300);
+    auto *help = placed<Label>(&window, QStringLiteral("例 G71&&M03,T0101&&M08"), 0, 0, 4500, 300);
+    help->setShowsMnemonics(true);
+    auto *path = placed<Label>(&window, QStringLiteral("/data/A&B.rv4 C&&D"), 0, 0, 4500, 300);
     auto *blank = placed<Label>(&window, QString(), 0, 0, 4500, 300);
-    QImage expected = blank->grab().toImage();
-    {
-        QPainter painter(&expected);
-        painter.setFont(blank->font());
-        painter.drawText(blank->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         QStringLiteral("例 G71&M03,T0101&M08"));
-    }
-    EXPECT_EQ(label->grab().toImage(), expected);
+    EXPECT_EQ(help->grab().toImage(), drawnCaption(*blank, QStringLiteral("例 G71&M03,T0101&M08")));
+    EXPECT_EQ(path->grab().toImage(), drawnCaption(*blank, QStringLiteral("/data/A&B.rv4 C&&D")));
+}
+
+// A button's caption is no mnemonic: an "&" in it shows and makes no shortcut.
+TEST(CommandButton, ShowsAnAmpersandInItsCaptionAsItStands)
+{
+    QWidget window;
+    auto *button = placed<CommandButton>(&window, QStringLiteral("    /data/A&B ncfile/"), 0, 0, 2130, 495);
+    EXPECT_EQ(button->Caption(), QStringLiteral("    /data/A&B ncfile/"));
+    EXPECT_EQ(QKeySequence::mnemonic(button->text()), QKeySequence());
+    EXPECT_EQ(button->text(), QStringLiteral("    /data/A&&B ncfile/"));
 }
 
 // The part of a label left of its window's edge is not seen; the caption starts

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,24 @@ protected:
 
     Frm編集 &editor() { return forms->get<Frm編集>(); }
     frmファイル操作 &fileScreen() { return forms->get<frmファイル操作>(); }
+
+    // The texts that a list shows for its items.
+    static QStringList shownItems(const ListBox &list)
+    {
+        const auto *delegate = dynamic_cast<const QStyledItemDelegate *>(list.itemDelegate());
+        QStringList texts;
+        for (int i = 0; i < list.ListCount(); ++i)
+            texts.append(delegate ? delegate->displayText(list.item(i)->text(), QLocale()) : QString());
+        return texts;
+    }
+    // The path of the file that the file screen's listing shows as `shown`, as the
+    // screen keeps it: its folder followed by the row's name.
+    QString listedPath(const QString &shown)
+    {
+        frmファイル操作 &screen = fileScreen();
+        const qsizetype row = shownItems(*screen.List1).indexOf(shown);
+        return row < 0 ? QString() : screen.seldir + screen.List1->List(int(row));
+    }
 
     QTemporaryDir home;
     PtyPeer line;

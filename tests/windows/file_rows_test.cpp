@@ -2,6 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
+#include "platform/rich_text_box.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,10 @@ protected:
     static int rowOf(const frmファイル操作 &screen, const QString &name)
     {
         return int(items(*screen.List1).indexOf(name));
+    }
+    static int shownRow(const frmファイル操作 &screen, const QString &shown)
+    {
+        return int(shownItems(*screen.List1).indexOf(shown));
     }
     static void doubleClick(ListBox &list, int row)
     {
@@ -304,6 +309,63 @@ TEST_F(FileRowsTest, DeleteAndRenameLeaveFolderRowsTheDotsAndNoSelectionAlone)
     EXPECT_TRUE(prompts.log().isEmpty());
     EXPECT_EQ(items(*screen.List1), listed);
     EXPECT_TRUE(QDir(home.filePath(QStringLiteral("sub"))).exists());
+}
+
+// A file whose name is code page 932 bytes: its row shows the name decoded, its
+// size and its date, and the selected path shows the name the same way.
+TEST_F(FileRowsTest, ANameInCodePage932BytesIsShownDecodedWithItsSizeAndDate)
+{
+    start();
+    windowsNamedProgram("O1\r\nM30\r\n");
+    frmファイル操作 &screen = openScreen();
+    const int row = shownRow(screen, QStringLiteral("Oテスト.rv4"));
+    ASSERT_GE(row, 0) << shownItems(*screen.List1).join(u' ').toStdString();
+    EXPECT_EQ(screen.List2->List(row), QStringLiteral("　　　　　　　9"));
+    EXPECT_EQ(screen.List3->List(row), QStringLiteral("2020/06/01 08:00:00"));
+    screen.List1->setListIndex(row);
+    const QImage shown = shownLabel(*screen.Label4);
+    screen.Label4->setCaption(home.path() + QStringLiteral("/Oテスト.rv4"));
+    EXPECT_EQ(shown, shownLabel(*screen.Label4));
+}
+
+TEST_F(FileRowsTest, ANameInCodePage932BytesOpensInTheEditorByItsBytes)
+{
+    start();
+    windowsNamedProgram("O1234(BYTES)\r\nM30\r\n");
+    frmファイル操作 &screen = openScreen();
+    doubleClick(*screen.List1, shownRow(screen, QStringLiteral("Oテスト.rv4")));
+    settle();
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_TRUE(editor().RichTextBox1->Text().contains(QStringLiteral("O1234(BYTES)")))
+        << editor().RichTextBox1->Text().toStdString();
+}
+
+TEST_F(FileRowsTest, ANameInCodePage932BytesGoesIntoTheTrashUnderItsBytes)
+{
+    frmファイル操作 &screen = openScreen();
+    windowsNamedProgram("deleted");
+    QTest::mouseClick(screen.Label5[0], Qt::LeftButton);
+    screen.List1->setListIndex(shownRow(screen, QStringLiteral("Oテスト.rv4")));
+    QTest::keyClick(screen.List1, Qt::Key_Delete);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Oテスト.rv4")});
+    EXPECT_EQ(readByteNamed(trash(), "$$ 0$$" + windowsName()), "deleted");
+    EXPECT_FALSE(byteNamedExists(home.path(), windowsName()));
+    EXPECT_FALSE(shownItems(*screen.List1).contains(QStringLiteral("Oテスト.rv4")));
+}
+
+TEST_F(FileRowsTest, ANameInCodePage932BytesIsRenamedByItsBytes)
+{
+    frmファイル操作 &screen = openScreen();
+    windowsNamedProgram("renamed");
+    QTest::mouseClick(screen.Label5[0], Qt::LeftButton);
+    screen.List1->setListIndex(shownRow(screen, QStringLiteral("Oテスト.rv4")));
+    prompts.answerInput(QStringLiteral("O2.rv4"));
+    QTest::keyClick(screen.List1, Qt::Key_F2);
+    ASSERT_EQ(prompts.log().size(), 1);
+    EXPECT_TRUE(prompts.log()[0].contains(QStringLiteral("Oテスト.rv4のファイル名を変更します"))) << prompts.log()[0].toStdString();
+    EXPECT_EQ(bytesOf(home.filePath(QStringLiteral("O2.rv4"))), "renamed");
+    EXPECT_FALSE(byteNamedExists(home.path(), windowsName()));
+    EXPECT_TRUE(files(screen).contains(QStringLiteral("O2.rv4")));
 }
 
 }

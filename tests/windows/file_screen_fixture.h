@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app_fixture.h"
+#include "byte_names.h"
 #include "file_times.h"
 
 #include "editor/frm_memo.h"
+
+#include "runtime/text_file.h"
 
 #include <QDir>
 #include <QTest>
@@ -57,6 +60,16 @@ protected:
     static void select(frmファイル操作 &screen, const QString &name)
     {
         screen.List1->setListIndex(int(items(*screen.List1).indexOf(name)));
+    }
+    // What a label shows: the picture of its caption.
+    static QImage shownLabel(Label &label) { return label.grab().toImage(); }
+
+    // A program file in the program folder named "Oテスト.rv4" in code page 932
+    // bytes, as copied from a Windows machine without converting its name.
+    static QByteArray windowsName() { return encodeCp932(QStringLiteral("Oテスト.rv4")); }
+    void windowsNamedProgram(const QByteArray &bytes)
+    {
+        ASSERT_TRUE(writeByteNamed(home.path(), windowsName(), bytes, day(2020)));
     }
     frmMemo &memo() { return forms->get<frmMemo>(); }
     // The names of the rows kept in a folder tab.

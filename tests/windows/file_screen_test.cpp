@@ -447,4 +447,55 @@ TEST_F(FileScreenTest, TheColumnsFollowTheWindowsWidthWhileThereIsRoomForNames)
     EXPECT_EQ(screen.Label8->width(), screen.width());
 }
 
+// The size column shows the digits of every size, however few: a one-digit size
+// stands behind seven ideographic blanks.
+TEST_F(FileScreenTest, EverySizeShowsItsDigits)
+{
+    start();
+    for (int n = 0; n < 10; ++n)
+        program(QStringLiteral("s%1.rv4").arg(n), day(2020), QByteArray(n, 'x'));
+    frmファイル操作 &screen = openScreen();
+    select(screen, QStringLiteral(".."));
+    std::vector<QImage> shown;
+    for (int n = 0; n < 10; ++n) {
+        const int row = int(items(*screen.List1).indexOf(QStringLiteral("s%1.rv4").arg(n)));
+        ASSERT_EQ(screen.List2->List(row), sizeText(QString::number(n)));
+        shown.push_back(screen.List2->viewport()->grab(screen.List2->visualItemRect(screen.List2->item(row))).toImage());
+    }
+    for (int a = 0; a < 10; ++a)
+        for (int b = a + 1; b < 10; ++b)
+            EXPECT_NE(shown[a], shown[b]) << "sizes " << a << " and " << b << " look the same";
+}
+
+// Names and paths show an "&" as it stands; only the help text, written with
+// mnemonics, shows "&&" as one "&".
+TEST_F(FileScreenTest, AnAmpersandInANameOrPathShowsAsItStands)
+{
+    ASSERT_TRUE(QDir(drives.path()).mkpath(QStringLiteral("c/A&B ncfile")));
+    start();
+    program(QStringLiteral("A&B.rv4"), day(2020));
+    frmファイル操作 &screen = openScreen();
+    // A label shows literally what it shows with mnemonics once each "&" is doubled.
+    const auto expectLiteral = [](Label &label) {
+        const QString caption = label.Caption();
+        ASSERT_TRUE(caption.contains(QStringLiteral("A&B"))) << caption.toStdString();
+        const QImage literal = shownLabel(label);
+        label.setShowsMnemonics(true);
+        label.setCaption(QString(caption).replace(u'&', QStringLiteral("&&")));
+        EXPECT_EQ(shownLabel(label), literal) << caption.toStdString();
+    };
+    select(screen, QStringLiteral("A&B.rv4"));
+    expectLiteral(*screen.Label4);
+    QTest::mouseClick(screen.Label5[1], Qt::LeftButton);
+    expectLiteral(*screen.Label5[1]);
+    EXPECT_EQ(QKeySequence::mnemonic(screen.Command5[1]->text()), QKeySequence());
+    EXPECT_TRUE(screen.Command5[1]->Caption().contains(QStringLiteral("A&B ncfile")));
+
+    Label &help = *screen.Label8;
+    const QImage withMnemonics = shownLabel(help);
+    help.setShowsMnemonics(false);
+    help.setCaption(QString(help.Caption()).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    EXPECT_EQ(shownLabel(help), withMnemonics);
+}
+
 }

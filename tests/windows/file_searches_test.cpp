@@ -221,4 +221,23 @@ TEST_F(FileSearchTest, FilesThatCannotBeReadAreNamedAfterTheSearchWhoseRowsStand
     EXPECT_EQ(textColour(screen.Text2), toQColor(colours::blue));
 }
 
+// A file whose name is code page 932 bytes is searched and its block handed to the
+// simple editor by those bytes, under the name decoded.
+TEST_F(FileSearchTest, AFileNamedInCodePage932BytesIsSearchedAndSimplyEditedByItsBytes)
+{
+    start();
+    windowsNamedProgram("O7(BYTES)\r\nG71 U1.\r\nM30\r\n");
+    frmファイル操作 &screen = openScreen();
+    textSearch(screen, QStringLiteral("g71"));
+
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_EQ(shownItems(*screen.List1), QStringList{QStringLiteral("Oテスト.rv4")});
+    EXPECT_EQ(items(*screen.List4), QStringList{QStringLiteral("O7(BYTES) : G71 U1.::    1-    3(    3 )")});
+    screen.List1->setListIndex(0);
+    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(memo().RichTextBox1->Text(), QStringLiteral("O7(BYTES)\r\nG71 U1.\r\nM30\r\n"));
+    EXPECT_EQ(memo().windowTitle(), home.path() + QStringLiteral("/Oテスト.rv4"));
+}
+
 }

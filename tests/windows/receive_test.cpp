@@ -1,7 +1,10 @@
+#include "byte_names.h"
 #include "fake_line_status.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "receive_fixture.h"
+
+#include "runtime/text_file.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -250,5 +253,24 @@ INSTANTIATE_TEST_SUITE_P(Faults, LineFaultReceiveTest,
                                          LineFaultCase{"Overrun", &LineFaults::overrun, "overrun"},
                                          LineFaultCase{"Parity", &LineFaults::parity, "rxparity"}),
                          [](const testing::TestParamInfo<LineFaultCase> &info) { return std::string(info.param.name); });
+
+// A file whose name is code page 932 bytes, chosen by the path the file screen
+// keeps for it, is backed up, received into and put back by those bytes.
+TEST_F(ReceiveTest, AFileNamedInCodePage932BytesIsReceivedIntoAndPutBackByItsBytes)
+{
+    const QByteArray name = encodeCp932(QStringLiteral("Oテスト.rv4"));
+    ASSERT_TRUE(writeByteNamed(home.path(), name, "G0\r\n", QDateTime::currentDateTime()));
+    fileScreen().Label5_Click(0);
+    const QString path = listedPath(QStringLiteral("Oテスト.rv4"));
+    ASSERT_FALSE(path.isEmpty());
+    startReceive(path);
+    EXPECT_EQ(fileBytes(backup()), QByteArray("G0\r\n"));
+    line.send("%\nO1\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), name) == "\r\n\r\nO1\r\n"; }));
+    cancel();
+    EXPECT_EQ(readByteNamed(home.path(), name), QByteArray("G0\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + home.path() +
+                                              QStringLiteral("/Oテスト.rv4はそのままで書き換えられていません")});
+}
 
 }

@@ -1,3 +1,4 @@
+#include "byte_names.h"
 #include "fake_line_status.h"
 #include "transfer_fixture.h"
 
@@ -181,6 +182,20 @@ TEST_F(SendQueueTest, ALineLostWhileTheQueueWaitsGetsTheLineMessage)
     send(QStringLiteral("1"), writeFile(QStringLiteral("P.rv4"), "O1234"));
     EXPECT_EQ(prompts.messages(), QStringList{lineFailure});
     EXPECT_EQ(transfer().cmd送信->Caption(), QStringLiteral("送信"));
+}
+
+// A file whose name is code page 932 bytes, chosen by the path the file screen
+// keeps for it, is read by those bytes and named decoded.
+TEST_F(SendTest, AFileNamedInCodePage932BytesIsSentByItsBytes)
+{
+    ASSERT_TRUE(writeByteNamed(home.path(), encodeCp932(QStringLiteral("Oテスト.rv4")), "O1234",
+                               QDateTime::currentDateTime()));
+    fileScreen().Label5_Click(0);
+    const QString path = listedPath(QStringLiteral("Oテスト.rv4"));
+    ASSERT_FALSE(path.isEmpty());
+    send(QStringLiteral("1"), path);
+    EXPECT_EQ(lineBytes(), QByteArray("\xa5\n\xcf\xb1\xb2\x33\xb4\n\xa5\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{home.path() + QStringLiteral("/Oテスト.rv4  総行数 1   送信完了")});
 }
 
 }
