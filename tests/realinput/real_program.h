@@ -23,6 +23,8 @@ public:
     QString writeFile(const QString &name, const QByteArray &bytes) const;
     void start();
     bool running() const { return process_.state() == QProcess::Running; }
+    // Waits until the program has ended by itself; false when it still runs.
+    bool waitForEnd(int deadlineMs = 10000);
     QString folder() const { return home_.path(); }
     // The file's bytes, or empty when it cannot be read.
     QByteArray read(const QString &path) const;
