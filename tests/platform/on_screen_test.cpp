@@ -100,6 +100,8 @@ TEST_P(ShownWindowTest, IsShownWhollyInsideTheScreenKeepingItsSizeWhereItFits)
         window->show();
     else
         forms.show(*static_cast<Form *>(window));
+    // Placed before it is drawn for the first time.
+    EXPECT_TRUE(screen.intersected(window->geometry()) == window->geometry());
     settle();
     EXPECT_TRUE(inside(*window)) << window->frameGeometry().x() << "," << window->frameGeometry().y();
     const QSize frame = window->frameGeometry().size();
@@ -121,6 +123,36 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"DialogMovedTo615", [](const QRect &) { return QRect(100, 615, 300, 150); }, true},
         ShownCase{"DialogLeftOfTheScreen", [](const QRect &) { return QRect(-400, 100, 300, 150); }, true}),
     [](const auto &info) { return std::string(info.param.meaning); });
+
+// Moves a window as a window manager places it: after the program has shown it,
+// before it is drawn.
+class WindowManager : public QObject {
+public:
+    explicit WindowManager(QPoint place) : place_(place) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget *>(watched)->move(place_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPoint place_;
+};
+
+TEST_F(OnScreenTest, AWindowThatTheWindowManagerPlacesPartlyOffTheScreenIsMovedInside)
+{
+    Window &window = forms.get<Window>();
+    window.resize(640, 400);
+    WindowManager manager(QPoint(100, 615));
+    window.installEventFilter(&manager);
+    window.Show();
+    settle();
+    EXPECT_TRUE(inside(window)) << window.frameGeometry().y();
+    EXPECT_EQ(window.size(), QSize(640, 400));
+}
 
 // Wherever a window was before it was hidden, it comes back inside; once shown, the
 // user may move it partly off the screen.
