@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -56,17 +55,17 @@ bool WindowsOnScreen::eventFilter(QObject *watched, QEvent *event)
         keepOnScreen(*window);
         if (std::find(placing_.begin(), placing_.end(), window) == placing_.end())
             placing_.emplace_back(window);
-    } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
-        exposed(watched);
+    } else if (event->type() == QEvent::Move && event->spontaneous()) {
+        placed(watched);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void WindowsOnScreen::exposed(const QObject *window)
+void WindowsOnScreen::placed(const QObject *window)
 {
     placing_.erase(std::remove(placing_.begin(), placing_.end(), nullptr), placing_.end());
     const auto shown = std::find_if(placing_.begin(), placing_.end(),
-                                    [&](const QPointer<QWidget> &widget) { return widget->windowHandle() == window; });
+                                    [&](const QPointer<QWidget> &widget) { return widget.data() == window; });
     if (shown == placing_.end())
         return;
     QPointer<QWidget> widget = *shown;

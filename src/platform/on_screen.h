@@ -19,9 +19,9 @@ void keepOnScreen(QWidget &window);
 
 // Every window and dialog of the program is shown wholly inside its screen's
 // available area, wherever it was before and wherever the window manager places
-// it: at its showing, and once more when it is first exposed after that, by which
-// time the window manager has given it its place. A window moved afterwards, by
-// the user, stays where it is put.
+// it: at its showing, and once more at the first move that the window system
+// reports after that, which is the window manager's placing. A window moved
+// afterwards, by the user, stays where it is put.
 class WindowsOnScreen : public QObject {
 public:
     WindowsOnScreen();
@@ -31,8 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void exposed(const QObject *window);
+    void placed(const QObject *window);
 
-    // Shown and not exposed yet.
+    // Shown, and not yet moved by the window system since.
     std::vector<QPointer<QWidget>> placing_;
 };

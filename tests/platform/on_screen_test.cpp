@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.meaning); });
 
 // Moves a window as a window manager places it: after the program has shown it,
-// before it is drawn.
+// through the window system.
 class WindowManager : public QObject {
 public:
     explicit WindowManager(QPoint place) : place_(place) {}
@@ -134,7 +135,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            static_cast<QWidget *>(watched)->move(place_);
+            static_cast<QWidget *>(watched)->windowHandle()->setFramePosition(place_);
         return QObject::eventFilter(watched, event);
     }
 
