@@ -4,11 +4,13 @@
 #include "platform/forms.h"
 #include "platform/on_screen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
+#include <QMoveEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -125,49 +127,36 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"DialogLeftOfTheScreen", [](const QRect &) { return QRect(-400, 100, 300, 150); }, true}),
     [](const auto &info) { return std::string(info.param.meaning); });
 
-// Moves a window as a window manager places it: after the program has shown it,
-// through the window system.
-class WindowManager : public QObject {
-public:
-    explicit WindowManager(QPoint place) : place_(place) {}
+// The window put at the place, and the move reported as the window system reports
+// it: the window manager's placing of a window, or the user's dragging of one.
+void movedByTheWindowSystem(QWidget &window, QPoint place)
+{
+    const QPoint before = window.pos();
+    window.move(place);
+    QMoveEvent move(window.pos(), before);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    QApplication::instance()->notify(&window, &move);
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            static_cast<QWidget *>(watched)->windowHandle()->setFramePosition(place_);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPoint place_;
-};
-
-TEST_F(OnScreenTest, AWindowThatTheWindowManagerPlacesPartlyOffTheScreenIsMovedInside)
+// The window manager places a shown window partly off the screen: it is moved in.
+// Later the user drags it partly off the screen: it stays there, until it is
+// shown again.
+TEST_F(OnScreenTest, APlacingOffTheScreenIsMendedAndADragIsNot)
 {
     Window &window = forms.get<Window>();
     window.resize(640, 400);
-    WindowManager manager(QPoint(100, 615));
-    window.installEventFilter(&manager);
     window.Show();
+    settle();
+    movedByTheWindowSystem(window, QPoint(100, 615));
     settle();
     EXPECT_TRUE(inside(window)) << window.frameGeometry().y();
     EXPECT_EQ(window.size(), QSize(640, 400));
-}
 
-// Wherever a window was before it was hidden, it comes back inside; once shown, the
-// user may move it partly off the screen.
-TEST_F(OnScreenTest, AWindowComesBackInsideAndStaysWhereTheUserMovesIt)
-{
-    Window &window = forms.get<Window>();
-    window.resize(640, 400);
-    window.Show();
-    settle();
-    ASSERT_TRUE(inside(window));
     const QPoint offTheEdge = screenArea().bottomRight() - QPoint(100, 100);
-    window.move(offTheEdge);
+    movedByTheWindowSystem(window, offTheEdge);
     settle();
     EXPECT_EQ(window.frameGeometry().topLeft(), offTheEdge);
+
     window.Hide();
     settle();
     window.Show();
