@@ -101,6 +101,7 @@ private:
     QPointer<Form> pending_;
     bool settleQueued_ = false;
     bool ending_ = false;
+    // Every window and dialog the program shows stands inside its screen.
     WindowsOnScreen onScreen_;
     const QEvent *lastKey_ = nullptr;
     int lastKeyCode_ = 0;
