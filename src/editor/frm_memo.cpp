@@ -62,6 +62,7 @@ void frmMemo::createControls()
     paintBackColor(*RichTextBox1, colours::black);
     setFonts({{RichTextBox1, textPoints, uiFonts::Weight::regular, uiFonts::Face::fixed}});
     host_.attach(*RichTextBox1, *surface_);
+    edits_.watch(*RichTextBox1);
 }
 
 void frmMemo::bindEngineFields()
@@ -133,8 +134,21 @@ QString frmMemo::captionFolder() const
 
 void frmMemo::Command3_Click() { mymojidai(); }
 void frmMemo::Command4_Click() { mymojisyo(); }
-void frmMemo::mymojidai() { largerText(*RichTextBox1, colours::yellow); }
-void frmMemo::mymojisyo() { smallerText(*RichTextBox1, colours::yellow); }
+void frmMemo::mymojidai()
+{
+    edits_.asProgram([&] { largerText(*RichTextBox1, colours::yellow); });
+}
+
+void frmMemo::mymojisyo()
+{
+    edits_.asProgram([&] { smallerText(*RichTextBox1, colours::yellow); });
+}
+
+void frmMemo::fill(const QString &text)
+{
+    edits_.asProgram([&] { RichTextBox1->setText(text); });
+    edits_.forget();
+}
 
 void frmMemo::Command2_Click()
 {

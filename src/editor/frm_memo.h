@@ -1,5 +1,6 @@
 #pragma once
 
+#include "user_edits.h"
 #include "window_engine_host.h"
 
 #include "backplot/drawing_engine.h"
@@ -69,6 +70,17 @@ public:
     // Gives the window the focus, in its text.
     void SetFocus();
 
+    // Puts a new text into the window, as filled by the file screen.
+    void fill(const QString &text);
+    // Whether the user changed the text since it was filled or saved.
+    bool textChanged() const { return edits_.changed(); }
+    // Before the text goes (a new fill, the program's end): a changed text is
+    // offered for saving as 保存 saves it. True when the text may go (saved, or
+    // given up); false when the user keeps it (Cancel, or a save that wrote nothing).
+    bool mayDropText();
+    // 保存: true when the text was written.
+    bool saveText();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -88,4 +100,5 @@ private:
     void giveBackControls();
 
     CanvasWidget *surface_ = nullptr;
+    UserEdits edits_;
 };

@@ -12,7 +12,9 @@
 // The save: the folder and the extension from the caption (the extension from the
 // name after the folder only), the name from the start of the text. The caption,
 // `mydir` and `myfname` name the new file only once the whole text is written.
-void frmMemo::Command1_Click()
+void frmMemo::Command1_Click() { saveText(); }
+
+bool frmMemo::saveText()
 {
     const QString folder = captionFolder();
     const QString extension =
@@ -20,8 +22,10 @@ void frmMemo::Command1_Click()
     const QString name = fileNameOf(leadingName(RichTextBox1->Text())) + u'.' + extension;
     const auto path = chooseSavePath(forms().dialogs(), folder, name, programFilters(extension));
     if (!path || !saveProgramText(forms().prompts(), *path, savedTextLines(RichTextBox1->Text())))
-        return;
+        return false;
     mydir = folder;
     myfname = *path;
     setCaption(myfname);
+    edits_.forget();
+    return true;
 }

@@ -13,7 +13,6 @@
 #include "platform/key_codes.h"
 #include "platform/program_filters.h"
 #include "platform/prompts.h"
-#include "platform/rich_text_box.h"
 
 #include "runtime/resume_next.h"
 #include "runtime/text_file.h"
@@ -135,9 +134,14 @@ void frmファイル操作::Form_QueryUnload(int &cancel, int unloadMode)
     forms().show<Frm編集>();
 }
 
+// 簡易編集 and 新規作成 replace the simple editor's text: a text that the user
+// changed goes only saved or given up, and Cancel keeps it in place of the new one.
 void frmファイル操作::Command6_Click()
 {
-    forms().get<frmMemo>().RichTextBox1->setText(QString());
+    frmMemo &memo = forms().get<frmMemo>();
+    if (!memo.mayDropText())
+        return;
+    memo.fill(QString());
     if (!fileRowSelected())
         return;
     const QString path = seldir + selectedName();
@@ -162,13 +166,14 @@ void frmファイル操作::Command6_Click()
 
 void frmファイル操作::Command8_Click()
 {
-    showSimpleEditor(QString(), seldir);
+    if (forms().get<frmMemo>().mayDropText())
+        showSimpleEditor(QString(), seldir);
 }
 
 void frmファイル操作::showSimpleEditor(const QString &text, const QString &caption)
 {
     frmMemo &memo = forms().get<frmMemo>();
-    memo.RichTextBox1->setText(text);
+    memo.fill(text);
     resumeNext([&] { memo.setCaption(caption); });
     resumeNext([&] { memo.Show(); });
     resumeNext([&] { memo.SetFocus(); });

@@ -2,6 +2,7 @@
 
 #include "counted_boxes.h"
 #include "form.h"
+#include "on_screen.h"
 
 #include <QObject>
 #include <QPointer>
@@ -100,6 +101,8 @@ private:
     QPointer<Form> pending_;
     bool settleQueued_ = false;
     bool ending_ = false;
+    // Every window and dialog the program shows stands inside its screen.
+    WindowsOnScreen onScreen_;
     const QEvent *lastKey_ = nullptr;
     int lastKeyCode_ = 0;
     QPointer<QWidget> lastKeyTarget_;

@@ -21,6 +21,8 @@
 #include "platform/forms.h"
 #include "platform/prompts.h"
 
+#include "runtime/file_names.h"
+
 #include <QDateTime>
 
 #include <cerrno>

@@ -3,6 +3,7 @@
 #include "settings_file.h"
 
 #include "editor/frm_edit.h"
+#include "editor/frm_memo.h"
 #include "serial/frm_rs232c.h"
 
 #include "platform/forms.h"
@@ -124,11 +125,16 @@ void frmMenu::endProgram()
     Form_Unload(cancel);
 }
 
+// The end may still be given up while the simple editor keeps a changed text; once
+// the windows go, none can stay.
 void frmMenu::Form_Unload(int &cancel)
 {
-    Q_UNUSED(cancel);
     if (unloading_)
         return;
+    if (auto *memo = forms().find<frmMemo>(); memo && !memo->mayDropText()) {
+        cancel = 1;
+        return;
+    }
     unloading_ = true;
     if (auto *transfer = forms().find<frmrs232c>())
         transfer->MSComm1.setPortOpen(false);

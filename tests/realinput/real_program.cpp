@@ -23,6 +23,11 @@ RealProgram::~RealProgram()
     process_.waitForFinished(3000);
 }
 
+bool RealProgram::waitForEnd(int deadlineMs)
+{
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(deadlineMs);
+}
+
 QString RealProgram::writeFile(const QString &name, const QByteArray &bytes) const
 {
     const QString path = home_.filePath(name);

@@ -26,6 +26,8 @@ public:
     // that does not ignore it. No limit when 0.
     void start(qint64 fileSizeLimit = 0);
     bool running() const { return process_.state() == QProcess::Running; }
+    // Waits until the program has ended by itself; false when it still runs.
+    bool waitForEnd(int deadlineMs = 10000);
     QString folder() const { return home_.path(); }
     // The file's bytes, or empty when it cannot be read.
     QByteArray read(const QString &path) const;

@@ -356,7 +356,7 @@ TEST_F(FileScreenTest, SimpleEditOnAFileThatIsGoneSaysSoAndShowsNothing)
 TEST_F(FileScreenTest, NewTextEmptiesTheSimpleEditorUnderTheCurrentFolder)
 {
     frmファイル操作 &screen = openScreen();
-    memo().RichTextBox1->setText(QStringLiteral("old"));
+    memo().fill(QStringLiteral("old"));
     QTest::mouseClick(screen.Command8, Qt::LeftButton);
     settle();
     EXPECT_EQ(memo().RichTextBox1->Text(), QString());

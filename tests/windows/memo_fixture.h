@@ -17,7 +17,7 @@ protected:
         if (!forms->find<frmMenu>())
             start();
         frmMemo &window = memo();
-        window.RichTextBox1->setText(text);
+        window.fill(text);
         window.setCaption(caption);
         window.Show();
         settle();
