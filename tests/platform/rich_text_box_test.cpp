@@ -109,23 +109,23 @@ TEST(RichTextBox, ALoneLfInATextWithCrStaysInItsLine)
 TEST(RichTextBox, AMarkedLineKeepsItsMarkThroughEdits)
 {
     RichTextBox box;
-    box.setText(qs("A\r\nSEP\r\nB\r\n"));
-    box.markLines({1, 3});
-    EXPECT_FALSE(box.lineMarked(0));
-    EXPECT_TRUE(box.lineMarked(1));
-    EXPECT_FALSE(box.lineMarked(3)); // an empty line takes no mark
-    box.setSelStart(3);
-    type(box, u'\r', Qt::NoModifier, Qt::Key_Return);
-    EXPECT_EQ(box.Text(), qs("A\r\n\r\nSEP\r\nB\r\n"));
+    box.setText(qs("SEP\r\nA\r\nSEP\r\n"));
+    box.markLines({0, 2, 3});
+    EXPECT_TRUE(box.lineMarked(0));
     EXPECT_FALSE(box.lineMarked(1));
     EXPECT_TRUE(box.lineMarked(2));
-    box.setSelStart(0);
-    type(box, u'x');
-    EXPECT_FALSE(box.lineMarked(0));
-    box.undo();
-    EXPECT_TRUE(box.lineMarked(2));
-    box.setText(box.Text());
+    EXPECT_FALSE(box.lineMarked(3)); // an empty line takes no mark
+    box.setSelStart(8);
+    type(box, u'\r', Qt::NoModifier, Qt::Key_Return);
+    EXPECT_EQ(box.Text(), qs("SEP\r\nA\r\n\r\nSEP\r\n"));
     EXPECT_FALSE(box.lineMarked(2));
+    EXPECT_TRUE(box.lineMarked(3));
+    box.setSelStart(5);
+    type(box, u'x');
+    EXPECT_FALSE(box.lineMarked(1));
+    box.setText(box.Text());
+    EXPECT_FALSE(box.lineMarked(0));
+    EXPECT_FALSE(box.lineMarked(3));
 }
 
 TEST(RichTextBox, PositionsCountABreakAsTwo)
