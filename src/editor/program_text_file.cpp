@@ -19,16 +19,14 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 
 // Why the line, counted from 1 as `number`, would not read back as itself from
-// the file: a character that code page 932 cannot hold, an LF that would become
-// part of its line end, a CR that would end it early.
+// the file: a character that code page 932 cannot hold, or an LF at its end that
+// would become part of its line end (the views give no line a CR).
 std::optional<QString> notReadBack(const QString &line, qsizetype number)
 {
     if (decodeCp932(encodeCp932(line)) != line)
         return QStringLiteral("%1 行目にコードページ932で書けない文字があります").arg(number);
     if (splitLines(line + crlf) == QStringList{line})
         return std::nullopt;
-    if (line.contains(u'\r'))
-        return QStringLiteral("%1 行目にCRがあり、保存すると行が分かれます").arg(number);
     return QStringLiteral("%1 行目がLFで終わっているため、読み直すとそのLFが行末になります").arg(number);
 }
 

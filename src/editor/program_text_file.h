@@ -8,8 +8,8 @@ class Prompts;
 // Writes program text, each line in code page 932 followed by CR LF, in place of
 // the file at `path`: the old file is replaced only once the whole text is written.
 // When a line would not read back from the file as itself (a character that code
-// page 932 cannot hold, an LF at its end that the line end would take in, a CR in
-// it), or the file cannot be written, nothing changes on disk, the user is told
+// page 932 cannot hold, an LF at its end that the line end would take in), or the
+// file cannot be written, nothing changes on disk, the user is told
 // why with the path, and the result is false.
 bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &lines);
 
