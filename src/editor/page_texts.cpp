@@ -39,25 +39,36 @@ int pageEnd(const ProgramBuffer &buffer, const PageButtonSink &buttons, int j, i
     return g > 0 ? buffer.progstart[g] - 1 : buffer.progstart[pend];
 }
 
-QString pageText(const ProgramBuffer &buffer, int f, int e)
+// The text of page j, whose first program is f and whose last line index is e,
+// and where its separator lines stand.
+void buildPage(ProgramBuffer &buffer, int j, int f, int e)
 {
     QString t;
+    QList<int> separators;
+    int lines = 0;
+    const auto addSeparator = [&](int emptyLines, int k) {
+        t += crlf.repeated(emptyLines) + separatorLine(k) + crlf;
+        lines += emptyLines;
+        separators.append(lines++);
+    };
     int k = f;
     const int s = buffer.progstart[f];
     for (int n = s; n <= e; ++n) {
         const QString &line = buffer.filelines[n];
         if (beginsProgram(line)) {
             if (n == s)
-                t += crlf + separatorLine(k) + crlf;
+                addSeparator(1, k);
             else if (!beginsWith(buffer.filelines[n - 1], u'('))
-                t += crlf + crlf + crlf + crlf + separatorLine(k) + crlf;
+                addSeparator(4, k);
             ++k;
         }
         if (pageEndsAt(buffer, n, e))
             break;
         t += line + crlf;
+        ++lines;
     }
-    return t;
+    buffer.pagetext[j] = t;
+    buffer.pageSeparators[j] = separators;
 }
 
 } // namespace
@@ -79,7 +90,7 @@ void buildPageTexts(ProgramBuffer &buffer, const PageButtonSink &buttons, std::i
         const int f = int(Val(buttons.caption(j)));
         if (f < 1 || f >= pend)
             continue;
-        buffer.pagetext[j] = pageText(buffer, f, pageEnd(buffer, buttons, j, f, pend));
+        buildPage(buffer, j, f, pageEnd(buffer, buttons, j, f, pend));
     }
 }
 
@@ -94,4 +105,16 @@ QString readViewText(const ProgramBuffer &buffer)
     for (const QString &page : buffer.pagetext)
         text += page;
     return text;
+}
+
+QList<int> readViewSeparators(const ProgramBuffer &buffer)
+{
+    QList<int> lines;
+    int offset = int(buffer.headtext.count(crlf));
+    for (int j = 0; j < ProgramBuffer::pageCount; ++j) {
+        for (const int line : buffer.pageSeparators[j])
+            lines.append(offset + line);
+        offset += int(buffer.pagetext[j].count(crlf));
+    }
+    return lines;
 }

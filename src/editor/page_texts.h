@@ -3,6 +3,7 @@
 #include "page_buttons.h"
 #include "program_buffer.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -18,8 +19,9 @@ QString separatorLine(int k);
 // Whether a line is a separator line as separatorLine writes it, for any number.
 bool isSeparatorLine(const QString &line);
 
-// Fills `pagetext` for the pages 0, 1, ... while their button is visible (the first
-// hidden button ends the building; later pages keep their text). A page runs from
+// Fills `pagetext` and `pageSeparators` for the pages 0, 1, ... while their button
+// is visible (the first hidden button ends the building; later pages keep their
+// text). A page runs from
 // the start of its first program to the line before the next page's first program
 // (the last page to one past the last line read). A page leaves out its last line
 // only when that line is empty and the line before it begins with "(", so that a
@@ -29,3 +31,7 @@ void buildPageTexts(ProgramBuffer &buffer, const PageButtonSink &buttons, std::i
 
 // The read view's whole text: the header and every page text in order.
 QString readViewText(const ProgramBuffer &buffer);
+
+// The lines of that text, counted from 0, that are separator lines put between
+// programs (a file line that reads like one is not among them).
+QList<int> readViewSeparators(const ProgramBuffer &buffer);

@@ -10,13 +10,19 @@ void clearLinesAndIndex(ProgramBuffer &buffer)
     buffer.progmark.fill(0);
 }
 
+void clearPage(ProgramBuffer &buffer, int page)
+{
+    buffer.pagetext[page].clear();
+    buffer.pageSeparators[page].clear();
+}
+
 } // namespace
 
 void ProgramBuffer::clearArrays()
 {
     clearLinesAndIndex(*this);
-    for (QString &text : pagetext)
-        text.clear();
+    for (int i = 0; i < pageCount; ++i)
+        clearPage(*this, i);
 }
 
 void emptyBuffer(ProgramBuffer &buffer, PageButtonSink &buttons)
@@ -24,7 +30,7 @@ void emptyBuffer(ProgramBuffer &buffer, PageButtonSink &buttons)
     clearLinesAndIndex(buffer);
     buffer.fileloaded = 0;
     for (int i = 0; i < ProgramBuffer::pageCount; ++i) {
-        buffer.pagetext[i].clear();
+        clearPage(buffer, i);
         buttons.setCaption(i, QString());
         buttons.setVisible(i, true);
     }

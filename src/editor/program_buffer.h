@@ -2,6 +2,7 @@
 
 #include "page_buttons.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -40,6 +41,9 @@ struct ProgramBuffer {
     std::array<std::int16_t, lastListIndex + 1> progmark{};
     // The read-view text of each page.
     std::array<QString, pageCount> pagetext;
+    // The lines of each page text, counted from 0, that are the separator lines put
+    // between its programs (not file lines that read the same).
+    std::array<QList<int>, pageCount> pageSeparators;
     // The header lines, each followed by CR LF.
     QString headtext;
     // 1 = a file is in the buffer; 0 = the next command that needs it reads the file.

@@ -16,12 +16,26 @@
 
 namespace {
 
-// The first line, counted from 1, that code page 932 cannot hold as it is.
-std::optional<qsizetype> unwritableLine(const QStringList &lines)
+const QString crlf = QStringLiteral("\r\n");
+
+// Why the line, counted from 1 as `number`, would not read back as itself from
+// the file: a character that code page 932 cannot hold, or an LF at its end that
+// would become part of its line end (the views give no line a CR).
+std::optional<QString> notReadBack(const QString &line, qsizetype number)
+{
+    if (decodeCp932(encodeCp932(line)) != line)
+        return QStringLiteral("%1 行目にコードページ932で書けない文字があります").arg(number);
+    if (splitLines(line + crlf) == QStringList{line})
+        return std::nullopt;
+    return QStringLiteral("%1 行目がLFで終わっているため、読み直すとそのLFが行末になります").arg(number);
+}
+
+// Why the first line that would not read back as itself would not.
+std::optional<QString> unwritableLine(const QStringList &lines)
 {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (decodeCp932(encodeCp932(lines[i])) != lines[i])
-            return i + 1;
+        if (const auto why = notReadBack(lines[i], i + 1))
+            return why;
     return std::nullopt;
 }
 
@@ -58,7 +72,12 @@ QString reasonOf(const RunError &error, const QString &path)
 
 QStringList savedTextLines(const QString &text)
 {
-    return text.split(QStringLiteral("\r\n")) << QString();
+    QStringList lines = text.split(crlf);
+    if (text.endsWith(crlf + crlf))
+        lines.removeLast();
+    else
+        lines.append(QString());
+    return lines;
 }
 
 QString saveFailure(const QString &path, const QString &reason)
@@ -68,8 +87,8 @@ QString saveFailure(const QString &path, const QString &reason)
 
 bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &lines)
 {
-    if (const auto line = unwritableLine(lines)) {
-        prompts.msgBox(saveFailure(path, QStringLiteral("%1 行目にコードページ932で書けない文字があります").arg(*line)));
+    if (const auto why = unwritableLine(lines)) {
+        prompts.msgBox(saveFailure(path, *why));
         return false;
     }
     try {

@@ -7,13 +7,17 @@ class Prompts;
 
 // Writes program text, each line in code page 932 followed by CR LF, in place of
 // the file at `path`: the old file is replaced only once the whole text is written.
-// When a line holds a character that code page 932 cannot hold, or the file cannot
-// be written, nothing changes on disk, the user is told why with the path, and the
-// result is false.
+// When a line would not read back from the file as itself (a character that code
+// page 932 cannot hold, an LF at its end that the line end would take in), or the
+// file cannot be written, nothing changes on disk, the user is told
+// why with the path, and the result is false.
 bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &lines);
 
-// The lines in which an editor writes its text: the text's lines, then one empty
-// line, so that the file ends with two line ends.
+// The lines in which an editor writes its text (lines separated by CR LF): the
+// text's lines, then one empty line, so that the file ends with two line ends. A
+// text that ends with two line ends already, as every text read from a file that
+// an editor saved does, is written as it stands, so that saving it again and
+// again gives the same file.
 QStringList savedTextLines(const QString &text);
 
 // The message of a failed save: "ファイルを保存できませんでした", the path and the

@@ -24,7 +24,10 @@ void Frm編集::showPage(int page)
         return;
     const bool rewrite = !readViewTyped_;
     if (rewrite) {
-        asProgram([&] { RichTextBox1->setText(readViewText(buffer_)); });
+        asProgram([&] {
+            RichTextBox1->setText(readViewText(buffer_));
+            RichTextBox1->markLines(readViewSeparators(buffer_));
+        });
         ++readViewFills_;
     }
     const QString start = buffer_.pagetext[page].left(30);

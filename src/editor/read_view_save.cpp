@@ -6,7 +6,6 @@
 
 #include "platform/forms.h"
 #include "platform/rich_text_box.h"
-#include "runtime/text_file.h"
 
 namespace {
 
@@ -47,8 +46,12 @@ void Frm編集::読出し画面保存_Click()
     setWindowState(state);
 }
 
-// Writes the read view's text without the separators between its programs.
+// Writes the read view's text without the separators it put between programs.
 bool Frm編集::writeReadViewCopy(const QString &path)
 {
-    return saveProgramText(prompts(), path, readViewCopyLines(splitLines(RichTextBox1->Text())));
+    const QStringList lines = RichTextBox1->Text().split(QStringLiteral("\r\n"));
+    std::vector<bool> placed(std::size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        placed[std::size_t(i)] = RichTextBox1->lineMarked(int(i));
+    return saveProgramText(prompts(), path, readViewCopyLines(lines, placed));
 }

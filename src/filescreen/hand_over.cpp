@@ -153,7 +153,7 @@ void frmファイル操作::Command6_Click()
         return;
     }
     if (List4->isHidden()) {
-        showSimpleEditor(simpleEditText(lines) + QStringLiteral("\r\n"), path);
+        showSimpleEditor(wholeFileText(lines), path);
         return;
     }
     const HitLines hit = hitLines(List4->List(List1->ListIndex()), lines);

@@ -12,6 +12,13 @@ QString simpleEditText(const QStringList &lines)
     return text;
 }
 
+QString wholeFileText(const QStringList &lines)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    const QString text = simpleEditText(lines);
+    return text.endsWith(lineEnd + lineEnd) ? text : text + lineEnd;
+}
+
 HitLines hitLines(const QString &hitText)
 {
     const QString numbers = hitText.right(19).left(11);

@@ -8,6 +8,12 @@
 // The lines, each without one trailing blank and followed by CR LF.
 QString simpleEditText(const QStringList &lines);
 
+// The text of a whole file: its lines as simpleEditText gives them, then one more
+// CR LF unless they end with two line ends already (an empty last line), so that
+// the text ends with an empty line and a file that an editor saved comes back as
+// the same text.
+QString wholeFileText(const QStringList &lines);
+
 // The lines of a found block: the last 19 characters of a hit text end with the
 // block's start line, "-", its end line, "(", its line count and " )", each number
 // right-aligned in five places. Lines count from 1.

@@ -16,6 +16,15 @@ using textpos::InBreak;
 
 namespace {
 
+// The property of the characters of a marked line.
+constexpr int lineMark = QTextFormat::UserProperty + 1;
+
+QTextCharFormat unmarked(QTextCharFormat format)
+{
+    format.clearProperty(lineMark);
+    return format;
+}
+
 bool hasBreak(const QString &text)
 {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
@@ -66,7 +75,7 @@ void RichTextBox::setText(const QString &text)
 {
     // QPlainTextEdit::setPlainText gives the whole new text the format in which
     // the editor's cursor would insert: make that the old first character's.
-    const QTextCharFormat format = document()->isEmpty() ? textCursor().charFormat() : formatAt(0);
+    const QTextCharFormat format = unmarked(document()->isEmpty() ? textCursor().charFormat() : formatAt(0));
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
     cursor.setCharFormat(format);
@@ -107,6 +116,7 @@ QString RichTextBox::SelText() const
 {
     QString text = selection().selectedText();
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
 
@@ -114,7 +124,7 @@ void RichTextBox::setSelText(const QString &text)
 {
     QTextCursor moved = selection();
     const QTextCharFormat format =
-        moved.hasSelection() ? formatAt(moved.selectionStart()) : moved.charFormat();
+        unmarked(moved.hasSelection() ? formatAt(moved.selectionStart()) : moved.charFormat());
     moved.insertText(textpos::withLfBreaks(text), format);
     setSelection(moved);
 }
@@ -219,7 +229,9 @@ int RichTextBox::FindBackward(const QString &text, int before)
 void RichTextBox::UpTo(const QString &set, bool forward, bool negate)
 {
     const QTextDocument &doc = *document();
-    const auto stopsAt = [&](QChar c) { return set.contains(c) != negate; };
+    const auto stopsAt = [&](QChar c) {
+        return set.contains(c == QChar::LineSeparator ? QChar(u'\n') : c) != negate;
+    };
     const QTextCursor cursor = selection();
     if (forward) {
         const int from = cursor.selectionEnd();
@@ -261,6 +273,35 @@ void RichTextBox::UpTo(const QString &set, bool forward, bool negate)
         }
         select(0, 0);
     }
+}
+
+void RichTextBox::markLines(const QList<int> &lines)
+{
+    QTextCharFormat mark;
+    mark.setProperty(lineMark, true);
+    QTextDocument &doc = *document();
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    for (const int line : lines) {
+        const QTextBlock block = doc.findBlockByNumber(line);
+        if (!block.isValid())
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(mark);
+    }
+    doc.setUndoRedoEnabled(undo);
+}
+
+bool RichTextBox::lineMarked(int line) const
+{
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (!block.isValid() || block.length() <= 1)
+        return false;
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (!it.fragment().charFormat().boolProperty(lineMark))
+            return false;
+    return true;
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 #include "colour.h"
 #include "mailbox.h"
 
+#include <QList>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
@@ -23,6 +24,10 @@ class QTextCharFormat;
 // a selection to the break's end (after the LF), so that a selection that covers
 // part of a break covers all of it.
 //
+// A lone LF inside a line (a text with CR line ends can hold one, as program files
+// do) stays one character of its line, shown as a new row of it; Text and SelText
+// give it back as LF (text_positions.h says how the document holds it).
+//
 // Every member that moves the selection scrolls the view to it.
 class RichTextBox : public QPlainTextEdit {
 public:
@@ -36,7 +41,8 @@ public:
     QString Text() const;
     int TextLength() const;
 
-    // Replaces the whole text; CR LF, a lone CR and a lone LF are each one break.
+    // Replaces the whole text; CR LF and a lone CR are each one break, and so is a
+    // lone LF in a text without CR; in a text with CR a lone LF stays in its line.
     // The new text takes, throughout, the character format (colour, size) of the
     // old text's first character, or, when the old text is empty, the format in
     // which text would be typed (so after setSelColor on an empty box, the new text
@@ -110,6 +116,16 @@ public:
     // going backward) puts the insertion point at the break's start, as every
     // position inside a break.
     void UpTo(const QString &set, bool forward = true, bool negate = false);
+
+    // Marks the lines (counted from 0) that the window wants to know again after
+    // the user's edits, as the read view its separator lines: their characters
+    // carry the mark wherever editing takes them, text typed among them takes it
+    // too, and text that setText or setSelText puts in never has it. Meant right
+    // after setText: it leaves no undo step (and no earlier one).
+    void markLines(const QList<int> &lines);
+    // Whether line `line` (counted from 0) has characters and each of them carries
+    // the mark.
+    bool lineMarked(int line) const;
 
     // Runs `change`, a series of calls of the members above (not setText), as one
     // edit: the selection and the text and its format change without the view

@@ -67,6 +67,7 @@ QString text(const QTextDocument &doc)
     // the lines one by one.
     QString out = doc.toRawText();
     out.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    out.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return out;
 }
 
@@ -82,6 +83,8 @@ QString withLfBreaks(const QString &text)
             out += QLatin1Char('\n');
             if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
+        } else if (c == QLatin1Char('\n')) {
+            out += QChar::LineSeparator;
         } else {
             out += c;
         }

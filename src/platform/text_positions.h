@@ -27,11 +27,18 @@ enum class InBreak { start, end };
 // break goes to its start or end as `inBreak` says.
 int toQt(const QTextDocument &doc, int units, InBreak inBreak);
 
-// The whole text with each break as CR LF.
+// A lone LF inside a line, as a file with CR line ends holds it, is one character
+// of its line as program text has it: the document holds it as a line separator
+// (U+2028), which QTextDocument keeps inside its block and shows as a new row of
+// the same line. It counts one unit, as the LF it stands for; code page 932 has
+// no U+2028, so it stands for nothing else.
+
+// The whole text with each break as CR LF, each line separator as LF.
 QString text(const QTextDocument &doc);
 
-// `text` with each break (CR LF, a lone CR or a lone LF) as one LF, the form in
-// which a QTextDocument takes text in.
+// `text` in the form in which a QTextDocument takes text in: each break as one LF,
+// each lone LF inside a line as a line separator. A break is CR LF or a lone CR, or,
+// in a text without CR, a lone LF (as when a file is read).
 QString withLfBreaks(const QString &text);
 
 }

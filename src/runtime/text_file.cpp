@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -54,7 +57,21 @@ bool isStandIn(char16_t c) { return c >= standInBase + 0x80 && c <= standInBase 
 struct CodeTable {
     std::array<char16_t, 256> single{};
     std::vector<char16_t> pairs = std::vector<char16_t>(0x10000);
+    // The codes of each character that the table assigns to more than one pair.
+    QHash<char16_t, QList<quint16>> codesOf;
 };
+
+// Keeps the codes of the characters that have more than one.
+void keepSharedCodes(CodeTable &table)
+{
+    QHash<char16_t, QList<quint16>> codes;
+    for (int code = 0; code < 0x10000; ++code)
+        if (const char16_t c = table.pairs[code])
+            codes[c].append(quint16(code));
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it)
+        if (it.value().size() > 1)
+            table.codesOf.insert(it.key(), it.value());
+}
 
 // The table's character for the bytes, or 0 when it assigns none: it reads an
 // unassigned pair as U+FFFD and a byte it does not know as U+001A. A decoder keeps
@@ -86,6 +103,7 @@ CodeTable readCodeTable()
                 table.pairs[b << 8 | t] = tableCharacter(decoder, QByteArrayView(pair, 2));
             }
     }
+    keepSharedCodes(table);
     return table;
 }
 
@@ -184,7 +202,38 @@ qsizetype decodeCp932Run(QByteArrayView bytes, qsizetype from, char16_t *out, qs
     return i;
 }
 
-// A stand-in writes as its byte, every other character through the table.
+namespace {
+
+// Whether the lead byte and the first byte of a code after it read as a pair.
+bool joins(uchar lead, quint16 code)
+{
+    return leadByte(lead) && codeTable().pairs[lead << 8 | code >> 8] != 0;
+}
+
+// The code in which `c` is written right after the stand-in byte `byte`, where the
+// table's code would join that byte into a pair: the first code of the same
+// character that does not. A character read there was read from such a code.
+std::optional<QByteArray> codeApartFrom(QStringEncoder &encoder, uchar byte, QChar c)
+{
+    const CodeTable &table = codeTable();
+    const auto codes = table.codesOf.constFind(c.unicode());
+    if (codes == table.codesOf.cend())
+        return std::nullopt;
+    const QByteArray tableCode = encodeByTable(encoder, QStringView(&c, 1));
+    if (tableCode.size() != 2 || !joins(byte, quint16(uchar(tableCode[0]) << 8 | uchar(tableCode[1]))))
+        return std::nullopt;
+    for (const quint16 code : *codes)
+        if (!joins(byte, code)) {
+            const char pair[] = {char(code >> 8), char(code & 0xFF)};
+            return QByteArray(pair, 2);
+        }
+    return std::nullopt;
+}
+
+}
+
+// A stand-in writes as its byte, every other character through the table, or,
+// right after a stand-in, in a code that keeps it apart from the stand-in's byte.
 QByteArray encodeCp932(const QString &text)
 {
     QStringEncoder encoder(codePage);
@@ -195,8 +244,15 @@ QByteArray encodeCp932(const QString &text)
         if (!isStandIn(c))
             continue;
         bytes += encodeByTable(encoder, QStringView(text).sliced(start, i - start));
-        bytes += char(c - standInBase);
+        const uchar byte = uchar(c - standInBase);
+        bytes += char(byte);
         start = i + 1;
+        if (start == text.size())
+            break;
+        if (const auto apart = codeApartFrom(encoder, byte, text[start])) {
+            bytes += *apart;
+            i = start++;
+        }
     }
     if (start == 0)
         return encodeByTable(encoder, text);

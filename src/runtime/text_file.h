@@ -19,8 +19,11 @@
 // U+DC00 + byte, and the byte after such a lead byte is read on its own. Writing
 // turns each stand-in back into its byte, so that bytes read and written again are
 // the same bytes (a character with two codes in the table comes back as the
-// table's code). A character the code page cannot hold (any other surrogate
-// included) does not read back as itself from the bytes written for it.
+// table's code, unless that code would join the byte of a stand-in just before it
+// into a pair: then as the first of its codes that does not, and the code it was
+// read with is such a code). A character the code
+// page cannot hold (any other surrogate included) does not read back as itself
+// from the bytes written for it.
 QString decodeCp932(const QByteArray &bytes);
 QByteArray encodeCp932(const QString &text);
 // Decodes the run of bytes from 0x80 up that starts at `from`, with the trail byte

@@ -49,12 +49,39 @@ TEST(SaveNamesTest, OnlyTheNineForbiddenCharactersBecomeBlanks)
     EXPECT_EQ(fileNameOf("a\\b/c:d*e?f\"g<h>i|j(K)-L.M"), "a b c d e f g h i j(K)-L.M");
 }
 
+// Every line is a separator the read view placed when it reads like one.
+std::vector<bool> placedWhereTheyReadSo(const QStringList &view)
+{
+    std::vector<bool> placed;
+    for (const QString &line : view)
+        placed.push_back(isSeparatorLine(line));
+    return placed;
+}
+
 TEST(ReadViewCopyTest, SeparatorsGoAndTheBlankLinesBeforeThemWhileOtherLinesStay)
 {
     const QStringList view{"%",    separatorLine(1), "O0001", "((TOOL))", "G0X1", "", " ", "", "G0X2",
                            "",     "",               separatorLine(-2),     "O0002", "M30", "", ""};
-    EXPECT_EQ(readViewCopyLines(view),
-              (QStringList{"", "%", "O0001", "((TOOL))", "G0X1 ", " ", " ", "", "G0X2", "O0002", "M30"}));
+    EXPECT_EQ(readViewCopyLines(view, placedWhereTheyReadSo(view)),
+              (QStringList{"%", "O0001", "((TOOL))", "G0X1 ", " ", " ", "", "G0X2", "O0002", "M30"}));
+}
+
+// The copy begins with the first kept line, and a line that ends with a blank
+// takes no second one before blank lines: a copy of the copy is the same.
+TEST(ReadViewCopyTest, BeginsWithTheFirstKeptLineAndAddsNoSecondBlank)
+{
+    const QStringList view{"", "", "%", "(HEAD) ", "", "O0001", "M30", ""};
+    EXPECT_EQ(readViewCopyLines(view, placedWhereTheyReadSo(view)),
+              (QStringList{" ", "", "%", "(HEAD) ", "", "O0001", "M30"}));
+}
+
+// Only the separators that the read view placed go; a line of the file that reads
+// the same stays.
+TEST(ReadViewCopyTest, ASeparatorThatTheReadViewDidNotPlaceStays)
+{
+    const QStringList view{"", separatorLine(1), "O0001", separatorLine(1), "M30"};
+    EXPECT_EQ(readViewCopyLines(view, {false, true, false, false, false}),
+              (QStringList{"O0001", separatorLine(1), "M30"}));
 }
 
 TEST(ReadViewCopyTest, OnlyTheProgramsOwnSeparatorLinesAreSeparators)

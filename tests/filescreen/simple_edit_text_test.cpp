@@ -11,6 +11,24 @@ TEST(SimpleEditTextTest, OneTrailingBlankGoesAndEachLineEndsWithCrLf)
     EXPECT_EQ(simpleEditText(lines), QStringLiteral("G0X0\r\nG1 \r\n(メモ)　\r\n\r\n\r\n"));
 }
 
+// A whole file ends with an empty line: one more line end unless its lines end with
+// an empty one already, as a file that an editor saved does.
+TEST(SimpleEditTextTest, AWholeFileEndsWithOneEmptyLine)
+{
+    const struct {
+        QStringList lines;
+        QString text;
+    } cases[] = {
+        {{}, QStringLiteral("\r\n")},
+        {{QStringLiteral("M30")}, QStringLiteral("M30\r\n\r\n")},
+        {{QStringLiteral("M30"), QString()}, QStringLiteral("M30\r\n\r\n")},
+        {{QStringLiteral("M30"), QStringLiteral(" ")}, QStringLiteral("M30\r\n\r\n")},
+        {{QStringLiteral("M30"), QString(), QString()}, QStringLiteral("M30\r\n\r\n\r\n")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(wholeFileText(c.lines), c.text) << c.lines.join(u'|').toStdString();
+}
+
 TEST(HitLinesTest, TheStartAndEndLinesOfAHitText)
 {
     const HitLines lines = hitLines(QStringLiteral("O1234 : G71U2.   12-   20(    9 )"));

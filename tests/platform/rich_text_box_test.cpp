@@ -65,8 +65,8 @@ TEST(RichTextBox, TextHasItsBreaksAsCrLf)
         {"ab\rcd", "ab\r\ncd"},
         {"a\r\n", "a\r\n"},
         {"\r\n\r\n", "\r\n\r\n"},
-        {"a\n\rb", "a\r\n\r\nb"},
-        {"x\r\r\ny\n", "x\r\n\r\ny\r\n"},
+        {"a\n\rb", "a\n\r\nb"},
+        {"x\r\r\ny\n", "x\r\n\r\ny\n"},
         {"全角ＡＢ\nｶﾅ", "全角ＡＢ\r\nｶﾅ"},
     };
     RichTextBox box;
@@ -77,6 +77,55 @@ TEST(RichTextBox, TextHasItsBreaksAsCrLf)
         box.setText(box.Text());
         EXPECT_EQ(box.Text(), qs(out)) << in;
     }
+}
+
+// In a text with CR, as in a file with CR line ends, a lone LF is a character of
+// its line: it comes back as LF, counts one, and is found, selected and passed over
+// as one.
+TEST(RichTextBox, ALoneLfInATextWithCrStaysInItsLine)
+{
+    RichTextBox box;
+    const QString text = qs("G0X1.\nZ2.\r\n\nM30\n\r\n");
+    box.setText(text);
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(box.TextLength(), text.size());
+    EXPECT_EQ(box.document()->blockCount(), 3);
+    EXPECT_EQ(box.Find(qs("Z2"), 0), 6);
+    EXPECT_EQ(box.Find(qs(".\nZ"), 0), 4);
+    select(box, 0, 12);
+    EXPECT_EQ(box.SelText(), qs("G0X1.\nZ2.\r\n\n"));
+    box.setSelStart(0);
+    box.UpTo(qs("\n"));
+    EXPECT_EQ(box.SelStart(), 5);
+    box.setSelStart(12);
+    type(box, u'X');
+    EXPECT_EQ(box.Text(), qs("G0X1.\nZ2.\r\n\nXM30\n\r\n"));
+    box.setText(box.Text());
+    EXPECT_EQ(box.Text(), qs("G0X1.\nZ2.\r\n\nXM30\n\r\n"));
+}
+
+// A marked line stays marked while its characters stay together, wherever editing
+// moves them; a line typed or put in by setText is not.
+TEST(RichTextBox, AMarkedLineKeepsItsMarkThroughEdits)
+{
+    RichTextBox box;
+    box.setText(qs("SEP\r\nA\r\nSEP\r\n"));
+    box.markLines({0, 2, 3});
+    EXPECT_TRUE(box.lineMarked(0));
+    EXPECT_FALSE(box.lineMarked(1));
+    EXPECT_TRUE(box.lineMarked(2));
+    EXPECT_FALSE(box.lineMarked(3)); // an empty line takes no mark
+    box.setSelStart(8);
+    type(box, u'\r', Qt::NoModifier, Qt::Key_Return);
+    EXPECT_EQ(box.Text(), qs("SEP\r\nA\r\n\r\nSEP\r\n"));
+    EXPECT_FALSE(box.lineMarked(2));
+    EXPECT_TRUE(box.lineMarked(3));
+    box.setSelStart(5);
+    type(box, u'x');
+    EXPECT_FALSE(box.lineMarked(1));
+    box.setText(box.Text());
+    EXPECT_FALSE(box.lineMarked(0));
+    EXPECT_FALSE(box.lineMarked(3));
 }
 
 TEST(RichTextBox, PositionsCountABreakAsTwo)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <random>
 
 namespace {
@@ -51,6 +53,27 @@ const std::map<QByteArray, QByteArray> &twoCodeCharacters()
         return pairs;
     }();
     return table;
+}
+
+// Whether a lead byte and the first byte of a code after it read as one pair.
+bool joins(char lead, const QByteArray &code)
+{
+    return decodeCp932(QByteArray(1, lead) + code.left(1)).size() == 1;
+}
+
+// The first code, in code order, of the character that the table writes as
+// `tableCode`, that does not join the stand-in byte `lead` before it.
+QByteArray firstCodeApart(char lead, const QByteArray &tableCode)
+{
+    std::vector<QByteArray> codes{tableCode};
+    for (const auto &[pair, written] : twoCodeCharacters())
+        if (written == tableCode)
+            codes.push_back(pair);
+    std::sort(codes.begin(), codes.end());
+    for (const QByteArray &code : codes)
+        if (!joins(lead, code))
+            return code;
+    return {};
 }
 
 // Every single byte, alone and before a line end: one character that writes back
@@ -116,7 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                     StandInCase{"LeadByteBeforeAKana", "\x88\x40\xB1", QStringLiteral(u"\xDC88@ｱ")},
                     StandInCase{"LeadByteBeforeAPair", "\x85\x82\xA0", QStringLiteral(u"\xDC85あ")},
                     StandInCase{"StandInsBetweenCharacters", "O1(\xFF\x8D\x72\x80)",
-                                QStringLiteral(u"O1(\xDCFF荒\xDC80)")}),
+                                QStringLiteral(u"O1(\xDCFF荒\xDC80)")},
+                    // A character with two codes after a lead byte's stand-in keeps the
+                    // code it was read with where the table's code would join the byte.
+                    StandInCase{"LeadByteBeforeANecSelectedIbmKanji", "\xEE\xED\x40", QStringLiteral(u"\xDCEE纊")},
+                    StandInCase{"LeadByteBeforeAnIbmNumeral", "\x87\xFA\x4A", QStringLiteral(u"\xDC87Ⅰ")},
+                    StandInCase{"LeadByteBeforeANecSelectedNumeral", "\xEE\xEE\xEF", QStringLiteral(u"\xDCEEⅰ")},
+                    StandInCase{"LeadByteBeforeTheTablesOwnCode", "\x85\xFA\x5C", QStringLiteral(u"\xDC85纊")}),
     [](const testing::TestParamInfo<StandInCase> &info) { return std::string(info.param.name); });
 
 // A character the code page cannot hold does not write as itself: the save's check
@@ -132,8 +161,11 @@ TEST(CodePageRoundTrip, CharactersOutsideTheCodePageDoNotComeBack)
 
 // Random byte strings from an alphabet that favours the troublesome bytes: read and
 // written back, every byte comes back, a character with two codes as the table's
-// code. Each character of the text accounts for its bytes: two for a double-byte
-// character, one for the others (ASCII, half-width kana, stand-ins).
+// code unless that code would join the stand-in byte before it into a pair (then as
+// the first of its codes that does not); and the bytes written read as the same
+// text. Each character of the text accounts for its
+// bytes: two for a double-byte character, one for the others (ASCII, half-width
+// kana, stand-ins).
 TEST(CodePageRoundTrip, RandomBytesComeBackAsTheyWere)
 {
     const unsigned char alphabet[] = {'\r', '\n', 'A', '@', '\\', 0x1A, 0x7F, 0x80, 0x81, 0x82, 0x85, 0x87, 0x88,
@@ -150,16 +182,25 @@ TEST(CodePageRoundTrip, RandomBytesComeBackAsTheyWere)
         const QString text = decodeCp932(bytes);
         QByteArray expected;
         qsizetype at = 0;
+        char16_t previous = 0;
         for (const QChar c : text) {
             const bool oneByte = c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ||
                                  (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF);
             const QByteArray taken = bytes.mid(at, oneByte ? 1 : 2);
             const auto twoCodes = twoCodeCharacters().find(taken);
-            expected += twoCodes == twoCodeCharacters().end() ? taken : twoCodes->second;
+            const bool afterAStandIn = previous >= 0xDC80 && previous <= 0xDCFF;
+            previous = c.unicode();
+            if (twoCodes == twoCodeCharacters().end())
+                expected += taken;
+            else if (afterAStandIn && joins(bytes[at - 1], twoCodes->second))
+                expected += firstCodeApart(bytes[at - 1], twoCodes->second);
+            else
+                expected += twoCodes->second;
             at += taken.size();
         }
         ASSERT_EQ(at, bytes.size()) << hex(bytes);
         ASSERT_EQ(encodeCp932(text), expected) << hex(bytes);
+        ASSERT_EQ(decodeCp932(expected), text) << hex(bytes);
     }
 }
 

@@ -473,7 +473,7 @@ TEST_F(SaveTest, TheReadViewCopyDropsOnlyTheSeparatorsAndIsReloaded)
     EXPECT_EQ(dialogs.shown().front().request.fileName, "A-copy.B.rv4");
     EXPECT_EQ(dialogs.shown().front().request.initDir, home.path());
     EXPECT_EQ(readTextLines(copy),
-              (QStringList{"", "%", "O0001", "((TOOL))", "G0X1 ", " ", " ", "", "G0X2", "O0002", "M30"}));
+              (QStringList{"%", "O0001", "((TOOL))", "G0X1 ", " ", " ", "", "G0X2", "O0002", "M30"}));
     EXPECT_EQ(window.fname, copy);
     EXPECT_EQ(window.yomidasi_fname, copy);
     EXPECT_EQ(window.Caption(), copy + "  Kestrova/2018");
