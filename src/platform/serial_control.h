@@ -43,10 +43,11 @@ constexpr int lineStallMs = 6000;
 // Every property keeps its value while the port is closed and is applied when it
 // opens. A device that cannot take some setting (a pseudo-terminal refuses 7 data
 // bits, parity, DTR and RTS) keeps the property's value without an error. Opening
-// an absent or busy device raises a run-time error and leaves the port closed.
-// Line faults raise their events after the batch they came with, and a byte
-// received with a parity or framing error reaches `Input` as "?". What waits to go
-// out leaves before the port closes or takes other settings.
+// an absent or busy device raises a run-time error, leaves the port closed and
+// keeps why. Line faults raise their events after the batch they came with; a
+// byte received with a parity or framing error reaches `Input` as "?", a break
+// as nothing. What waits to go out leaves before the port closes or takes other
+// settings.
 class SerialControl : public QObject {
 public:
     SerialControl();
