@@ -19,6 +19,7 @@
 #include "platform/file_attributes.h"
 #include "platform/file_error_reason.h"
 #include "platform/forms.h"
+#include "platform/native_path.h"
 #include "platform/prompts.h"
 
 #include <QDateTime>
