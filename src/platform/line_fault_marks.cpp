@@ -39,6 +39,7 @@ QByteArray LineFaultMarks::take(const QByteArray &raw)
     return raw;
 #else
     constexpr char mark = char(0xFF);
+    constexpr char breakByte = 0;
     if (state_ == State::Plain && !raw.contains(mark))
         return raw;
     QByteArray data;
@@ -60,7 +61,8 @@ QByteArray LineFaultMarks::take(const QByteArray &raw)
             }
             break;
         case State::Faulty:
-            data += replacement;
+            if (byte != breakByte)
+                data += replacement;
             state_ = State::Plain;
             break;
         }

@@ -10,9 +10,10 @@ class QSerialPort;
 void markLineFaults(QSerialPort &port);
 
 // The received data with the device's marks undone: each byte received with a
-// parity or framing error, and each break, becomes the replacement character "?"
-// as the serial control has it; every other byte is kept as it came. A mark that
-// one read cuts off is completed by the next.
+// parity or framing error becomes the replacement character "?" as the serial
+// control has it, and a break leaves nothing (its event names it); every other
+// byte is kept as it came. A NUL with a fault reads as a break: a NUL is never
+// stored. A mark that one read cuts off is completed by the next.
 class LineFaultMarks {
 public:
     static constexpr char replacement = '?';

@@ -20,6 +20,18 @@ constexpr char endOfFileByte = 0x1A;
 // How often a wait for the output looks at the device's queue.
 constexpr int outputPollMs = 2;
 
+QString openFailureReason(const QSerialPort &port)
+{
+    QString reason;
+    switch (port.error()) {
+    case QSerialPort::DeviceNotFoundError: reason = QStringLiteral("デバイスがありません"); break;
+    case QSerialPort::PermissionError: reason = QStringLiteral("使用中か、使う許可がありません"); break;
+    case QSerialPort::OpenError: reason = QStringLiteral("すでに開かれています"); break;
+    default: return port.errorString();
+    }
+    return reason + QStringLiteral(" (") + port.errorString() + QLatin1Char(')');
+}
+
 void requireAtLeast(int value, int least)
 {
     if (value < least)
@@ -126,17 +138,21 @@ void SerialControl::open()
 {
     if (port_)
         throw RunError(RunError::PortAlreadyOpen);
-    auto *port = new QSerialPort(comDeviceName(commPort_), this);
+    const QString device = comDeviceName(commPort_);
+    auto *port = new QSerialPort(device, this);
     if (!port->open(QIODevice::ReadWrite)) {
         const bool absent = port->error() == QSerialPort::DeviceNotFoundError;
-        const QString reason = port->portName() + QStringLiteral(": ") + port->errorString();
+        openFailure_ = {commPort_, device, openFailureReason(*port)};
         delete port;
-        throw RunError(absent ? RunError::InvalidPortNumber : RunError::PortUnavailable, reason);
+        throw RunError(absent ? RunError::InvalidPortNumber : RunError::PortUnavailable,
+                       device + QStringLiteral(": ") + openFailure_.reason);
     }
+    openFailure_ = {};
     port_ = port;
     decoder_.reset();
     marks_.reset();
     received_.clear();
+    endOfFileArrived_ = false;
     faultsSeen_ = status_->faults(*port);
     applyLine();
     applyHandshaking();
@@ -290,19 +306,21 @@ qint64 SerialControl::InBufferCount()
     return received_.size();
 }
 
-QByteArray SerialControl::collect()
+void SerialControl::collect()
 {
     const QByteArray arrived = marks_.take(port_->readAll());
+    endOfFileArrived_ = endOfFileArrived_ || arrived.contains(endOfFileByte);
     received_ += arrived;
-    return arrived;
 }
 
+// Bytes that the port took in while the receive event ran (its handler waiting
+// in a box, say) are collected there; their end-of-file byte is told after it.
 void SerialControl::dataArrived()
 {
-    const QByteArray arrived = collect();
+    collect();
     if (rThreshold_ > 0 && received_.size() >= rThreshold_)
         raise(comm_event::receive);
-    if (eofEnable_ && arrived.contains(endOfFileByte))
+    if (std::exchange(endOfFileArrived_, false) && eofEnable_)
         raise(comm_event::endOfFile);
     raiseLineFaults();
 }

@@ -24,6 +24,15 @@ constexpr int overrun = 1006;     // the device lost bytes that came too fast
 constexpr int parity = 1009;      // a byte with a wrong parity bit
 }
 
+// Why the port could not be opened the last time it was tried: the port number,
+// its device and the reason (the system's words, led by a Japanese one where the
+// kind of failure is known).
+struct PortOpenFailure {
+    int port = 0;
+    QString device;
+    QString reason;
+};
+
 // The line's six seconds: output that has not moved for this long is held, and a
 // wait for it gives up.
 constexpr int lineStallMs = 6000;
@@ -34,10 +43,11 @@ constexpr int lineStallMs = 6000;
 // Every property keeps its value while the port is closed and is applied when it
 // opens. A device that cannot take some setting (a pseudo-terminal refuses 7 data
 // bits, parity, DTR and RTS) keeps the property's value without an error. Opening
-// an absent or busy device raises a run-time error and leaves the port closed.
-// Line faults raise their events after the batch they came with, and a byte
-// received with a parity or framing error reaches `Input` as "?". What waits to go
-// out leaves before the port closes or takes other settings.
+// an absent or busy device raises a run-time error, leaves the port closed and
+// keeps why. Line faults raise their events after the batch they came with; a
+// byte received with a parity or framing error reaches `Input` as "?", a break
+// as nothing. What waits to go out leaves before the port closes or takes other
+// settings.
 class SerialControl : public QObject {
 public:
     SerialControl();
@@ -55,6 +65,8 @@ public:
     void setHandshaking(int handshaking);
     bool PortOpen() const { return port_ != nullptr; }
     void setPortOpen(bool open);
+    // The last failure to open the port; none (an empty reason) once it has opened.
+    const PortOpenFailure &openFailure() const { return openFailure_; }
     // Whether DTR and RTS are raised while the port is open.
     bool DTREnable() const { return dtrEnable_; }
     void setDTREnable(bool on);
@@ -122,8 +134,8 @@ private:
     void applyLine();
     void applyHandshaking();
     void applyModemLines();
-    // Takes in what the port has read, its fault marks undone; gives the new bytes.
-    QByteArray collect();
+    // Takes in what the port has read, its fault marks undone.
+    void collect();
     void dataArrived();
     void dataSent();
     void raise(int event);
@@ -142,6 +154,7 @@ private:
     int inputLen_ = 0;
     int commEvent_ = 0;
     QSerialPort *port_ = nullptr;
+    PortOpenFailure openFailure_;
     Cp932Stream decoder_;
     std::unique_ptr<LineStatus> status_ = deviceLineStatus();
     // The device's fault counts when last looked at.
@@ -149,4 +162,6 @@ private:
     LineFaultMarks marks_;
     // Bytes received and not read yet.
     QByteArray received_;
+    // An end-of-file byte has been taken in and its event not raised yet.
+    bool endOfFileArrived_ = false;
 };

@@ -7,6 +7,7 @@
 #include "editor/frm_memo.h"
 #include "shell/frm_menu.h"
 
+#include "platform/colour.h"
 #include "platform/forms.h"
 #include "platform/single_instance.h"
 
@@ -37,6 +38,9 @@ frmrs232c::frmrs232c(Forms &forms) : Form(forms)
     Label2 = placed<Label>(this, QStringLiteral("rv4"), 360, 120, 735, 255);
     Label1 = placed<Label>(this, QStringLiteral("Label1"), 240, 480, 4695, 315);
     Text2 = placed<QLineEdit>(this, 5400, 480, 3255, 375);
+    portFailure = placed<Label>(this, QString(), 240, 840, 11175, 315);
+    portFailure->setForeColor(colours::red);
+    portFailure->hide();
     totalLines = placed<Label>(this, QString(), 0, 800, 2400, 300);
     remainingLines = placed<Label>(this, QString(), 2400, 800, 3600, 300);
     monitor = new MonitorView(this, monitorText_);
@@ -93,12 +97,31 @@ void frmrs232c::openPortIfClosed()
         resumeNext([&] { MSComm1.setPortOpen(true); });
 }
 
+bool frmrs232c::portReadyFor(const QString &ending)
+{
+    openPortIfClosed();
+    writeStatusLine();
+    if (MSComm1.PortOpen())
+        return true;
+    forms().prompts().msgBox(portFailureText() + ending);
+    return false;
+}
+
 void frmrs232c::writeStatusLine()
 {
     const QString port =
         MSComm1.PortOpen() ? QStringLiteral(" COM") + Str(MSComm1.CommPort()) : QStringLiteral(" COMxx");
     Label1->setCaption(QStringLiteral(" 現在の通信設定") + MSComm1.Settings() + QLatin1Char(' ') +
                        handshakeName(MSComm1.Handshaking()) + port);
+    const bool failed = !MSComm1.PortOpen() && !MSComm1.openFailure().reason.isEmpty();
+    portFailure->setCaption(failed ? portFailureText() : QString());
+    portFailure->setVisible(failed);
+}
+
+QString frmrs232c::portFailureText() const
+{
+    const PortOpenFailure &failure = MSComm1.openFailure();
+    return QStringLiteral("通信ポートCOM%1 (%2) を開けません: %3").arg(failure.port).arg(failure.device, failure.reason);
 }
 
 void frmrs232c::Form_Activate()

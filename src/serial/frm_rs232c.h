@@ -36,6 +36,9 @@ public:
     CommandButton *cmd終了;
     Label *Label1;
     Label *Label2;
+    // Shown under the status line while the port cannot be opened: the port, its
+    // device and why.
+    Label *portFailure;
     QLineEdit *Text2;
     const MonitorText &monitorText() const { return monitorText_; }
     // What sending and receiving print: the line count, the lines still to send
@@ -86,6 +89,8 @@ private:
     bool beginReceive();
     void cancelReceive();
     void receiveWaiting();
+    // Shows the name of a communication event other than a receive in Text2.
+    void nameEvent(int event);
     bool storeReceived();
     void failReceive();
     // Puts the backup this receive made back in place of the receive file.
@@ -105,7 +110,12 @@ private:
 
     void setPortDefaults();
     void openPortIfClosed();
+    // Opens the port for a transfer; false, after the port's message and the
+    // transfer's own ending, when it cannot be opened.
+    bool portReadyFor(const QString &ending);
+    // Writes the status line and shows or hides the port's failure under it.
     void writeStatusLine();
+    QString portFailureText() const;
     // Shows the simple editor again when it opened this window to send its text,
     // and clears its mark; false when it did not.
     bool backToSimpleEditor();

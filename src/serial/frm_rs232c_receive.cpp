@@ -19,6 +19,7 @@
 #include "platform/file_attributes.h"
 #include "platform/file_error_reason.h"
 #include "platform/forms.h"
+#include "platform/native_path.h"
 #include "platform/prompts.h"
 
 #include "runtime/file_names.h"
@@ -116,11 +117,8 @@ bool frmrs232c::beginReceive()
         forms().prompts().msgBox(inFile(fil) + QStringLiteral("にはほかの名前(ハードリンク)もあります 受信しません"));
         return false;
     }
-    openPortIfClosed();
-    if (!MSComm1.PortOpen()) {
-        forms().prompts().msgBox(QStringLiteral("通信ポートが使えなくなりました 受信しません"));
+    if (!portReadyFor(QStringLiteral(" 受信しません")))
         return false;
-    }
     backup_.forget();
     if (const auto attributes = fileAttributes(fil)) {
         if (*attributes & (FileAttribute::Folder | FileAttribute::System)) {
@@ -173,15 +171,22 @@ void frmrs232c::receiveCutOff()
 
 void frmrs232c::MSComm1_OnComm()
 {
-    if (!receiving() || inReceiveBox_)
+    if (!receiving())
         return;
-    if (MSComm1.CommEvent() != comm_event::receive) {
-        const auto name = eventNames().find(MSComm1.CommEvent());
-        if (name != eventNames().end())
-            Text2->setText(name->second);
+    if (MSComm1.CommEvent() != comm_event::receive)
+        nameEvent(MSComm1.CommEvent());
+    else if (!inReceiveBox_)
+        receiveWaiting();
+}
+
+// The name stays in Text2 until the next program-number line takes its place.
+void frmrs232c::nameEvent(int event)
+{
+    const auto name = eventNames().find(event);
+    if (name == eventNames().end())
         return;
-    }
-    receiveWaiting();
+    receiver_.nameEvent(name->second);
+    Text2->setText(receiver_.Text2());
 }
 
 // Handles every byte waiting, batch after batch, in order; bytes that arrive

@@ -66,6 +66,8 @@ void frmrs232c::sendChosenFile(const DataKind &kind)
     if (!chosen || chosen->isEmpty())
         return;
     fil = *chosen;
+    if (!portReadyFor(QStringLiteral("\r\n送信を終了します")))
+        return;
     cmd送信->setBackColor(colours::yellow);
     cmd送信->setCaption(sendingCaption);
     setControlsEnabled(false, {cmd送信, Label1});

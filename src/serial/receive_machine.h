@@ -27,6 +27,9 @@ public:
     // Bytes for the file since the caller last took them.
     QByteArray takeFileBytes();
     const QString &Text2() const { return text2_; }
+    // Puts the name of a line event in place of `Text2`'s text; it stays there,
+    // with what a program-number line adds to it, until the next such line starts.
+    void nameEvent(const QString &name) { text2_ = name; }
 
 private:
     Stop character(char c);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -139,11 +140,15 @@ TEST_F(SerialControlTest, PropertiesHoldTheirValuesWhileClosedAndRefuseWhatIsNot
     EXPECT_EQ(control.CommPort(), 1);
 }
 
-TEST_F(SerialControlTest, AnAbsentOrBusyDeviceLeavesThePortClosed)
+// The port, its device and why are kept until the port opens.
+TEST_F(SerialControlTest, AnAbsentOrBusyDeviceLeavesThePortClosedAndSaysWhy)
 {
     control.setCommPort(2);
     EXPECT_EQ(errorOf([&] { control.setPortOpen(true); }), RunError::InvalidPortNumber);
     EXPECT_FALSE(control.PortOpen());
+    EXPECT_EQ(control.openFailure().port, 2);
+    EXPECT_EQ(control.openFailure().device, folder.filePath(QStringLiteral("no-such-device")));
+    EXPECT_EQ(control.openFailure().reason, QStringLiteral("デバイスがありません (") + qt_error_string(ENOENT) + QLatin1Char(')'));
 
     SerialControl holder;
     holder.setPortOpen(true);
@@ -151,6 +156,15 @@ TEST_F(SerialControlTest, AnAbsentOrBusyDeviceLeavesThePortClosed)
     EXPECT_EQ(errorOf([&] { control.setPortOpen(true); }), RunError::PortUnavailable);
     EXPECT_FALSE(control.PortOpen());
     EXPECT_TRUE(holder.PortOpen());
+    EXPECT_EQ(control.openFailure().port, 1);
+    EXPECT_EQ(control.openFailure().device, peer.deviceName());
+    EXPECT_TRUE(control.openFailure().reason.startsWith(QStringLiteral("使用中か、使う許可がありません (")))
+        << control.openFailure().reason.toStdString();
+
+    holder.setPortOpen(false);
+    control.setPortOpen(true);
+    EXPECT_TRUE(control.PortOpen());
+    EXPECT_EQ(control.openFailure().reason, QString());
 }
 
 TEST_F(SerialControlTest, ThePortNumberStaysWhileOpenAndAClosedPortTakesNoOutput)

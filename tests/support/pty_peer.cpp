@@ -1,11 +1,14 @@
 #include "pty_peer.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 PtyPeer::PtyPeer()
@@ -71,4 +74,21 @@ void PtyPeer::hangUp()
         return;
     ::close(master_);
     master_ = -1;
+}
+
+qsizetype PtyPeer::unread() const
+{
+    int count = 0;
+    return ioctl(device_, FIONREAD, &count) == 0 ? count : 0;
+}
+
+bool PtyPeer::waitUnread(qsizetype count, int deadlineMs) const
+{
+    const QDeadlineTimer deadline(deadlineMs);
+    while (unread() < count) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
 }

@@ -24,6 +24,11 @@ public:
     QByteArray receive(qsizetype count, int deadlineMs);
     // Ends the line: the program's port loses its device.
     void hangUp();
+    // Bytes sent that the program's side of the line has not read yet.
+    qsizetype unread() const;
+    // Waits, handling no events, until `count` bytes sent wait unread or
+    // `deadlineMs` has passed; false then.
+    bool waitUnread(qsizetype count, int deadlineMs) const;
 
 private:
     int master_ = -1;

@@ -200,15 +200,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  "bak1$$$O1.rv4", "bak1$$$O1.rv4"}),
     [](const testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
 
+// How the bytes sent while a box is open come to be in the port before the line
+// is hung up: counted by the control, which collects them, or only taken in by the
+// port, which does not tell while the box's own read is still running.
+struct HangUpCase {
+    const char *name;
+    bool counted;
+};
+
+class HangUpInBoxTest : public ReceiveTest, public testing::WithParamInterface<HangUpCase> {};
+
 // The device goes while the box of a road stop is open: what came meanwhile is
 // stored once the box has closed, and only then is the lost port told.
-TEST_F(ReceiveTest, BytesThatCameDuringABoxAreStoredBeforeTheLostPortIsTold)
+TEST_P(HangUpInBoxTest, BytesThatCameDuringABoxAreStoredBeforeTheLostPortIsTold)
 {
     startReceive(receivePath());
     qsizetype messagesInBox = -1;
     prompts.whileShowing(QStringLiteral("road stop 13H"), [&] {
         line.send("B\nC\n");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() == 4; }));
+        if (GetParam().counted) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() == 4; }));
+        } else {
+            EXPECT_TRUE(line.waitUnread(4, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return line.unread() == 0; }));
+        }
         line.hangUp();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !transfer().MSComm1.PortOpen(); }));
         messagesInBox = prompts.messages().size();
@@ -222,28 +237,71 @@ TEST_F(ReceiveTest, BytesThatCameDuringABoxAreStoredBeforeTheLostPortIsTold)
                                                    receivePath() + QStringLiteral("は途中まで受信しています")}));
 }
 
+INSTANTIATE_TEST_SUITE_P(Bytes, HangUpInBoxTest,
+                         testing::Values(HangUpCase{"CountedByTheControl", true},
+                                         HangUpCase{"TakenInByThePortUnseen", false}),
+                         [](const testing::TestParamInfo<HangUpCase> &info) { return std::string(info.param.name); });
+
+// An end-of-file byte that comes while the box of a road stop is open is stored,
+// and its event named, once the box has closed.
+TEST_F(ReceiveTest, AnEndOfFileByteDuringABoxIsNamedAfterIt)
+{
+    startReceive(receivePath());
+    QString shownInBox;
+    prompts.whileShowing(QStringLiteral("road stop 13H"), [&] {
+        line.send("B\x1a\n");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() == 3; }));
+        shownInBox = transfer().Text2->text();
+    });
+    line.send("%\nO1\nA\x93");
+    ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\nA\x13" "B\x1a\r\n"));
+    EXPECT_EQ(shownInBox, QStringLiteral("O1"));
+    EXPECT_EQ(transfer().Text2->text(), QStringLiteral("evedf"));
+    EXPECT_TRUE(transfer().receiving());
+}
+
+// The device's fault counts as the test sets them.
+class FakeLineReceiveTest : public ReceiveTest {
+protected:
+    void SetUp() override
+    {
+        ReceiveTest::SetUp();
+        transfer().MSComm1.setLineStatus(std::make_unique<FakeLineStatus>(fake));
+    }
+
+    // Sends the bytes and waits until the file holds what it held and `stored`.
+    void sendAndStore(const QByteArray &bytes, const QByteArray &stored)
+    {
+        const QByteArray before = fileBytes(receivePath());
+        line.send(bytes);
+        ASSERT_TRUE(fileReaches(receivePath(), before + stored));
+    }
+
+    FakeLine fake;
+};
+
 struct LineFaultCase {
     const char *name;
     qint64 LineFaults::*count;
     const char *shown;
 };
 
-class LineFaultReceiveTest : public ReceiveTest, public testing::WithParamInterface<LineFaultCase> {
-protected:
-    FakeLine fake;
-};
+class LineFaultReceiveTest : public FakeLineReceiveTest, public testing::WithParamInterface<LineFaultCase> {};
 
-// A fault on the line is named in Text2, and the receive goes on.
-TEST_P(LineFaultReceiveTest, AFaultIsNamedInText2)
+// A fault on the line is named in Text2 while the receive goes on, until the next
+// program-number line takes its place.
+TEST_P(LineFaultReceiveTest, AFaultIsNamedInText2UntilTheNextProgramLine)
 {
-    transfer().MSComm1.setLineStatus(std::make_unique<FakeLineStatus>(fake));
+    const QString shown = QLatin1String(GetParam().shown);
     startReceive(receivePath());
-    line.send("%\nO1\n");
-    ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
+    sendAndStore("%\nO1\n", "\r\n\r\nO1\r\n");
     fake.faults.*GetParam().count += 1;
-    line.send("G1\n");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().Text2->text() == QLatin1String(GetParam().shown); }));
-    EXPECT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\nG1\r\n"));
+    sendAndStore("G1\n", "G1\r\n");
+    EXPECT_EQ(transfer().Text2->text(), shown);
+    sendAndStore("G2\n", "G2\r\n");
+    EXPECT_EQ(transfer().Text2->text(), shown);
+    sendAndStore(":2\n", "O2\r\n");
+    EXPECT_EQ(transfer().Text2->text(), QStringLiteral("O2"));
     EXPECT_TRUE(transfer().receiving());
 }
 

@@ -113,12 +113,16 @@ TEST_F(SendTest, MoreThan39999LinesSendsTheFirst39999OnlyWhenTheUserAgrees)
     EXPECT_EQ(prompts.messages(), (QStringList{question, path + QStringLiteral("  総行数 39999   送信完了")}));
 }
 
-TEST_F(SendTest, AClosedPortGetsTheLineMessage)
+// A port that can be opened is opened for the send (one that cannot is told, see
+// the transfer window's tests).
+TEST_F(SendTest, AClosedPortIsOpenedForTheSend)
 {
     transfer().MSComm1.setPortOpen(false);
-    send(QStringLiteral("1"), writeFile(QStringLiteral("P.rv4"), "O1\r\nG1\r\nM30\r\n"));
-    EXPECT_EQ(prompts.messages(), QStringList{lineFailure});
-    EXPECT_EQ(transfer().cmd送信->Caption(), QStringLiteral("送信"));
+    const QString path = writeFile(QStringLiteral("P.rv4"), "O1\r\nG1\r\nM30\r\n");
+    send(QStringLiteral("1"), path);
+    EXPECT_EQ(lineBytes(), mark + "\xcf\xb1\n\x47\xb1\n\x4d\x33\x30\n" + mark);
+    EXPECT_EQ(prompts.messages(), QStringList{path + QStringLiteral("  総行数 3   送信完了")});
+    EXPECT_TRUE(transfer().MSComm1.PortOpen());
 }
 
 // XOFF from the machine control holds the line: nothing goes out, and the

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "file_bytes.h"
 
 #include "editor/find_dialogs.h"
 #include "editor/frm_memo.h"
@@ -6,6 +7,8 @@
 #include "serial/frm_232cset.h"
 
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -21,6 +24,13 @@ protected:
     {
         QTest::mouseClick(forms->get<frmMenu>().Command1[1], Qt::LeftButton);
         settle();
+    }
+
+    // What the window says while COM1 names a device that does not exist.
+    QString missingPort() const
+    {
+        return QStringLiteral("通信ポートCOM1 (") + missingDevice() +
+               QStringLiteral(") を開けません: デバイスがありません (") + qt_error_string(ENOENT) + QLatin1Char(')');
     }
 };
 
@@ -65,15 +75,18 @@ TEST_F(TransferWindowTest, ShowsItsControlsAndTheStatusLineOfTheOpenPort)
     EXPECT_EQ(transfer().Label1->Caption(), statusOpen);
 }
 
-// An absent device blocks nothing: the status line says COMxx, and every
-// activation tries again.
-TEST_F(TransferWindowTest, AClosedPortShowsCOMxxUntilAnActivationOpensIt)
+// An absent device blocks nothing: the status line says COMxx, the line under it
+// names the port, its device and why it cannot be opened, and every activation
+// tries again.
+TEST_F(TransferWindowTest, AClosedPortShowsCOMxxAndWhyUntilAnActivationOpensIt)
 {
     qputenv("VEXONC_COM1", missingDevice().toLocal8Bit());
     start();
     EXPECT_FALSE(transfer().MSComm1.PortOpen());
     openFromMenu();
     EXPECT_EQ(transfer().Label1->Caption(), statusClosed);
+    EXPECT_TRUE(transfer().portFailure->isVisible());
+    EXPECT_EQ(transfer().portFailure->Caption(), missingPort());
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     qputenv("VEXONC_COM1", line.deviceName().toLocal8Bit());
@@ -82,7 +95,42 @@ TEST_F(TransferWindowTest, AClosedPortShowsCOMxxUntilAnActivationOpensIt)
     openFromMenu();
     EXPECT_TRUE(transfer().MSComm1.PortOpen());
     EXPECT_EQ(transfer().Label1->Caption(), statusOpen);
+    EXPECT_FALSE(transfer().portFailure->isVisible());
 }
+
+struct UnopenedCase {
+    const char *name;
+    CommandButton *frmrs232c::*button;
+    const char *ending;
+};
+
+class UnopenedPortTest : public TransferWindowTest, public testing::WithParamInterface<UnopenedCase> {};
+
+// A transfer on a port that cannot be opened says so, naming the device and why,
+// and touches no file.
+TEST_P(UnopenedPortTest, ATransferSaysThePortCannotBeOpened)
+{
+    start();
+    openFromMenu();
+    transfer().MSComm1.setPortOpen(false);
+    qputenv("VEXONC_COM1", missingDevice().toLocal8Bit());
+    const QString path = writeFile(QStringLiteral("O1.rv4"), "O1\r\nG1\r\n");
+    prompts.answerInput(QStringLiteral("1"));
+    dialogs.answer(path);
+    (transfer().*GetParam().button)->Click();
+    EXPECT_EQ(prompts.messages(), QStringList{missingPort() + QString::fromUtf8(GetParam().ending)});
+    EXPECT_EQ(fileBytes(path), QByteArray("O1\r\nG1\r\n"));
+    EXPECT_EQ(transfer().Label1->Caption(), statusClosed);
+    EXPECT_EQ(transfer().portFailure->Caption(), missingPort());
+    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
+    EXPECT_EQ(transfer().cmd送信->Caption(), QStringLiteral("送信"));
+    EXPECT_TRUE(transfer().cmd終了->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, UnopenedPortTest,
+                         testing::Values(UnopenedCase{"Send", &frmrs232c::cmd送信, "\r\n送信を終了します"},
+                                         UnopenedCase{"Receive", &frmrs232c::cmd受信, " 受信しません"}),
+                         [](const testing::TestParamInfo<UnopenedCase> &info) { return std::string(info.param.name); });
 
 TEST_F(TransferWindowTest, ALostDeviceClosesThePortAndTheStatusLineSaysSo)
 {
