@@ -19,7 +19,6 @@
 #include "platform/file_attributes.h"
 #include "platform/file_error_reason.h"
 #include "platform/forms.h"
-#include "platform/native_path.h"
 #include "platform/prompts.h"
 
 #include "runtime/file_names.h"
