@@ -13,6 +13,7 @@
 #include "runtime/resume_next.h"
 
 #include <QMenuBar>
+#include <QScopeGuard>
 
 void Frm編集::Form_Activate()
 {
@@ -31,8 +32,21 @@ void Frm編集::Form_Activate()
     else if (fname.isEmpty())
         resumeNext([&] { firstLayout(); });
     if (!keptText)
-        resumeNext([&] { fileload(p); });
+        resumeNext([&] { selectAgain(); });
     activating_ = false;
+}
+
+// Coming back to the window selects program p again. A modified edit text stays
+// as it is, so nothing needs asking: the list is only redrawn, as while it opens.
+void Frm編集::selectAgain()
+{
+    if (richtext2henkou != 3) {
+        fileload(p);
+        return;
+    }
+    const auto restore = qScopeGuard([this, lock = flglock] { flglock = lock; });
+    flglock = 1;
+    fileload(p);
 }
 
 // The extension of the file screen's selected path becomes the machine code,
@@ -124,10 +138,7 @@ void Frm編集::Command1_Click(int index)
 
 void Frm編集::Timer1_Timer()
 {
-    // The second opening of the list follows only a first one that went through. A
-    // text still modified means its save was given up and the list did not move:
-    // opening it again would ask the same question twice for one command.
-    if (mytimer == 1 && richtext2henkou == 0) {
+    if (mytimer == 1) {
         flglock = 1;
         mytimer = 99;
         個別プログラム名表示_Click();
@@ -156,8 +167,10 @@ void Frm編集::Form_Unload(int &cancel)
 {
     Q_UNUSED(cancel);
     qflg = 9999;
-    // The window may go for good: its modified text goes only saved or given up.
-    while (!mysave()) {
+    // At the program's end the window goes for good: its modified text goes only
+    // saved or given up. Otherwise it is only hidden, the text stays in it.
+    const bool ending = forms().ending();
+    while (!mysave(!ending)) {
     }
     forms().show<frmMenu>();
     Hide();
