@@ -61,9 +61,10 @@ void Frm編集::machineOfSelectedPath()
 }
 
 // Takes the file the file screen hands over, or reads the current file again when
-// the hand-over names none to take. A modified edit text is offered for saving once,
-// before anything is read; false when the user keeps it unsaved (the save cancelled
-// or failed): then nothing is read over it and the current file stays.
+// the hand-over names none to take. A changed read view and a modified edit text
+// are offered for saving once, before anything is read; false when the user keeps
+// one of them unsaved (Cancel, or the save cancelled or failed): then nothing is
+// read over it and the current file stays.
 bool Frm編集::takeHandedOverFile()
 {
     auto &screen = forms().get<frmファイル操作>();
@@ -73,14 +74,16 @@ bool Frm編集::takeHandedOverFile()
     screen.Tag = QString();
     if (refusedForEditing(attributes))
         forms().prompts().msgBox(refusedForEditingMessage(loadreq));
-    const QString next = taken ? loadreq : fname;
-    if (next.isEmpty())
+    if (!taken && fname.isEmpty())
         return true;
-    if (!mysave())
+    // The read view's save works on its copy from then on, which a reading of the
+    // current file then reads.
+    if (!offerReadViewSave(true) || !mysave())
         return false;
-    fname = next;
-    if (taken)
+    if (taken) {
+        fname = loadreq;
         yomidasi_fname = fname;
+    }
     readHandedOverFile();
     return true;
 }
@@ -166,10 +169,12 @@ void Frm編集::Form_QueryUnload(int &cancel, int unloadMode)
 void Frm編集::Form_Unload(int &cancel)
 {
     Q_UNUSED(cancel);
-    qflg = 9999;
-    // At the program's end the window goes for good: its modified text goes only
-    // saved or given up. Otherwise it is only hidden, the text stays in it.
+    // At the program's end the window goes for good: its changed texts go only
+    // saved or given up. Otherwise it is only hidden, and the user may stay in it.
     const bool ending = forms().ending();
+    if (!offerReadViewSave(!ending))
+        return;
+    qflg = 9999;
     while (!mysave(!ending)) {
     }
     forms().show<frmMenu>();

@@ -193,7 +193,12 @@ private:
     // Steps of the saves.
     bool saveAs(const QString &path, const QStringList &lines);
     bool saveJoin(const QString &path);
+    bool saveReadViewCopy();
     bool writeReadViewCopy(const QString &path);
+    bool offerReadViewSave(bool cancellable);
+    bool readViewChanged() const;
+    void fillReadView();
+    void dropReadViewChanges();
     void captionFollowsFile();
     // The views and the keys.
     void connectViewEvents();
