@@ -220,6 +220,9 @@ void f9OverAModifiedTextAsksNothingAndTheSwitchOnce(DesktopUser &user)
 // asks; the next program switch does, and its Yes saves what was typed.
 void aQuestionOnlyWhereTheEditTextIsReplaced(DesktopUser &user)
 {
+    // The offered save starts in the machine's folder.
+    const QDir machine(QDir(user.program.folder()).filePath(QStringLiteral("rv4")));
+    ASSERT_TRUE(machine.mkpath(QStringLiteral(".")));
     user.openTheFile();
     user.newPrompts();
     user.clickEditor(at::listEntry(2));
@@ -245,7 +248,7 @@ void aQuestionOnlyWhereTheEditTextIsReplaced(DesktopUser &user)
     EXPECT_FALSE(user.waitForNewPrompts(1, 1000));
     EXPECT_EQ(user.newPrompts(), QStringList());
 
-    const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("PAGEEDITO0002.rv4"));
+    const QString saved = machine.filePath(QStringLiteral("PAGEEDITO0002.rv4"));
     user.clickEditor(at::listEntry(3));
     ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
     user.key(QStringLiteral("Return"));
@@ -253,6 +256,51 @@ void aQuestionOnlyWhereTheEditTextIsReplaced(DesktopUser &user)
     user.key(QStringLiteral("Return"));
     EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).startsWith("PAGEEDITO0002"); }));
     EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
+}
+
+// Typing into the read view, then Ctrl+O and the file chosen again: the question
+// comes before the reading, and its Yes writes the read view's copy with what was
+// typed. Typing again, then Ctrl+Q: Esc (Cancel) keeps the editor, and No lets the
+// text go and the editor close.
+void readViewTypingIsAskedForBeforeItGoes(DesktopUser &user)
+{
+    user.openTheFile();
+    user.newPrompts();
+    const QString question = QStringLiteral("msgbox 読出し画面のテキストの保存をしますか?");
+    user.clickEditor(at::listReadView);
+    user.key(QStringLiteral("ctrl+Home"));
+    user.type(QStringLiteral("RV9"));
+    user.key(QStringLiteral("ctrl+o"));
+    const QString screen = user.waitForActive(QStringLiteral("^ファイル選択画面"));
+    ASSERT_FALSE(screen.isEmpty());
+    user.click(screen, {30, 262});
+    user.key(QStringLiteral("End"));
+    user.click(screen, {60, 14});
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    // "何かキーを押してください"
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    const QString copy = QDir(user.program.folder()).filePath(QStringLiteral("P-copy.rv4"));
+    EXPECT_TRUE(pollUntil([&] { return user.program.read(copy).contains("RV9"); }));
+    backToTheEditor(user);
+    EXPECT_EQ(user.newPrompts().mid(0, 1), QStringList{question});
+
+    user.clickEditor(at::listReadView);
+    user.key(QStringLiteral("ctrl+Home"));
+    user.type(QStringLiteral("RV8"));
+    user.key(QStringLiteral("ctrl+q"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
+    user.key(QStringLiteral("Escape"));
+    backToTheEditor(user);
+    EXPECT_FALSE(user.editor().isEmpty());
+    user.key(QStringLiteral("ctrl+q"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
+    user.key(QStringLiteral("n"));
+    EXPECT_TRUE(pollUntil([&] { return user.editor().isEmpty(); }));
+    EXPECT_EQ(user.newPrompts(), QStringList(2, question));
 }
 
 // A box that opens during a drawing run (here: a called program that is not there)
@@ -457,6 +505,7 @@ const struct Scenario {
     {"SaveQuestionsFollowTheTextsChanges", saveQuestionsFollowTheTextsChanges},
     {"F9OverAModifiedTextAsksNothingAndTheSwitchOnce", f9OverAModifiedTextAsksNothingAndTheSwitchOnce},
     {"AQuestionOnlyWhereTheEditTextIsReplaced", aQuestionOnlyWhereTheEditTextIsReplaced},
+    {"ReadViewTypingIsAskedForBeforeItGoes", readViewTypingIsAskedForBeforeItGoes},
     {"ThePictureUnderABox", thePictureUnderABox},
     {"ARegionZoomByTwoClicks", aRegionZoomByTwoClicks},
     {"DrawingAndTransferAfterDownInTheList", drawingAndTransferAfterDownInTheList},

@@ -61,6 +61,7 @@ TEST_P(ReadViewQuestionTable, AsksBeforeTheTypedTextGoes)
     prompts.answerMsg(answer.answer);
     dialogs.answer(copy());
     command.command(*this);
+    ASSERT_FALSE(prompts.messages().isEmpty());
     EXPECT_EQ(prompts.messages().first(), question);
     EXPECT_EQ(command.done(window), answer.answer != msg::Cancel);
     EXPECT_EQ(QFile::exists(copy()), answer.answer == msg::Yes);
