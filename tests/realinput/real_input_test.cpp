@@ -49,7 +49,7 @@ void escape(DesktopUser &user)
 void clicksIntoTheViewsThenTyping(DesktopUser &user)
 {
     user.openTheFile();
-    // The read view first: a key there offers to save a modified edit text.
+    // The read view first.
     user.clickEditor(at::listReadView);
     user.key(QStringLiteral("ctrl+Home"));
     user.type(QStringLiteral("RV1"));

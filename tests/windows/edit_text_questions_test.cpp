@@ -117,13 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.meaning); });
 
 // Each command that puts another text into the edit view asks first; a No there
-// lets the text go.
-TEST_F(EditTextQuestionsTest, CommandsThatReplaceTheTextAsk)
+// lets the text go. Closing the editor only hides it and the join save writes
+// other text: there the typed text stays in the edit view, and a No keeps it
+// modified, so that the program switch that replaces it later asks again.
+TEST_F(EditTextQuestionsTest, CommandsThatLetTheTextGoAsk)
 {
     const struct {
         const char *meaning;
         std::function<void(Frm編集 &)> command;
-        QString label; // Label1 afterwards
+        QString label; // Label1 afterwards; empty where the text stays
     } cases[] = {
         {"ClickOnAnotherProgram", [&](Frm編集 &) { clickEntry(1); }, " 1:O0001"},
         {"DownInTheList",
@@ -138,29 +140,6 @@ TEST_F(EditTextQuestionsTest, CommandsThatReplaceTheTextAsk)
              handOver(path, path);
          },
          " 1:O0001"},
-    };
-    for (const auto &c : cases) {
-        TearDown();
-        SetUp();
-        Frm編集 &window = typedIntoProgramTwo();
-        prompts.answerMsg(msg::No);
-        c.command(window);
-        EXPECT_EQ(prompts.messages(), QStringList{question}) << c.meaning;
-        EXPECT_EQ(window.Label1->Caption(), c.label) << c.meaning;
-        EXPECT_FALSE(window.RichTextBox2->Text().contains(QStringLiteral("PAGEEDIT"))) << c.meaning;
-        EXPECT_EQ(window.richtext2henkou, 0) << c.meaning;
-    }
-}
-
-// Closing the editor only hides it and the join save writes other text: the typed
-// text stays in the edit view. Both ask; a No keeps the text modified, so that the
-// program switch that replaces it later asks again.
-TEST_F(EditTextQuestionsTest, ANoWhereTheTextStaysKeepsItModified)
-{
-    const struct {
-        const char *meaning;
-        std::function<void(Frm編集 &)> command;
-    } cases[] = {
         {"CtrlQAndBackThroughTheMenu",
          [&](Frm編集 &w) {
              key(w.RichTextBox2, Qt::Key_Q, Qt::ControlModifier);
@@ -168,7 +147,8 @@ TEST_F(EditTextQuestionsTest, ANoWhereTheTextStaysKeepsItModified)
              QTest::mouseClick(forms->get<frmMenu>().Command1[0], Qt::LeftButton);
              settle();
              ASSERT_TRUE(w.isVisible());
-         }},
+         },
+         {}},
         {"JoinSave",
          [&](Frm編集 &w) {
              w.Label2->setBackColor(colours::yellow);
@@ -176,7 +156,8 @@ TEST_F(EditTextQuestionsTest, ANoWhereTheTextStaysKeepsItModified)
              dialogs.answer(home.filePath(QStringLiteral("joined.rv4")));
              key(w.RichTextBox2, Qt::Key_S, Qt::ControlModifier);
              EXPECT_EQ(fileBytes(home.filePath(QStringLiteral("joined.rv4"))), QByteArray("O0001\r\nG0X0\r\n"));
-         }},
+         },
+         {}},
     };
     for (const auto &c : cases) {
         TearDown();
@@ -185,9 +166,15 @@ TEST_F(EditTextQuestionsTest, ANoWhereTheTextStaysKeepsItModified)
         prompts.answerMsg(msg::No);
         c.command(window);
         EXPECT_EQ(prompts.messages(), QStringList{question}) << c.meaning;
-        EXPECT_EQ(window.richtext2henkou, 3) << c.meaning;
-        prompts.clear();
-        theNextSwitchAsksAndSavesTheTypedText();
+        const bool stays = c.label.isEmpty();
+        EXPECT_EQ(window.RichTextBox2->Text().contains(QStringLiteral("PAGEEDIT")), stays) << c.meaning;
+        EXPECT_EQ(window.richtext2henkou, stays ? 3 : 0) << c.meaning;
+        if (stays) {
+            prompts.clear();
+            theNextSwitchAsksAndSavesTheTypedText();
+        } else {
+            EXPECT_EQ(window.Label1->Caption(), c.label) << c.meaning;
+        }
     }
 }
 
