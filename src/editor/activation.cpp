@@ -13,6 +13,7 @@
 #include "runtime/resume_next.h"
 
 #include <QMenuBar>
+#include <QScopeGuard>
 
 void Frm編集::Form_Activate()
 {
@@ -31,8 +32,21 @@ void Frm編集::Form_Activate()
     else if (fname.isEmpty())
         resumeNext([&] { firstLayout(); });
     if (!keptText)
-        resumeNext([&] { fileload(p); });
+        resumeNext([&] { selectAgain(); });
     activating_ = false;
+}
+
+// Coming back to the window selects program p again. A modified edit text stays
+// as it is, so nothing needs asking: the list is only redrawn, as while it opens.
+void Frm編集::selectAgain()
+{
+    if (richtext2henkou != 3) {
+        fileload(p);
+        return;
+    }
+    const auto restore = qScopeGuard([this, lock = flglock] { flglock = lock; });
+    flglock = 1;
+    fileload(p);
 }
 
 // The extension of the file screen's selected path becomes the machine code,
@@ -47,9 +61,10 @@ void Frm編集::machineOfSelectedPath()
 }
 
 // Takes the file the file screen hands over, or reads the current file again when
-// the hand-over names none to take. A modified edit text is offered for saving once,
-// before anything is read; false when the user keeps it unsaved (the save cancelled
-// or failed): then nothing is read over it and the current file stays.
+// the hand-over names none to take. A changed read view and a modified edit text
+// are offered for saving once, before anything is read; false when the user keeps
+// one of them unsaved (Cancel, or the save cancelled or failed): then nothing is
+// read over it and the current file stays.
 bool Frm編集::takeHandedOverFile()
 {
     auto &screen = forms().get<frmファイル操作>();
@@ -59,14 +74,16 @@ bool Frm編集::takeHandedOverFile()
     screen.Tag = QString();
     if (refusedForEditing(attributes))
         forms().prompts().msgBox(refusedForEditingMessage(loadreq));
-    const QString next = taken ? loadreq : fname;
-    if (next.isEmpty())
+    if (!taken && fname.isEmpty())
         return true;
-    if (!mysave())
+    // The read view's save works on its copy from then on, which a reading of the
+    // current file then reads.
+    if (!offerReadViewSave(true) || !mysave())
         return false;
-    fname = next;
-    if (taken)
+    if (taken) {
+        fname = loadreq;
         yomidasi_fname = fname;
+    }
     readHandedOverFile();
     return true;
 }
@@ -124,10 +141,7 @@ void Frm編集::Command1_Click(int index)
 
 void Frm編集::Timer1_Timer()
 {
-    // The second opening of the list follows only a first one that went through. A
-    // text still modified means its save was given up and the list did not move:
-    // opening it again would ask the same question twice for one command.
-    if (mytimer == 1 && richtext2henkou == 0) {
+    if (mytimer == 1) {
         flglock = 1;
         mytimer = 99;
         個別プログラム名表示_Click();
@@ -155,9 +169,13 @@ void Frm編集::Form_QueryUnload(int &cancel, int unloadMode)
 void Frm編集::Form_Unload(int &cancel)
 {
     Q_UNUSED(cancel);
+    // At the program's end the window goes for good: its changed texts go only
+    // saved or given up. Otherwise it is only hidden, and the user may stay in it.
+    const bool ending = forms().ending();
+    if (!offerReadViewSave(!ending))
+        return;
     qflg = 9999;
-    // The window may go for good: its modified text goes only saved or given up.
-    while (!mysave()) {
+    while (!mysave(!ending)) {
     }
     forms().show<frmMenu>();
     Hide();

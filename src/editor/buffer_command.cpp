@@ -4,9 +4,6 @@ BufferCommand classifyCommand(std::int16_t myp, bool loaded)
 {
     using Op = BufferCommand::Operation;
     BufferCommand command;
-    // Value 9998 does not call mysave either: the save command has offered
-    // to save before it opened the join file.
-    command.offersSave = myp != 9999 && myp != 9998;
     command.clearsArrays = myp == -1;
     command.restoresP = myp >= 1000 && myp <= 1026;
     command.unloads = myp < 0;
@@ -38,7 +35,9 @@ BufferCommand classifyCommand(std::int16_t myp, bool loaded)
         break;
     }
 
-    // The general rule.
+    // The general rule. Only a reading, an emptying and a selection may put another
+    // text into the edit view, so only they offer to save a modified one first.
+    command.offersSave = true;
     int value = command.pEntry;
     if (!loaded) {
         command.operation = Op::ReadFile;
@@ -51,6 +50,7 @@ BufferCommand classifyCommand(std::int16_t myp, bool loaded)
     if (value >= 1000) {
         command.operation = Op::ShowPage;
         command.argument = value - 1000;
+        command.offersSave = false;
     } else if (value == 0) {
         command.operation = Op::Empty;
     } else {

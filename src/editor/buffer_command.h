@@ -5,7 +5,8 @@
 // The pure part of fileload(MYP)'s dispatch: what a
 // command value asks for, given whether the buffer is loaded on entry. The window
 // runs the steps themselves; this only decides them, in this order:
-//   1. unless `offersSave` is false, call `mysave` when `richtext2henkou` = 3;
+//   1. when `offersSave` (the command may put another text into the edit view),
+//      call `mysave` when `richtext2henkou` = 3;
 //   2. return at once when `fname` is "" (no further step, not even the end steps);
 //   3. when `clearsArrays`, ProgramBuffer::clearArrays();
 //   4. when `restoresP`, `savedp` = `p`;
@@ -34,7 +35,7 @@ struct BufferCommand {
     int argument = 0;
     Marks marks = Marks::Keep;
     bool marktoggle = false;
-    bool offersSave = true;
+    bool offersSave = false;
     bool clearsArrays = false;
     bool restoresP = false;
     bool unloads = false;

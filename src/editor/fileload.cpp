@@ -25,7 +25,7 @@ void Frm編集::fileload(std::int16_t MYP)
 {
     const BufferCommand command = classifyCommand(MYP, buffer_.fileloaded == 1);
     // A modified edit text that the user has neither saved nor given up stays.
-    if (command.offersSave && richtext2henkou == 3 && !mysave())
+    if (replacesEditText(command) && richtext2henkou == 3 && !mysave())
         return;
     if (fname.isEmpty())
         return;
@@ -45,6 +45,13 @@ void Frm編集::fileload(std::int16_t MYP)
     if (command.restoresP)
         p = savedp;
     buffer_.lastp = p;
+}
+
+// A selection while the list is only being opened redraws the list and leaves
+// the edit view as it is.
+bool Frm編集::replacesEditText(const BufferCommand &command) const
+{
+    return command.offersSave && !(command.operation == BufferCommand::Operation::Select && flglock == 1);
 }
 
 void Frm編集::runOperation(const BufferCommand &command)

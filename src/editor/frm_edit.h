@@ -106,9 +106,12 @@ public:
     void 送受信_Click();
     void 検索_Click();
     void 読出しファイル内検索_Click();
-    // Offers to save a modified edit text. True when the text may be replaced: it
-    // was saved, the user said No, or it was not modified.
-    bool mysave();
+    // Offers to save a modified edit text. True when the command may go on: the
+    // text was saved, the user said No, or it was not modified. `textStays`: the
+    // command leaves the text in the edit view (a join save, the editor only
+    // hidden); a No then keeps it modified, so that the command that later
+    // replaces it asks again.
+    bool mysave(bool textStays = false);
     // The saves and the printing of the edit text, and the save of the read view.
     void 保存_Click();
     void 読出し画面保存_Click();
@@ -170,10 +173,12 @@ private:
     bool takeHandedOverFile();
     void readHandedOverFile();
     void readFileAfresh();
+    void selectAgain();
     void firstLayout();
     void textColourRule();
     // Steps of fileload.
     class PageButtons;
+    bool replacesEditText(const BufferCommand &command) const;
     void runOperation(const BufferCommand &command);
     void readFile();
     void emptyWindowBuffer();
@@ -188,7 +193,12 @@ private:
     // Steps of the saves.
     bool saveAs(const QString &path, const QStringList &lines);
     bool saveJoin(const QString &path);
+    bool saveReadViewCopy();
     bool writeReadViewCopy(const QString &path);
+    bool offerReadViewSave(bool cancellable);
+    bool readViewChanged() const;
+    void fillReadView();
+    void dropReadViewChanges();
     void captionFollowsFile();
     // The views and the keys.
     void connectViewEvents();

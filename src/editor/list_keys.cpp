@@ -67,12 +67,13 @@ void Frm編集::Text2_KeyDown(int &keyCode, int shift)
         break;
     case keys::escape:
     case 'Q':
-        if ((shift & 2) == 0) {
+        // Leaving the editor offers to save a changed read view first.
+        if ((shift & 2) != 0 || !offerReadViewSave(true)) {
+            select = false;
+        } else {
             Hide();
             forms().show<frmMenu>();
             hidden = true;
-        } else {
-            select = false;
         }
         break;
     default:

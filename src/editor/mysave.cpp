@@ -10,7 +10,7 @@
 
 #include <QDir>
 
-bool Frm編集::mysave()
+bool Frm編集::mysave(bool textStays)
 {
     if (richtext2henkou != 3)
         return true;
@@ -19,7 +19,8 @@ bool Frm編集::mysave()
     mydir = QDir(programFolder()).filePath(machine);
     if (prompts().msgBox(QStringLiteral("編集ウインドウのテキストの保存をしますか?"), msg::YesNo,
                          QStringLiteral("エディターテキスト保存")) != msg::Yes) {
-        richtext2henkou = 0;
+        if (!textStays)
+            richtext2henkou = 0;
         return true;
     }
     const QString name = firstLineName(RichTextBox2->Text()).value_or(dateName(clock()));

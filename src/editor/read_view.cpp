@@ -23,13 +23,8 @@ void Frm編集::showPage(int page)
     if (mytimer == 9)
         return;
     const bool rewrite = !readViewTyped_;
-    if (rewrite) {
-        asProgram([&] {
-            RichTextBox1->setText(readViewText(buffer_));
-            RichTextBox1->markLines(readViewSeparators(buffer_));
-        });
-        ++readViewFills_;
-    }
+    if (rewrite)
+        fillReadView();
     const QString start = buffer_.pagetext[page].left(30);
     const int pos = RichTextBox1->Find(start, 0);
     RichTextBox1->Find(separatorStart, pos);
@@ -37,6 +32,25 @@ void Frm編集::showPage(int page)
     RichTextBox1->UpTo(separatorStart);
     if (page == 0 && rewrite)
         buffer_.rtb1len = RichTextBox1->TextLength();
+}
+
+void Frm編集::fillReadView()
+{
+    asProgram([&] {
+        RichTextBox1->setText(readViewText(buffer_));
+        RichTextBox1->markLines(readViewSeparators(buffer_));
+    });
+    ++readViewFills_;
+}
+
+// The read view shows the file as read again, and nothing marks it changed.
+void Frm編集::dropReadViewChanges()
+{
+    fillReadView();
+    buffer_.rtb1len = RichTextBox1->TextLength();
+    readViewTyped_ = false;
+    RichTextBox1->Tag = QStringLiteral("0");
+    読出し画面保存->setEnabled(false);
 }
 
 // Notes a changed read view so that its save is offered.

@@ -19,21 +19,29 @@ QString savingCaption(const QString &path)
 
 void Frm編集::読出し画面保存_Click()
 {
-    const PathParts parts = splitPath(yomidasi_fname);
-    const CopyName copy = readViewCopyName(parts.name);
     if (prompts().inputBox(QStringLiteral("原本が変更されています\n編集元ファイルの変更された原本を保存しますか"),
                            QStringLiteral("変更原本保存"), QStringLiteral("y")) != QStringLiteral("y"))
         return;
+    saveReadViewCopy();
+}
+
+// Saves the read view as a copy of the file, named in the save dialog, and then
+// works on the copy. False when nothing was written.
+bool Frm編集::saveReadViewCopy()
+{
+    const PathParts parts = splitPath(yomidasi_fname);
+    const CopyName copy = readViewCopyName(parts.name);
     const auto path = chooseSavePath(forms().dialogs(), parts.folder, copy.name, copyFilters(copy.extension));
     if (!path)
-        return;
+        return false;
     const QRect geometry = this->geometry();
     const Qt::WindowStates state = windowState();
     setTwipsSize(Width(), 150);
     setWindowState(Qt::WindowNoState);
     setCaption(savingCaption(*path));
     prompts().msgBox(QStringLiteral("何かキーを押してください"));
-    if (writeReadViewCopy(*path)) {
+    const bool written = writeReadViewCopy(*path);
+    if (written) {
         yomidasi_fname = *path;
         fname = *path;
         RichTextBox1->Tag = QStringLiteral("0");
@@ -44,6 +52,34 @@ void Frm編集::読出し画面保存_Click()
     captionFollowsFile();
     setGeometry(geometry);
     setWindowState(state);
+    return written;
+}
+
+// Before a reading or a close replaces a read view that the user has changed: Yes
+// saves it as 読出し画面保存 does, No lets the change go, Cancel (where the command
+// can be given up) keeps it. True when the command may go on; where it cannot be
+// given up, the question comes again until the change is saved or let go.
+bool Frm編集::offerReadViewSave(bool cancellable)
+{
+    while (readViewChanged()) {
+        const msg::Answer answer =
+            prompts().msgBox(QStringLiteral("読出し画面のテキストの保存をしますか?"),
+                             cancellable ? msg::YesNoCancel : msg::YesNo, QStringLiteral("変更原本保存"));
+        if (answer == msg::No) {
+            dropReadViewChanges();
+            return true;
+        }
+        if (answer == msg::Yes && saveReadViewCopy())
+            return true;
+        if (cancellable)
+            return false;
+    }
+    return true;
+}
+
+bool Frm編集::readViewChanged() const
+{
+    return readViewTyped_ || RichTextBox1->Tag.get() == QStringLiteral("1");
 }
 
 // Writes the read view's text without the separators it put between programs.

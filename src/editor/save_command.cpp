@@ -20,7 +20,7 @@ void Frm編集::保存_Click()
     mydir = splitPath(forms().get<frmファイル操作>().Label4->Caption()).folder;
     fileload(9999);
     const bool join = joinMode();
-    if (join && !mysave()) {
+    if (join && !mysave(true)) {
         setJoinMode(false);
         return;
     }

@@ -49,7 +49,7 @@ void escape(DesktopUser &user)
 void clicksIntoTheViewsThenTyping(DesktopUser &user)
 {
     user.openTheFile();
-    // The read view first: a key there offers to save a modified edit text.
+    // The read view first.
     user.clickEditor(at::listReadView);
     user.key(QStringLiteral("ctrl+Home"));
     user.type(QStringLiteral("RV1"));
@@ -193,21 +193,114 @@ void saveQuestionsFollowTheTextsChanges(DesktopUser &user)
     EXPECT_EQ(promptsUpToASave(), (QStringList{saveQuestion, saveInput}));
 }
 
-// F9 over a modified text: one question, however long it stays open.
-void f9OverAModifiedTextAsksOnce(DesktopUser &user)
+// F9 over a modified text asks nothing: the list opens beside the text, which
+// stays modified. The program switch that follows asks once, however long its
+// question stays open while the list's second opening comes.
+void f9OverAModifiedTextAsksNothingAndTheSwitchOnce(DesktopUser &user)
 {
     user.openTheFile();
     user.newPrompts();
     user.clickEditor(at::listEditView);
     user.type(QStringLiteral("A"));
     user.key(QStringLiteral("F9"));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
     // The list layout's second making comes 100 ms later; give it ten times that.
+    EXPECT_FALSE(user.waitForNewPrompts(1, 1000));
+    user.key(QStringLiteral("Down"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
     EXPECT_FALSE(user.waitForNewPrompts(2, 1000));
     user.key(QStringLiteral("n"));
     backToTheEditor(user);
     EXPECT_FALSE(user.waitForNewPrompts(2, 1000));
     EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
+}
+
+// Typing into a program chosen in the list, then commands that leave the edit view
+// as it is: a page button, a key in the read view, Ctrl+A there (its find box opens),
+// 次を検索 in the edit view's find dialog and a click back into the edit view. None
+// asks; the next program switch does, and its Yes saves what was typed.
+void aQuestionOnlyWhereTheEditTextIsReplaced(DesktopUser &user)
+{
+    // The offered save starts in the machine's folder.
+    const QDir machine(QDir(user.program.folder()).filePath(QStringLiteral("rv4")));
+    ASSERT_TRUE(machine.mkpath(QStringLiteral(".")));
+    user.openTheFile();
+    user.newPrompts();
+    user.clickEditor(at::listEntry(2));
+    user.clickEditor(at::listEditView);
+    user.key(QStringLiteral("ctrl+Home"));
+    user.type(QStringLiteral("PAGEEDIT"));
+    user.clickEditor(at::pageButton0);
+    user.clickEditor(at::listReadView);
+    user.key(QStringLiteral("Right"));
+    user.key(QStringLiteral("ctrl+a"));
+    EXPECT_TRUE(activeWindowCame(user, "^全ファイル内検索$"));
+    escape(user);
+    user.clickEditor(at::listEditView);
+    user.key(QStringLiteral("ctrl+Home"));
+    user.key(QStringLiteral("ctrl+f"));
+    const QString find = user.waitForActive(QStringLiteral("^編集画面内検索$"));
+    ASSERT_FALSE(find.isEmpty());
+    user.click(find, {150, 19});
+    user.type(QStringLiteral("G"));
+    user.key(QStringLiteral("Return"));
+    user.clickEditor(at::listEditView);
+    backToTheEditor(user);
+    EXPECT_FALSE(user.waitForNewPrompts(1, 1000));
+    EXPECT_EQ(user.newPrompts(), QStringList());
+
+    const QString saved = machine.filePath(QStringLiteral("PAGEEDITO0002.rv4"));
+    user.clickEditor(at::listEntry(3));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).startsWith("PAGEEDITO0002"); }));
+    EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
+}
+
+// Typing into the read view, then Ctrl+O and the file chosen again: the question
+// comes before the reading, and its Yes writes the read view's copy with what was
+// typed. Typing again, then Ctrl+Q: Esc (Cancel) keeps the editor, and No lets the
+// text go and the editor close.
+void readViewTypingIsAskedForBeforeItGoes(DesktopUser &user)
+{
+    user.openTheFile();
+    user.newPrompts();
+    const QString question = QStringLiteral("msgbox 読出し画面のテキストの保存をしますか?");
+    user.clickEditor(at::listReadView);
+    user.key(QStringLiteral("ctrl+Home"));
+    user.type(QStringLiteral("RV9"));
+    user.key(QStringLiteral("ctrl+o"));
+    const QString screen = user.waitForActive(QStringLiteral("^ファイル選択画面"));
+    ASSERT_FALSE(screen.isEmpty());
+    user.click(screen, {30, 262});
+    user.key(QStringLiteral("End"));
+    user.click(screen, {60, 14});
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    // "何かキーを押してください"
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
+    user.key(QStringLiteral("Return"));
+    const QString copy = QDir(user.program.folder()).filePath(QStringLiteral("P-copy.rv4"));
+    EXPECT_TRUE(pollUntil([&] { return user.program.read(copy).contains("RV9"); }));
+    backToTheEditor(user);
+    EXPECT_EQ(user.newPrompts().mid(0, 1), QStringList{question});
+
+    user.clickEditor(at::listReadView);
+    user.key(QStringLiteral("ctrl+Home"));
+    user.type(QStringLiteral("RV8"));
+    user.key(QStringLiteral("ctrl+q"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
+    user.key(QStringLiteral("Escape"));
+    backToTheEditor(user);
+    EXPECT_FALSE(user.editor().isEmpty());
+    user.key(QStringLiteral("ctrl+q"));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
+    user.key(QStringLiteral("n"));
+    EXPECT_TRUE(pollUntil([&] { return user.editor().isEmpty(); }));
+    EXPECT_EQ(user.newPrompts(), QStringList(2, question));
 }
 
 // A box that opens during a drawing run (here: a called program that is not there)
@@ -410,7 +503,9 @@ const struct Scenario {
     {"ClicksIntoTheFindDialogsThenTyping", clicksIntoTheFindDialogsThenTyping},
     {"ClickIntoTheSimpleEditorThenTyping", clickIntoTheSimpleEditorThenTyping},
     {"SaveQuestionsFollowTheTextsChanges", saveQuestionsFollowTheTextsChanges},
-    {"F9OverAModifiedTextAsksOnce", f9OverAModifiedTextAsksOnce},
+    {"F9OverAModifiedTextAsksNothingAndTheSwitchOnce", f9OverAModifiedTextAsksNothingAndTheSwitchOnce},
+    {"AQuestionOnlyWhereTheEditTextIsReplaced", aQuestionOnlyWhereTheEditTextIsReplaced},
+    {"ReadViewTypingIsAskedForBeforeItGoes", readViewTypingIsAskedForBeforeItGoes},
     {"ThePictureUnderABox", thePictureUnderABox},
     {"ARegionZoomByTwoClicks", aRegionZoomByTwoClicks},
     {"DrawingAndTransferAfterDownInTheList", drawingAndTransferAfterDownInTheList},

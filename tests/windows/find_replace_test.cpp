@@ -233,6 +233,7 @@ TEST_F(FindReplaceTest, AReplacementMakesTheNextProgramSwitchOfferTheSave)
     click(replace.Command3);
     prompts.clear();
     prompts.answerMsg(msg::No);
+    window.flglock = 0;
     window.fileload(2);
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("編集ウインドウのテキストの保存をしますか?")});
 }

@@ -19,10 +19,12 @@ struct QuestionCase {
 
 class ListTimerTest : public EditorFixture, public testing::WithParamInterface<QuestionCase> {};
 
-// Opening the program list over a modified edit text asks once whether to save it,
-// however long the question stays open while the window's timer runs: the timer's
-// second opening of the list waits until the first has returned, then comes.
-TEST_P(ListTimerTest, AsksOnceWhileTheQuestionStaysOpen)
+// Opening the program list over a modified edit text asks nothing: the list is
+// only drawn, and the text stays as it is, modified. The program switch that
+// follows at once asks, once, however long its question stays open while the
+// window's timer runs: the timer's second opening of the list waits until the
+// switch has returned, then comes, and does not ask again.
+TEST_P(ListTimerTest, AsksOnceAtTheSwitchWhileTheQuestionStaysOpen)
 {
     const QuestionCase &c = GetParam();
     Frm編集 &window = open(programs(3));
@@ -45,12 +47,17 @@ TEST_P(ListTimerTest, AsksOnceWhileTheQuestionStaysOpen)
         QTest::keyClick(window.RichTextBox2, Qt::Key_F9);
     else
         window.個別プログラム名表示->trigger();
+    EXPECT_EQ(prompts.messages(), QStringList()) << c.meaning;
+    EXPECT_EQ(window.RichTextBox2->Text(), edited) << c.meaning;
+    EXPECT_EQ(window.richtext2henkou, 3) << c.meaning;
+    QTest::keyClick(window.Text2, Qt::Key_Down);
     EXPECT_EQ(prompts.messages(), QStringList{saveQuestion}) << c.meaning;
     EXPECT_EQ(window.mytimer, 1) << c.meaning << ": the second opening is still to come";
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.mytimer == 99; }, generousWaitMs))
         << c.meaning << ": the timer has opened the list again";
     EXPECT_EQ(prompts.messages(), QStringList{saveQuestion}) << c.meaning;
     EXPECT_EQ(window.richtext2henkou, 0) << c.meaning;
+    EXPECT_EQ(window.p, 2) << c.meaning;
     EXPECT_TRUE(window.Text2->isVisible()) << c.meaning;
     const bool yes = c.answer == msg::Yes;
     EXPECT_EQ(dialogs.shown().size(), yes ? 1U : 0U) << c.meaning;
@@ -61,8 +68,9 @@ TEST_P(ListTimerTest, AsksOnceWhileTheQuestionStaysOpen)
     }
 }
 
-// Saving chosen, then the save dialog cancelled: the list stays where it was, the
-// text stays modified, and the timer's second opening does not ask again.
+// Saving chosen at a program switch, then the save dialog cancelled: the list stays
+// where it was, the text stays modified, and the timer's second opening does not
+// ask again.
 TEST_F(EditorFixture, ASaveCancelledInItsDialogIsNotAskedAgainByTheTimer)
 {
     Frm編集 &window = open(programs(3));
@@ -74,11 +82,13 @@ TEST_F(EditorFixture, ASaveCancelledInItsDialogIsNotAskedAgainByTheTimer)
     dialogs.cancel();
     dialogs.cancel();
     QTest::keyClick(window.RichTextBox2, Qt::Key_F9);
+    QTest::keyClick(window.Text2, Qt::Key_Down);
     QTest::qWait(300);
     EXPECT_EQ(prompts.messages(), QStringList{saveQuestion});
     EXPECT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(window.richtext2henkou, 3);
     EXPECT_EQ(window.RichTextBox2->Text(), edited);
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 1:O0001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ListTimerTest,

@@ -110,14 +110,15 @@ TEST_F(ReadViewTest, TextTypedIntoTheReadViewSurvivesAPageClickAndOffersItsSave)
     EXPECT_TRUE(window.読出し画面保存->isEnabled());
 }
 
-TEST_F(ReadViewTest, AKeyInTheReadViewOffersToSaveAModifiedEditTextFirst)
+// A key in the read view leaves the edit view as it is: nothing is asked, and the
+// edit text stays modified for the command that replaces it.
+TEST_F(ReadViewTest, AKeyInTheReadViewLeavesAModifiedEditTextAlone)
 {
     Frm編集 &window = open(programs(3));
     window.richtext2henkou = 3;
-    prompts.answerMsg(msg::No);
     key(window.RichTextBox1, Qt::Key_Right);
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("編集ウインドウのテキストの保存をしますか?")});
-    EXPECT_EQ(window.richtext2henkou, 0);
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_EQ(window.richtext2henkou, 3);
 }
 
 } // namespace
