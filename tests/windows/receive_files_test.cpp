@@ -146,8 +146,9 @@ TEST_P(CutOffTest, TheOldProgramIsKeptUnderAFreeNameThatTheMessageNames)
     EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
     EXPECT_EQ(fileBytes(kept), oldProgram);
     EXPECT_FALSE(QFile::exists(backup()));
-    if (c.earlierCopy)
+    if (c.earlierCopy) {
         EXPECT_EQ(fileBytes(home.filePath(QStringLiteral("bak1$$$O1.rv4"))), QByteArray("earlier"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
