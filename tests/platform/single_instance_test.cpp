@@ -1,3 +1,5 @@
+#include "poll_until.h"
+
 #include "platform/single_instance.h"
 
 #include <QDateTime>
@@ -30,7 +32,7 @@ public:
         if (process_.state() == QProcess::NotRunning)
             return;
         process_.closeWriteChannel();
-        if (!process_.waitForFinished(10000))
+        if (!process_.waitForFinished(generousWaitMs))
             killHard();
     }
 
@@ -46,21 +48,21 @@ public:
     void killHard()
     {
         process_.kill();
-        process_.waitForFinished(10000); // reaped, so that its pid is gone
+        process_.waitForFinished(generousWaitMs); // reaped, so that its pid is gone
     }
 
     // End of input: the process ends normally.
     bool quit()
     {
         process_.closeWriteChannel();
-        return process_.waitForFinished(10000) && process_.exitCode() == 0;
+        return process_.waitForFinished(generousWaitMs) && process_.exitCode() == 0;
     }
 
 private:
     QString nextAnswer()
     {
         while (!process_.canReadLine())
-            if (!process_.waitForReadyRead(10000))
+            if (!process_.waitForReadyRead(generousWaitMs))
                 return QStringLiteral("(no answer)");
         return QString::fromLatin1(process_.readLine()).trimmed();
     }

@@ -57,7 +57,7 @@ void RealProgram::start(qint64 fileSizeLimit)
     environment.insert(QStringLiteral("VEXONC_DRIVES"), home_.path());
     process_.setProcessEnvironment(environment);
     process_.start(QStringLiteral(VEXONC_PATH));
-    if (!process_.waitForStarted(10000))
+    if (!process_.waitForStarted(generousWaitMs))
         throw std::runtime_error("the program does not start");
 }
 

@@ -27,7 +27,7 @@ public:
     void start(qint64 fileSizeLimit = 0);
     bool running() const { return process_.state() == QProcess::Running; }
     // Waits until the program has ended by itself; false when it still runs.
-    bool waitForEnd(int deadlineMs = 10000);
+    bool waitForEnd(int deadlineMs = generousWaitMs);
     QString folder() const { return home_.path(); }
     // The file's bytes, or empty when it cannot be read.
     QByteArray read(const QString &path) const;

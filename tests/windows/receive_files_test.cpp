@@ -1,4 +1,5 @@
 #include "file_size_limit.h"
+#include "poll_until.h"
 #include "receive_fixture.h"
 
 #include <QFile>
@@ -57,12 +58,12 @@ public:
             return false;
         };
         line.send("G1\n");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     }
     void sendTheEnd()
     {
         line.send("G1\n%");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     }
 };
 
@@ -126,7 +127,7 @@ public:
     void hangUp()
     {
         line.hangUp();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     }
     void closeTheWindow() { transfer().close(); }
 };
@@ -208,7 +209,7 @@ TEST_P(SizeLimitTest, AWritePastTheLimitStopsTheReceiveAndSaysWhy)
         const FileSizeLimit limit(2000);
         receiveFirstLines(receivePath());
         line.send(QByteArray("G01X1.Z1.\n").repeated(300));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     }
     EXPECT_EQ(prompts.messages(),
               QStringList{QStringLiteral("ファイル") + receivePath() +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_bytes.h"
+#include "poll_until.h"
 #include "qstring_printer.h"
 #include "transfer_fixture.h"
 
@@ -22,7 +23,7 @@ protected:
     // Waits until the file holds the bytes.
     bool fileReaches(const QString &path, const QByteArray &bytes)
     {
-        return QTest::qWaitFor([&] { return fileBytes(path) == bytes; });
+        return QTest::qWaitFor([&] { return fileBytes(path) == bytes; }, generousWaitMs);
     }
 
     QString backup() const { return home.filePath(QStringLiteral("bak$$$.$$$")); }

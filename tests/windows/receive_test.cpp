@@ -1,4 +1,5 @@
 #include "byte_names.h"
+#include "poll_until.h"
 #include "fake_line_status.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
@@ -31,7 +32,7 @@ TEST_F(ReceiveTest, TheExampleIsStoredAndEndsAtItsEndMark)
     EXPECT_EQ(request.fileName, proposed);
 
     line.send(example + "\nO9\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     EXPECT_EQ(fileBytes(receivePath()), exampleFile);
     EXPECT_EQ(transfer().Text2->text(), QStringLiteral("O1234"));
     EXPECT_TRUE(transfer().monitorText().text().endsWith(receivePath() + QStringLiteral("   読み込み終了\n")));
@@ -111,7 +112,7 @@ TEST_F(ReceiveTest, ThePeerClosingItsEndKeepsWhatCame)
     line.send("%\nO1\n");
     ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
     line.hangUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("通信ポートが使えなくなりました ファイル") +
                                               receivePath() + QStringLiteral("は途中まで受信しています")});
@@ -121,7 +122,7 @@ TEST_F(ReceiveTest, ARoadStopIsToldAndTheReceiveGoesOn)
 {
     startReceive(receivePath());
     line.send("%\nA\x93" "B\n%");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nA\x13" "B\r\n\r\n"));
     EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("road stop 13H"), QStringLiteral("終了")}));
 }
@@ -140,7 +141,7 @@ TEST_F(ReceiveTest, OtherEventsAreNamedInText2)
 {
     startReceive(receivePath());
     line.send("%\nA\x1a");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().Text2->text() == QStringLiteral("evedf"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().Text2->text() == QStringLiteral("evedf"); }, generousWaitMs));
     EXPECT_TRUE(fileReaches(receivePath(), "\r\n\r\nA\x1a"));
 }
 
@@ -184,7 +185,7 @@ TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
         return false;
     };
     line.send("%\nO1\nG1\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
                                               QStringLiteral("に書き込めません (ディスクの空きがありません) 受信を中止しました ") +
                                               QString::fromUtf8(GetParam().message)
@@ -219,17 +220,17 @@ TEST_P(HangUpInBoxTest, BytesThatCameDuringABoxAreStoredBeforeTheLostPortIsTold)
     prompts.whileShowing(QStringLiteral("road stop 13H"), [&] {
         line.send("B\nC\n");
         if (GetParam().counted) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() == 4; }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() == 4; }, generousWaitMs));
         } else {
             EXPECT_TRUE(line.waitUnread(4, 5000));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return line.unread() == 0; }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return line.unread() == 0; }, generousWaitMs));
         }
         line.hangUp();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !transfer().MSComm1.PortOpen(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !transfer().MSComm1.PortOpen(); }, generousWaitMs));
         messagesInBox = prompts.messages().size();
     });
     line.send("%\nA\x93");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
     EXPECT_EQ(messagesInBox, 1);
     EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nA\x13" "B\r\nC\r\n"));
     EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("road stop 13H"),
@@ -250,7 +251,7 @@ TEST_F(ReceiveTest, AnEndOfFileByteDuringABoxIsNamedAfterIt)
     QString shownInBox;
     prompts.whileShowing(QStringLiteral("road stop 13H"), [&] {
         line.send("B\x1a\n");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() == 3; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() == 3; }, generousWaitMs));
         shownInBox = transfer().Text2->text();
     });
     line.send("%\nO1\nA\x93");
@@ -324,7 +325,7 @@ TEST_F(ReceiveTest, AFileNamedInCodePage932BytesIsReceivedIntoAndPutBackByItsByt
     startReceive(path);
     EXPECT_EQ(fileBytes(backup()), QByteArray("G0\r\n"));
     line.send("%\nO1\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), name) == "\r\n\r\nO1\r\n"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), name) == "\r\n\r\nO1\r\n"; }, generousWaitMs));
     cancel();
     EXPECT_EQ(readByteNamed(home.path(), name), QByteArray("G0\r\n"));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + home.path() +

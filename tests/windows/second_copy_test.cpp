@@ -17,7 +17,7 @@ TEST(SecondCopy, EndsAtOnceWhileTheFirstRuns)
     ASSERT_TRUE(pollUntil([&] { return QFile::exists(home.filePath(QStringLiteral("vexonc.ini"))); }));
 
     std::unique_ptr<QProcess> second = startProgram(home.path(), noPort);
-    ASSERT_TRUE(second->waitForFinished(20000));
+    ASSERT_TRUE(second->waitForFinished(generousWaitMs));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);

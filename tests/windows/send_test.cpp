@@ -1,4 +1,5 @@
 #include "byte_names.h"
+#include "poll_until.h"
 #include "fake_line_status.h"
 #include "transfer_fixture.h"
 
@@ -131,7 +132,7 @@ TEST_F(SendTest, AClosedPortIsOpenedForTheSend)
 TEST_F(SendTest, HeldLineEndsTheSendAfterSixSecondsWithNothingSent)
 {
     line.send("\x13x");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer().MSComm1.InBufferCount() > 0; }, generousWaitMs));
     bool closedWhileSending = false;
     QTimer::singleShot(100, &transfer(), [&] {
         closedWhileSending = transfer().cmd送信->Caption() == QStringLiteral("送信中");

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "poll_until.h"
 #include "file_bytes.h"
 
 #include "editor/find_dialogs.h"
@@ -137,7 +138,7 @@ TEST_F(TransferWindowTest, ALostDeviceClosesThePortAndTheStatusLineSaysSo)
     start();
     openFromMenu();
     line.hangUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().MSComm1.PortOpen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().MSComm1.PortOpen(); }, generousWaitMs));
     EXPECT_EQ(transfer().Label1->Caption(), statusClosed);
 }
 
