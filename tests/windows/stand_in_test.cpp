@@ -137,8 +137,9 @@ protected:
 
     void save(Frm編集 &window, Saving saving)
     {
+        const StackGrowthLimit recursionEndsAtOnce(recursionBound);
         switch (saving) {
-        case Saving::CtrlS: return ctrlS(window);
+        case Saving::CtrlS: return key(window.RichTextBox2, Qt::Key_S, Qt::ControlModifier);
         case Saving::QuestionYes:
             window.Hide();
             prompts.answerMsg(msg::Yes);
