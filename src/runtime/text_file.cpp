@@ -375,7 +375,7 @@ QString linkedFile(const QString &path)
             break;
         file = target.is_absolute() ? target : file.parent_path() / target;
     }
-    return fileNameText(QByteArray::fromStdString(file.native()));
+    return fileNameText(QByteArray::fromStdString(file.string()));
 }
 
 // QSaveFile names its files through Qt, which cannot name a name kept as bytes:
