@@ -87,7 +87,7 @@ QString bufferText::cannotRead(const QString &path)
 
 QString bufferText::lineTooLong(const QString &path, qsizetype number, bool holdsLf)
 {
-    QString text = QStringLiteral("長すぎる行があるファイルは編集できません") + u'\r' + path + u'\r' +
+    QString text = QStringLiteral("長すぎる行があるファイルは編集できません") + u'\r' + readableFileName(path) + u'\r' +
                    QStringLiteral("%1 行目が %2 文字を超えています").arg(number).arg(ProgramBuffer::maxLineLength);
     if (holdsLf)
         text += u'\r' + QStringLiteral("CRのあるファイルでは、LFだけでは行が終わりません");
@@ -96,7 +96,7 @@ QString bufferText::lineTooLong(const QString &path, qsizetype number, bool hold
 
 QString bufferText::textTooLong(const QString &path)
 {
-    return QStringLiteral("大きすぎるファイルは編集できません") + u'\r' + path + u'\r' +
+    return QStringLiteral("大きすぎるファイルは編集できません") + u'\r' + readableFileName(path) + u'\r' +
            QStringLiteral("読み込む行が合わせて %1 文字を超えています").arg(ProgramBuffer::maxTextLength);
 }
 

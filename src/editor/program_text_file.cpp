@@ -2,6 +2,7 @@
 
 #include "platform/file_error_reason.h"
 #include "platform/prompts.h"
+#include "runtime/file_names.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
@@ -44,8 +45,8 @@ bool nameTooLong(const QString &path)
 {
     const QFileInfo info(path);
 #ifdef Q_OS_UNIX
-    const long limit = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
-    return limit > 0 && QFile::encodeName(info.fileName()).size() > limit;
+    const long limit = ::pathconf(nativeFileName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    return limit > 0 && nativeFileName(info.fileName()).size() > limit;
 #else
     return info.fileName().size() > 255;
 #endif
@@ -82,7 +83,7 @@ QStringList savedTextLines(const QString &text)
 
 QString saveFailure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("ファイルを保存できませんでした\r\n") + path + QStringLiteral("\r\n") + reason;
+    return QStringLiteral("ファイルを保存できませんでした\r\n") + readableFileName(path) + QStringLiteral("\r\n") + reason;
 }
 
 bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &lines)

@@ -14,6 +14,7 @@
 #include "platform/program_filters.h"
 #include "platform/prompts.h"
 
+#include "runtime/file_names.h"
 #include "runtime/resume_next.h"
 #include "runtime/text_file.h"
 
@@ -149,7 +150,7 @@ void frmファイル操作::Command6_Click()
     try {
         lines = readTextLines(path);
     } catch (const RunError &) {
-        forms().prompts().msgBox(QStringLiteral("ファイルを開けません ") + path);
+        forms().prompts().msgBox(QStringLiteral("ファイルを開けません ") + readableFileName(path));
         return;
     }
     if (List4->isHidden()) {

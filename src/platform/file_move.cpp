@@ -3,6 +3,8 @@
 #include "file_system.h"
 #include "native_path.h"
 
+#include "runtime/held_folder.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -68,19 +70,6 @@ std::error_code renameOnly(const QString &from, const QString &to, bool ownName)
         return std::make_error_code(std::errc::file_exists);
     return std::rename(f.constData(), t.constData()) == 0 ? std::error_code() : lastSystemError();
 #endif
-}
-
-// A name in the folder of `to` that nothing has, hidden from every listing, in the
-// system's own encoding.
-QString freePartName(const QString &to)
-{
-    const QFileInfo target(to);
-    for (int n = 0;; ++n) {
-        const QString name = readableFileName(target.fileName());
-        const QString part = target.dir().filePath(QStringLiteral(".%1.part%2").arg(name).arg(n));
-        if (!entryExists(part))
-            return part;
-    }
 }
 
 std::optional<QString> writeCopy(QFile &source, const QString &part, const BlockWrite &write)
@@ -156,7 +145,10 @@ MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite 
     QFile source;
     if (openForReading(source, from) != Opening::Opened)
         return failed(fileErrorReason(QFileDevice::OpenError, errno));
-    const QString part = freePartName(to);
+    const HeldFolder folder(QFileInfo(to).path());
+    if (folder.error() != 0)
+        return failed(fileErrorReason(std::error_code(folder.error(), std::generic_category())));
+    const QString part = folder.freeHiddenPath(QStringLiteral(".part"));
     std::optional<QString> reason = writeCopy(source, part, write);
     if (!reason)
         reason = checkCopy(source, part, attributes);

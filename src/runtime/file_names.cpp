@@ -5,8 +5,6 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-#include <algorithm>
-
 #ifndef Q_OS_WIN
 #include <cerrno>
 #include <fcntl.h>
@@ -18,29 +16,38 @@ namespace {
 
 constexpr char16_t standInBase = 0xDC00;
 
-bool isByteStandIn(QChar c) { return c.unicode() >= standInBase + 0x80 && c.unicode() <= standInBase + 0xFF; }
-
-bool validUtf8(QByteArrayView bytes)
+#ifndef Q_OS_WIN
+// The text of one name: its UTF-8, a leading byte-order mark kept as a character
+// (Qt's own decoding drops it, and with it the name), when that text gives back
+// the same bytes; otherwise each of its bytes from 0x80 up as its stand-in.
+QString nameText(const QByteArray &name)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(name);
+    if (!decoder.hasError() && nativeFileName(text) == name)
+        return text;
+    QString bytes;
+    bytes.reserve(name.size());
+    for (const char b : name)
+        bytes.append(QChar(uchar(b) < 0x80 ? char16_t(uchar(b)) : char16_t(standInBase + uchar(b))));
+    return bytes;
 }
+#endif
 
 }
 
+// Each part of a path on its own, so that a name kept as bytes leaves the UTF-8
+// folders around it readable.
 QString fileNameText(QByteArrayView native)
 {
 #ifdef Q_OS_WIN
     return QString::fromUtf8(native);
 #else
-    if (validUtf8(native))
-        return QFile::decodeName(native.toByteArray());
-    QString text;
-    text.reserve(native.size());
-    for (const char b : native)
-        text.append(QChar(uchar(b) < 0x80 ? char16_t(uchar(b)) : char16_t(standInBase + uchar(b))));
-    return text;
+    QStringList parts;
+    for (const QByteArray &part : native.toByteArray().split('/'))
+        parts.append(nameText(part));
+    return parts.join(u'/');
 #endif
 }
 
@@ -51,7 +58,7 @@ QByteArray nativeFileName(QStringView path)
     QByteArray bytes;
     qsizetype start = 0;
     for (qsizetype i = 0; i < path.size(); ++i) {
-        if (!isByteStandIn(path[i]))
+        if (!isStandInAt(path, i))
             continue;
         bytes += path.sliced(start, i - start).toUtf8();
         bytes += char(path[i].unicode() - standInBase);
@@ -62,7 +69,10 @@ QByteArray nativeFileName(QStringView path)
 
 bool holdsNameBytes(QStringView path)
 {
-    return std::any_of(path.begin(), path.end(), isByteStandIn);
+    for (qsizetype i = 0; i < path.size(); ++i)
+        if (isStandInAt(path, i))
+            return true;
+    return false;
 }
 
 QString readableFileName(const QString &path)

@@ -11,10 +11,12 @@
 // instead, which Qt cannot read back. Such a name keeps its bytes inside the
 // system: each of its bytes from 0x80 up stands as the lone surrogate U+DC00 +
 // byte (the stand-in that program text uses for a byte it cannot map), so that the
-// text of the name, and of every path through it, gives back the same bytes. On
-// Windows names are the system's own UTF-16 and pass unchanged.
+// text of the name, and of every path through it, gives back the same bytes. A
+// name that is UTF-8 keeps every character, a leading byte-order mark too; one
+// whose text would not give back its bytes is kept as bytes. On Windows names are
+// the system's own UTF-16 and pass unchanged.
 
-// The text of a name (or path) from its bytes.
+// The text of a name (or path, each of its names on its own) from its bytes.
 QString fileNameText(QByteArrayView native);
 
 // The bytes of a name or path: its stand-ins as their bytes, the rest in UTF-8.

@@ -1,5 +1,6 @@
 #include "text_file.h"
 #include "file_names.h"
+#include "held_folder.h"
 
 #include "run_error.h"
 
@@ -49,7 +50,6 @@ bool trailByte(uchar b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 
 // A byte from 0x80 up that code page 932 cannot map reads as the lone surrogate
 // U+DC00 + byte, its stand-in, and writes back as that byte.
 constexpr char16_t standInBase = 0xDC00;
-bool isStandIn(char16_t c) { return c >= standInBase + 0x80 && c <= standInBase + 0xFF; }
 
 // The characters of the bytes from 0x80 up, taken from the table once: `single`
 // for a byte alone (a stand-in where the table assigns none), `pairs` for a lead
@@ -232,6 +232,13 @@ std::optional<QByteArray> codeApartFrom(QStringEncoder &encoder, uchar byte, QCh
 
 }
 
+bool isStandInAt(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    const bool byteRange = c >= standInBase + 0x80 && c <= standInBase + 0xFF;
+    return byteRange && (i == 0 || !text[i - 1].isHighSurrogate());
+}
+
 // A stand-in writes as its byte, every other character through the table, or,
 // right after a stand-in, in a code that keeps it apart from the stand-in's byte.
 QByteArray encodeCp932(const QString &text)
@@ -240,9 +247,9 @@ QByteArray encodeCp932(const QString &text)
     QByteArray bytes;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (!isStandIn(c))
+        if (!isStandInAt(text, i))
             continue;
+        const char16_t c = text[i].unicode();
         bytes += encodeByTable(encoder, QStringView(text).sliced(start, i - start));
         const uchar byte = uchar(c - standInBase);
         bytes += char(byte);
@@ -324,12 +331,61 @@ QStringList readTextLines(const QString &path)
 
 namespace {
 
-// QSaveFile names its files through Qt, which cannot name a name kept as bytes:
-// such a file is written whole under a free hidden name of the system's own
-// beside it, given the old file's permissions, and only then put in its place.
-void writeByteNamed(const QString &path, const QStringList &lines)
+QByteArray textBytes(const QStringList &lines)
 {
-    const std::filesystem::path target(nativeFileName(path).toStdString());
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += encodeCp932(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Writes the bytes in place of the file at `path`, which Qt can name, through a
+// QSaveFile; a failure raises its error with `shown` as the path.
+void writeThroughQt(const QString &path, const QString &shown, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int error = errno;
+        if (!QFileInfo(path).absoluteDir().exists())
+            throw RunError(RunError::PathNotFound, shown);
+        // A folder that is there but takes no new name (as /proc) may not be written.
+        if (error == ENOENT)
+            throw RunError(RunError::PermissionDenied, shown);
+        throw RunError(RunError::PermissionDenied, shown, error, file.error());
+    }
+    if (!written(file, bytes)) {
+        const int error = errno;
+        throw RunError(RunError::PermissionDenied, shown, error, file.error());
+    }
+}
+
+// The file that the path names through links in its last part, followed as
+// QSaveFile follows them; the path itself when it is no link.
+QString linkedFile(const QString &path)
+{
+    std::filesystem::path file(nativeFileName(path).toStdString());
+    std::error_code error;
+    for (int depth = 0; depth < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(file, error));
+         ++depth) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return fileNameText(QByteArray::fromStdString(file.string()));
+}
+
+// QSaveFile names its files through Qt, which cannot name a name kept as bytes:
+// such a file is written whole under a free hidden name of plain letters in its
+// folder, given the old file's permissions, and only then renamed to the bytes
+// of its name. A link is written through: the file it names takes the text.
+void writeByteNamed(const QString &path, const QByteArray &bytes)
+{
+    const QString file = linkedFile(path);
+    const std::filesystem::path target(nativeFileName(file).toStdString());
     std::error_code error;
     const auto status = std::filesystem::status(target, error);
     const bool replaces = std::filesystem::exists(status);
@@ -337,11 +393,13 @@ void writeByteNamed(const QString &path, const QStringList &lines)
         throw RunError(RunError::PathFileAccessError, path);
     if (replaces && (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
         throw RunError(RunError::PermissionDenied, path);
-    const QFileInfo info(path);
-    QString staging;
-    for (int n = 0; staging.isEmpty() || QFileInfo::exists(staging); ++n)
-        staging = info.dir().filePath(QStringLiteral(".%1.save%2").arg(readableFileName(info.fileName())).arg(n));
-    writeTextLines(staging, lines);
+    const HeldFolder folder(QFileInfo(file).path());
+    if (folder.error() == ENOENT || folder.error() == ENOTDIR)
+        throw RunError(RunError::PathNotFound, path);
+    if (folder.error() != 0)
+        throw RunError(RunError::PermissionDenied, path, folder.error(), QFileDevice::OpenError);
+    const QString staging = folder.freeHiddenPath(QStringLiteral(".save"));
+    writeThroughQt(staging, path, bytes);
     const std::filesystem::path written(QFile::encodeName(staging).toStdString());
     if (replaces)
         std::filesystem::permissions(written, status.permissions(), error);
@@ -357,8 +415,9 @@ void writeByteNamed(const QString &path, const QStringList &lines)
 
 void writeTextLines(const QString &path, const QStringList &lines)
 {
+    const QByteArray bytes = textBytes(lines);
     if (holdsNameBytes(path))
-        return writeByteNamed(path, lines);
+        return writeByteNamed(path, bytes);
     const QFileInfo info(path);
     if (info.exists()) {
         if (!info.isFile())
@@ -366,24 +425,5 @@ void writeTextLines(const QString &path, const QStringList &lines)
         if (!(info.permissions() & QFileDevice::WriteOwner))
             throw RunError(RunError::PermissionDenied, path);
     }
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        const int error = errno;
-        if (!info.absoluteDir().exists())
-            throw RunError(RunError::PathNotFound, path);
-        // A folder that is there but takes no new name (as /proc) may not be written.
-        if (error == ENOENT)
-            throw RunError(RunError::PermissionDenied, path);
-        throw RunError(RunError::PermissionDenied, path, error, file.error());
-    }
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += encodeCp932(line);
-        bytes += "\r\n";
-    }
-    if (!written(file, bytes)) {
-        const int error = errno;
-        throw RunError(RunError::PermissionDenied, path, error, file.error());
-    }
+    writeThroughQt(path, path, bytes);
 }

@@ -26,6 +26,9 @@
 // from the bytes written for it.
 QString decodeCp932(const QByteArray &bytes);
 QByteArray encodeCp932(const QString &text);
+// Whether the character at `i` is a stand-in: a lone surrogate U+DC80 to U+DCFF,
+// not the second half of a character beyond U+FFFF.
+bool isStandInAt(QStringView text, qsizetype i);
 // Decodes the run of bytes from 0x80 up that starts at `from`, with the trail byte
 // of each pair in it, into `out` from `length` on, which it advances; returns where
 // the run ends. A text read as its ASCII bytes, each its own character, and these

@@ -4,6 +4,8 @@
 #include "platform/file_move.h"
 #include "platform/native_path.h"
 
+#include "runtime/held_folder.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -13,7 +15,8 @@ namespace {
 
 const QString backupName = QStringLiteral("bak$$$.$$$");
 
-// Copies a file whole: the target is replaced only once every byte is written.
+// Copies a file whole, into a folder named by bytes too: the target is replaced
+// only once every byte is written.
 // The flush comes first and on its own: commit() does not notice a failed flush.
 // errno is cleared before each call, so that a failure leaves what that call set.
 std::optional<QString> copyWhole(const QString &from, const QString &to)
@@ -27,7 +30,10 @@ std::optional<QString> copyWhole(const QString &from, const QString &to)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return fileErrorReason(source.error(), errno);
-    QSaveFile target(to);
+    const HeldFolder folder(QFileInfo(to).path());
+    if (folder.error() != 0)
+        return fileErrorReason(std::error_code(folder.error(), std::generic_category()));
+    QSaveFile target(folder.filePath(QFileInfo(to).fileName()));
     errno = 0;
     if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size())
         return fileErrorReason(target.error(), errno);

@@ -1,7 +1,9 @@
-#include "qstring_printer.h"
+#include "byte_names.h"
 #include "file_times.h"
+#include "qstring_printer.h"
 
 #include "filescreen/file_operations.h"
+#include "runtime/file_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 
 #include <sys/resource.h>
@@ -185,6 +188,22 @@ TEST_F(OtherDiskTrashTest, ACopyThatFailsKeepsTheFileAndLeavesTheTrashEmpty)
         EXPECT_EQ(failure, QStringLiteral("ファイルをごみ箱に移せません: ファイルが大きすぎます"));
     EXPECT_EQ(bytesOf(file), QByteArray(5000, 'x'));
     EXPECT_EQ(entries(otherTrash), QStringList());
+}
+
+// A name of bytes goes whole to the trash on another file system under those bytes:
+// a byte that code page 932 cannot read, code page 932 itself, a character beyond
+// U+FFFF.
+TEST_F(OtherDiskTrashTest, ANameOfBytesKeepsItsBytes)
+{
+    const QByteArray names[] = {"O\x80.rv4", "O\x83\x65\x83\x58\x83\x67.rv4", "O1\xf0\x9f\x92\x81.rv4"};
+    for (const QByteArray &name : names) {
+        ASSERT_TRUE(writeByteNamed(dir.path(), name, "moved " + name, QDateTime::currentDateTime()));
+        EXPECT_EQ(moveToTrash(folder() + fileNameText(name), otherTrash), std::nullopt) << name.toHex().constData();
+        EXPECT_FALSE(byteNamedExists(dir.path(), name)) << name.toHex().constData();
+        EXPECT_EQ(readByteNamed(otherTrash, "$$ 0$$" + name), "moved " + name) << name.toHex().constData();
+    }
+    EXPECT_EQ(entryNames(otherTrash).size(), std::size(names));
+    std::filesystem::remove_all(other->path().toStdString());
 }
 
 struct RenameCase {

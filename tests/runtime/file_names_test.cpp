@@ -1,5 +1,6 @@
 #include "byte_names.h"
 #include "qstring_printer.h"
+#include "stack_growth_limit.h"
 
 #include "runtime/file_names.h"
 #include "runtime/run_error.h"
@@ -7,29 +8,13 @@
 
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include <filesystem>
 
-#include <dirent.h>
+#include <gtest/gtest.h>
 
 namespace {
 
 const QByteArray windowsName = encodeCp932(QStringLiteral("Oテスト.rv4"));
-
-// The names in a folder as the system keeps them, "." and ".." left out.
-std::vector<QByteArray> entriesOf(const QString &folder)
-{
-    std::vector<QByteArray> names;
-    DIR *dir = ::opendir(folder.toUtf8().constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    return names;
-}
 
 // A name, alone and as the last part of a path under a UTF-8 folder, gives back its
 // bytes and shows as the user reads it.
@@ -45,6 +30,9 @@ TEST(FileNames, KeepTheirBytesAndShowCodePage932NamesDecoded)
         {"CodePage932", windowsName, QStringLiteral("Oテスト.rv4")},
         {"HalfWidthKana", encodeCp932(QStringLiteral("ｶﾞｲﾄﾞ.txt")), QStringLiteral("ｶﾞｲﾄﾞ.txt")},
         {"LoneLeadByte", "O\x83.rv4", QStringLiteral("O") + QChar(0xDC83) + QStringLiteral(".rv4")},
+        {"Emoji", "O1\xf0\x9f\x93\x81.rv4", QStringLiteral(u"O1\U0001F4C1.rv4")},
+        {"EmojiWhoseHalfIsALeadByte", "O1\xf0\x9f\x92\x81.rv4", QStringLiteral(u"O1\U0001F481.rv4")},
+        {"ByteOrderMark", "\xef\xbb\xbfO7.rv4", QStringLiteral(u"\xfeffO7.rv4")},
     };
     const QString folder = QStringLiteral("/data/加工");
     for (const auto &c : cases) {
@@ -53,6 +41,7 @@ TEST(FileNames, KeepTheirBytesAndShowCodePage932NamesDecoded)
         EXPECT_EQ(readableFileName(name), c.shown) << c.case_;
         EXPECT_EQ(nativeFileName(folder + u'/' + name), folder.toUtf8() + '/' + c.bytes) << c.case_;
         EXPECT_EQ(readableFileName(folder + u'/' + name), folder + u'/' + c.shown) << c.case_;
+        EXPECT_EQ(readableFileName(fileNameText(folder.toUtf8() + '/' + c.bytes)), folder + u'/' + c.shown) << c.case_;
     }
 }
 
@@ -73,7 +62,7 @@ TEST(FileNames, AFileNamedInCodePage932BytesIsReadAndWrittenByThem)
     struct stat status;
     ASSERT_EQ(::stat(native.constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(entriesOf(dir.path()), std::vector<QByteArray>{windowsName});
+    EXPECT_EQ(entryNames(dir.path()), std::vector<QByteArray>{windowsName});
 }
 
 TEST(FileNames, AReadOnlyFileNamedInCodePage932BytesIsNotWritten)
@@ -89,7 +78,30 @@ TEST(FileNames, AReadOnlyFileNamedInCodePage932BytesIsNotWritten)
     }
     EXPECT_EQ(number, RunError::PermissionDenied);
     EXPECT_EQ(readByteNamed(dir.path(), windowsName), QByteArray("O1\r\n"));
-    EXPECT_EQ(entriesOf(dir.path()), std::vector<QByteArray>{windowsName});
+    EXPECT_EQ(entryNames(dir.path()), std::vector<QByteArray>{windowsName});
+}
+
+
+// A name or folder holding bytes that code page 932 cannot read is written by
+// those bytes, whole, with nothing left beside it.
+TEST(FileNames, ANameCodePage932CannotReadIsWrittenByItsBytes)
+{
+    const QByteArray paths[] = {"O\x80.rv4", "O\xfd\x83.rv4", "\x80\xff/O1.rv4", "\xa0/O\x85\x40.rv4"};
+    for (const QByteArray &inDir : paths) {
+        QTemporaryDir dir;
+        const qsizetype slash = inDir.lastIndexOf('/');
+        if (slash > 0) {
+            ASSERT_TRUE(makeByteFolder(dir.path(), inDir.left(slash)));
+        }
+        {
+            const StackGrowthLimit recursionEndsAtOnce(256 * 1024);
+            writeTextLines(dir.path() + u'/' + fileNameText(inDir), {QStringLiteral("O2")});
+        }
+        EXPECT_EQ(readByteNamed(dir.path(), inDir), QByteArray("O2\r\n")) << inDir.toHex().constData();
+        EXPECT_EQ(entryNames(bytePath(dir.path(), inDir.left(std::max<qsizetype>(slash, 0)))).size(), 1u)
+            << inDir.toHex().constData();
+        std::filesystem::remove_all(dir.path().toStdString());
+    }
 }
 
 }

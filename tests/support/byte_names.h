@@ -4,6 +4,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
+#include <vector>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,3 +54,28 @@ inline bool byteNamedExists(const QString &folder, const QByteArray &name)
     struct stat status;
     return ::lstat(bytePath(folder, name).constData(), &status) == 0;
 }
+
+// Makes the folder `name` in `folder`.
+inline bool makeByteFolder(const QString &folder, const QByteArray &name)
+{
+    return ::mkdir(bytePath(folder, name).constData(), 0755) == 0;
+}
+
+// The names in a folder as the system keeps them, in byte order, "." and ".." left out.
+inline std::vector<QByteArray> entryNames(const QByteArray &folder)
+{
+    std::vector<QByteArray> names;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+inline std::vector<QByteArray> entryNames(const QString &folder) { return entryNames(folder.toUtf8()); }

@@ -3,6 +3,7 @@
 #include "platform/program_folder.h"
 #include "platform/prompts.h"
 #include "platform/rich_text_box.h"
+#include "runtime/file_names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -367,5 +368,77 @@ TEST_F(FileRowsTest, ANameInCodePage932BytesIsRenamedByItsBytes)
     EXPECT_FALSE(byteNamedExists(home.path(), windowsName()));
     EXPECT_TRUE(files(screen).contains(QStringLiteral("O2.rv4")));
 }
+
+
+// Names that other programs write: a byte that code page 932 cannot read, a
+// character beyond U+FFFF, a byte-order mark at the start. Each row acts on its
+// own file, never on O7.rv4 beside it.
+struct OwnName {
+    const char *meaning;
+    QByteArray bytes;
+    QString text; // the name as the row keeps it
+};
+
+class OwnNameTest : public FileRowsTest, public testing::WithParamInterface<OwnName> {
+protected:
+    frmファイル操作 &listed()
+    {
+        frmファイル操作 &screen = openScreen();
+        EXPECT_TRUE(writeByteNamed(home.path(), GetParam().bytes, "O1234(OWN)\r\nM30\r\n", day(2020)));
+        program(QStringLiteral("O7.rv4"), day(2020), "O7(OTHER)\r\n");
+        QTest::mouseClick(screen.Label5[0], Qt::LeftButton);
+        row = rowOf(screen, GetParam().text);
+        EXPECT_GE(row, 0) << items(*screen.List1).join(u' ').toStdString();
+        return screen;
+    }
+    void expectOtherKept()
+    {
+        EXPECT_EQ(bytesOf(home.filePath(QStringLiteral("O7.rv4"))), "O7(OTHER)\r\n");
+        EXPECT_FALSE(byteNamedExists(home.path(), GetParam().bytes));
+    }
+    int row = -1;
+};
+
+TEST_P(OwnNameTest, OpensItsOwnFile)
+{
+    frmファイル操作 &screen = listed();
+    ASSERT_GE(row, 0);
+    doubleClick(*screen.List1, row);
+    settle();
+    EXPECT_EQ(prompts.messages(), QStringList());
+    const QString read = editor().RichTextBox1->Text();
+    EXPECT_TRUE(read.contains(QStringLiteral("O1234(OWN)")) && !read.contains(QStringLiteral("OTHER")))
+        << read.toStdString();
+}
+
+TEST_P(OwnNameTest, DeleteMovesItsOwnFileIntoTheTrash)
+{
+    frmファイル操作 &screen = listed();
+    ASSERT_GE(row, 0);
+    screen.List1->setListIndex(row);
+    QTest::keyClick(screen.List1, Qt::Key_Delete);
+    EXPECT_EQ(prompts.messages(), QStringList{readableFileName(GetParam().text)});
+    EXPECT_EQ(readByteNamed(trash(), "$$ 0$$" + GetParam().bytes), "O1234(OWN)\r\nM30\r\n");
+    expectOtherKept();
+}
+
+TEST_P(OwnNameTest, RenameRenamesItsOwnFile)
+{
+    frmファイル操作 &screen = listed();
+    ASSERT_GE(row, 0);
+    screen.List1->setListIndex(row);
+    prompts.answerInput(QStringLiteral("O2.rv4"));
+    QTest::keyClick(screen.List1, Qt::Key_F2);
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_EQ(bytesOf(home.filePath(QStringLiteral("O2.rv4"))), "O1234(OWN)\r\nM30\r\n");
+    expectOtherKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OwnNameTest,
+    testing::Values(OwnName{"ByteAlone", "O\x80.rv4", QStringLiteral(u"O\xdc80.rv4")},
+                    OwnName{"Emoji", "O1\xf0\x9f\x93\x81.rv4", QStringLiteral(u"O1\U0001F4C1.rv4")},
+                    OwnName{"ByteOrderMark", "\xef\xbb\xbfO7.rv4", QStringLiteral(u"\xfeffO7.rv4")}),
+    [](const auto &info) { return std::string(info.param.meaning); });
 
 }

@@ -6,6 +6,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/twips.h"
 
+#include "runtime/file_names.h"
 #include "runtime/text_file.h"
 
 #include <QDir>
@@ -351,6 +352,44 @@ TEST_F(FileScreenTest, SimpleEditOnAFileThatIsGoneSaysSoAndShowsNothing)
     settle();
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイルを開けません ") + path});
     EXPECT_FALSE(memo().isVisible());
+}
+
+// A file named in code page 932 bytes that is not opened is named in the message
+// as its row shows it.
+TEST_F(FileScreenTest, ARefusalNamesAFileOfBytesAsItsRowShowsIt)
+{
+    QByteArray manyCharacters = "O0001\r\n";
+    for (int i = 0; i < 401; ++i)
+        manyCharacters += QByteArray(10000, 'G') + "\r\n";
+    const struct {
+        const char *meaning;
+        QByteArray bytes;
+        CommandButton *frmファイル操作::*command;
+        bool gone;
+        const char *told;
+    } cases[] = {
+        {"LongLine", "O0001\r\n" + QByteArray(10001, 'X') + "\r\n", &frmファイル操作::Command1, false,
+         "長すぎる行があるファイルは編集できません\r"},
+        {"TooLarge", manyCharacters, &frmファイル操作::Command1, false, "大きすぎるファイルは編集できません\r"},
+        {"SimpleEditOfAGoneFile", "O1\r\n", &frmファイル操作::Command6, true, "ファイルを開けません "},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        start();
+        windowsNamedProgram(c.bytes);
+        frmファイル操作 &screen = openScreen();
+        if (c.gone) {
+            ASSERT_EQ(::unlink(bytePath(home.path(), windowsName()).constData()), 0);
+        }
+        screen.List1->setListIndex(int(items(*screen.List1).indexOf(fileNameText(windowsName()))));
+        QTest::mouseClick(screen.*c.command, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(prompts.messages().size(), 1) << c.meaning;
+        EXPECT_TRUE(prompts.messages()[0].startsWith(QString::fromUtf8(c.told) + home.path() +
+                                                     QStringLiteral("/Oテスト.rv4")))
+            << c.meaning << prompts.messages()[0].toStdString();
+    }
 }
 
 TEST_F(FileScreenTest, NewTextEmptiesTheSimpleEditorUnderTheCurrentFolder)

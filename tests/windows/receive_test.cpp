@@ -5,6 +5,7 @@
 #include "file_size_limit.h"
 #include "receive_fixture.h"
 
+#include "runtime/file_names.h"
 #include "runtime/text_file.h"
 
 #include <QDateTime>
@@ -330,6 +331,50 @@ TEST_F(ReceiveTest, AFileNamedInCodePage932BytesIsReceivedIntoAndPutBackByItsByt
     EXPECT_EQ(readByteNamed(home.path(), name), QByteArray("G0\r\n"));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + home.path() +
                                               QStringLiteral("/Oテスト.rv4はそのままで書き換えられていません")});
+}
+
+
+// A file in a folder named in code page 932 bytes is backed up beside itself and
+// put back by those bytes; the message names the folder as the file screen shows it.
+TEST_F(ReceiveTest, AFileInAFolderOfBytesIsBackedUpAndPutBack)
+{
+    const QByteArray folder = encodeCp932(QStringLiteral("加工"));
+    ASSERT_TRUE(makeByteFolder(home.path(), folder));
+    ASSERT_TRUE(writeByteNamed(home.path(), folder + "/O1.rv4", "G0\r\n", QDateTime::currentDateTime()));
+    startReceive(home.path() + u'/' + fileNameText(folder) + QStringLiteral("/O1.rv4"));
+    ASSERT_EQ(prompts.messages(), QStringList());
+    EXPECT_EQ(readByteNamed(home.path(), folder + "/bak$$$.$$$"), QByteArray("G0\r\n"));
+    line.send("%\nO1\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), folder + "/O1.rv4") == "\r\n\r\nO1\r\n"; },
+                                generousWaitMs));
+    cancel();
+    EXPECT_EQ(readByteNamed(home.path(), folder + "/O1.rv4"), QByteArray("G0\r\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + home.path() +
+                                              QStringLiteral("/加工/O1.rv4はそのままで書き換えられていません")});
+}
+
+// A link to a file named in code page 932 bytes inside a UTF-8 folder: the backup
+// the message names lies in that folder, shown as it is.
+TEST_F(ReceiveTest, AMessageThroughALinkShowsTheUtf8FolderOfTheFileItNames)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("共有")));
+    const QByteArray target = QStringLiteral("共有/").toUtf8() + encodeCp932(QStringLiteral("Oテスト.rv4"));
+    ASSERT_TRUE(writeByteNamed(home.path(), target, "G0\r\n", QDateTime::currentDateTime()));
+    const QString link = home.filePath(QStringLiteral("LINK.rv4"));
+    ASSERT_EQ(::symlink(target.constData(), QFile::encodeName(link).constData()), 0);
+    startReceive(link);
+    line.send("%\nO1\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), target) == "\r\n\r\nO1\r\n"; }, generousWaitMs));
+    transfer().writeReceived = [](QFile &, const QByteArray &) {
+        errno = ENOSPC;
+        return false;
+    };
+    line.send("G1\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
+    EXPECT_EQ(readByteNamed(home.path(), target), QByteArray("G0\r\n"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].contains(QStringLiteral("ファイル") + home.path() + QStringLiteral("/共有/")))
+        << prompts.messages()[0].toStdString();
 }
 
 }
