@@ -16,10 +16,13 @@ ScrollTogether::ScrollTogether(std::initializer_list<QAbstractItemView *> lists,
     }
 }
 
+// A hidden list (the hit list outside a text search) neither leads nor follows.
 void ScrollTogether::follow(const QAbstractItemView *source, int top)
 {
+    if (source->isHidden())
+        return;
     for (QAbstractItemView *list : lists_)
-        if (list != source)
+        if (list != source && !list->isHidden())
             list->verticalScrollBar()->setValue(top);
 }
 
@@ -27,15 +30,17 @@ void ScrollTogether::follow(const QAbstractItemView *source, int top)
 // farthest of them.
 void ScrollTogether::takeRange(const QAbstractItemView *source, int lastTop)
 {
-    if (settingRanges_)
+    if (settingRanges_ || source->isHidden())
         return;
     lastTops_[source] = lastTop;
-    const int farthest =
-        std::max_element(lastTops_.begin(), lastTops_.end(), [](auto &a, auto &b) { return a.second < b.second; })
-            ->second;
+    int farthest = 0;
+    for (const QAbstractItemView *list : lists_)
+        if (!list->isHidden())
+            farthest = std::max(farthest, lastTops_[list]);
     settingRanges_ = true;
     for (QAbstractItemView *list : lists_)
-        list->verticalScrollBar()->setMaximum(farthest);
+        if (!list->isHidden())
+            list->verticalScrollBar()->setMaximum(farthest);
     settingRanges_ = false;
     follow(source, source->verticalScrollBar()->value());
 }

@@ -11,7 +11,8 @@ class QAbstractItemView;
 // Lists shown side by side, row i of each beside row i of the others: whatever
 // scrolls one of them (keys, the wheel, its scroll bar, a new selection or new
 // items) scrolls the others to the same top row. Each may scroll as far as the one
-// that scrolls farthest, so that the last rows stand side by side as well.
+// that scrolls farthest, so that the last rows stand side by side as well. A
+// hidden list takes no part.
 class ScrollTogether : public QObject {
 public:
     ScrollTogether(std::initializer_list<QAbstractItemView *> lists, QObject *parent);
