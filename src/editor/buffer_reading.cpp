@@ -214,12 +214,11 @@ BufferReading unread(ProgramBuffer &buffer, PageButtonSink &buttons, const QStri
 constexpr qsizetype bytesLookedAt = 2 * (qsizetype(ProgramBuffer::maxTextLength) + ProgramBuffer::maxLineLength) +
                                     2 * (ProgramBuffer::maxLinesRead + 1) + 2;
 
-// Why the buffer does not take the file whose lines these are, if it does not: a
-// line to be read longer than ProgramBuffer::maxLineLength, or the lines to be
-// read longer than ProgramBuffer::maxTextLength together.
-std::optional<QString> refusal(const QString &path, const std::vector<QStringView> &lines)
+// Why the first `readable` of these lines of a file are not taken, if they are
+// not: one of them longer than ProgramBuffer::maxLineLength, or all of them longer
+// than ProgramBuffer::maxTextLength together.
+std::optional<QString> refusal(const QString &path, const std::vector<QStringView> &lines, qsizetype readable)
 {
-    const qsizetype readable = std::min<qsizetype>(lines.size(), ProgramBuffer::maxLinesRead);
     qsizetype total = 0;
     for (qsizetype i = 0; i < readable; ++i) {
         if (lines[i].size() > ProgramBuffer::maxLineLength)
@@ -229,6 +228,12 @@ std::optional<QString> refusal(const QString &path, const std::vector<QStringVie
     if (total > ProgramBuffer::maxTextLength)
         return bufferText::textTooLong(path);
     return std::nullopt;
+}
+
+// Why the buffer does not take the file whose lines these are, if it does not.
+std::optional<QString> refusal(const QString &path, const std::vector<QStringView> &lines)
+{
+    return refusal(path, lines, std::min<qsizetype>(lines.size(), ProgramBuffer::maxLinesRead));
 }
 
 // The lines that the reading looks at: those it may read and the one after them,
@@ -249,9 +254,9 @@ QString textLookedAt(const QByteArray &bytes)
     return decodeCp932(bytes.first(std::min(bytes.size(), bytesLookedAt)));
 }
 
-} // namespace
-
-std::optional<QString> programFileRefusal(const QString &path)
+// Why the lines of the file at `path` are not taken, if they are not: every line
+// when `everyLine`, else those that the buffer reads.
+std::optional<QString> fileRefusal(const QString &path, bool everyLine)
 {
     QByteArray bytes;
     try {
@@ -259,8 +264,25 @@ std::optional<QString> programFileRefusal(const QString &path)
     } catch (const RunError &) {
         return std::nullopt;
     }
+    if (everyLine && bytes.size() > bytesLookedAt)
+        return bufferText::textTooLong(path);
     const QString text = textLookedAt(bytes);
-    return refusal(path, lineViews(text, !bytes.contains('\r')));
+    const std::vector<QStringView> lines = lineViews(text, !bytes.contains('\r'));
+    if (everyLine)
+        return refusal(path, lines, qsizetype(lines.size()));
+    return refusal(path, lines);
+}
+
+} // namespace
+
+std::optional<QString> programFileRefusal(const QString &path)
+{
+    return fileRefusal(path, false);
+}
+
+std::optional<QString> wholeFileRefusal(const QString &path)
+{
+    return fileRefusal(path, true);
 }
 
 BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &path)

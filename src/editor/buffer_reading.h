@@ -78,6 +78,12 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
 // longer than ProgramBuffer::maxTextLength. Nothing for a file that cannot be read.
 std::optional<QString> programFileRefusal(const QString &path);
 
+// Why a window that shows the whole file at `path` does not take it, if it does
+// not: programFileRefusal's limits over every line of the file, and
+// bufferText::textTooLong for a file longer than the bytes that decide a reading.
+// Nothing for a file that cannot be read.
+std::optional<QString> wholeFileRefusal(const QString &path);
+
 // Reads the file at `path` into the buffer. A file that cannot be read gives the
 // outcome Unreadable with the message bufferText::cannotRead(path); a file that
 // programFileRefusal refuses gives the outcome Refused with its message. The buffer

@@ -1,5 +1,6 @@
 #include "frm_file.h"
 #include "place_scan.h"
+#include "scroll_together.h"
 
 #include "editor/frm_edit.h"
 #include "shell/frm_menu.h"
@@ -141,6 +142,7 @@ void frmファイル操作::createLists()
     List3->KeyDown = [this](int &keyCode, int) { List3_KeyDown(keyCode); };
     List4->KeyDown = [this](int &keyCode, int) { List4_KeyDown(keyCode); };
     List1->KeyUp = [this] { List1_KeyUp(); };
+    new ScrollTogether({List1, List4, List2, List3}, this);
 }
 
 void frmファイル操作::Form_Load()

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The file screen: one folder listed in four side-by-side columns (name, size,
@@ -160,6 +161,8 @@ private:
     // A file whose lines the editor's views cannot show is named in a message and
     // not handed over, so that the editor keeps what it holds.
     bool tooLongToEdit(const QString &path);
+    // Shows why a file is refused, if it is; whether it is.
+    bool refusalShown(const std::optional<QString> &why);
     // The delete key: false when the start folder holds no file of the row's name.
     bool deleteIntoTrash();
     void renameSelected();

@@ -48,7 +48,11 @@ void frmファイル操作::handOver()
 
 bool frmファイル操作::tooLongToEdit(const QString &path)
 {
-    const auto why = programFileRefusal(path);
+    return refusalShown(programFileRefusal(path));
+}
+
+bool frmファイル操作::refusalShown(const std::optional<QString> &why)
+{
     if (why)
         forms().prompts().msgBox(*why);
     return why.has_value();
@@ -137,10 +141,14 @@ void frmファイル操作::Form_QueryUnload(int &cancel, int unloadMode)
 
 // 簡易編集 and 新規作成 replace the simple editor's text: a text that the user
 // changed goes only saved or given up, and Cancel keeps it in place of the new one.
+// A whole file too large for the editor is named in a message and the simple
+// editor keeps its text.
 void frmファイル操作::Command6_Click()
 {
     frmMemo &memo = forms().get<frmMemo>();
     if (!memo.mayDropText())
+        return;
+    if (fileRowSelected() && List4->isHidden() && refusalShown(wholeFileRefusal(seldir + selectedName())))
         return;
     memo.fill(QString());
     if (!fileRowSelected())

@@ -30,6 +30,16 @@ public:
         return readableFileName(value.toString());
     }
 
+    // A right-aligned text asks for no width: its row is as wide as the list's
+    // viewport, whose right edge its end then stands at.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        if (alignment_ & Qt::AlignRight)
+            hint.setWidth(0);
+        return hint;
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {

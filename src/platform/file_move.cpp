@@ -32,12 +32,44 @@ MoveOutcome failed(const QString &reason)
     return {MoveOutcome::Failed, reason};
 }
 
+bool onlyCaseDiffers(const QString &from, const QString &to)
+{
+    return from != to && from.compare(to, Qt::CaseInsensitive) == 0;
+}
+
+// The names of the folder of `path` that differ from its own name at most in case.
+QStringList spellingsListed(const QString &path)
+{
+    const QFileInfo entry(path);
+    QStringList names = folderEntries(entry.path()).value_or(QStringList());
+    names.removeIf([&](const QString &name) { return name.compare(entry.fileName(), Qt::CaseInsensitive) != 0; });
+    return names;
+}
+
 // Whether `to` names the file `from` itself under a name that differs only in case.
 bool sameFileOtherCase(const QString &from, const QString &to)
 {
     std::error_code error;
     return from.compare(to, Qt::CaseInsensitive) == 0
            && std::filesystem::equivalent(nativePath(from), nativePath(to), error);
+}
+
+// Whether `to`, taken though the folder does not list it, is another spelling of
+// `from`: a volume that ignores case may give each spelling its own file number.
+// A hidden name, which the listing leaves out, is never taken for one.
+bool foldedSpelling(const QString &from, const QString &to)
+{
+    const QString name = QFileInfo(to).fileName();
+    return onlyCaseDiffers(from, to) && !name.startsWith(u'.') && !sameFileOtherCase(from, to)
+           && !spellingsListed(to).contains(name);
+}
+
+// A rename onto a folded spelling is done when the folder lists one entry of the name.
+MoveOutcome oneSpellingLeft(const QString &to)
+{
+    if (spellingsListed(to).size() != 1)
+        return failed(QStringLiteral("名前の変更後、そのファイルが一つだけ残っていません"));
+    return {MoveOutcome::Moved, QString()};
 }
 
 #ifndef Q_OS_WIN
@@ -113,14 +145,16 @@ std::optional<QString> checkCopy(QFile &source, const QString &part, const Attri
 
 }
 
-MoveOutcome moveEntry(const QString &from, const QString &to)
+MoveOutcome moveEntry(const QString &from, const QString &to, const EntryLookup &exists)
 {
-    const bool ownName = sameFileOtherCase(from, to);
-    if (entryExists(to) && !ownName)
+    const bool taken = exists(to);
+    const bool folded = taken && foldedSpelling(from, to);
+    const bool ownName = folded || sameFileOtherCase(from, to);
+    if (taken && !ownName)
         return {MoveOutcome::TargetExists, QString()};
     const std::error_code error = renameOnly(from, to, ownName);
     if (!error)
-        return {MoveOutcome::Moved, QString()};
+        return folded ? oneSpellingLeft(to) : MoveOutcome{MoveOutcome::Moved, QString()};
     if (error == std::errc::cross_device_link)
         return moveByCopy(from, to);
     if (error == std::errc::file_exists)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_system.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -14,11 +16,18 @@ struct MoveOutcome {
     QString reason;
 };
 
+// Whether anything has a name: entryExists in the program; tests put a volume that
+// ignores case in its place.
+using EntryLookup = std::function<bool(const QString &path)>;
+
 // Moves or renames the file `from` to `to` and never replaces anything: refused
 // when `to` names an entry before the move, except the file itself under a name
 // that differs only in case (a case-insensitive volume), whose name then changes
-// case. Within one file system a rename, across file systems moveByCopy.
-MoveOutcome moveEntry(const QString &from, const QString &to);
+// case. Such a name is the file itself when it is the same file, or when the
+// folder does not list it (a volume that gives each spelling its own file
+// number); the rename is then checked to leave one entry of the name. Within one
+// file system a rename, across file systems moveByCopy.
+MoveOutcome moveEntry(const QString &from, const QString &to, const EntryLookup &exists = entryExists);
 
 // How the copy of a move across file systems writes one block: writeBlock in the
 // program; tests put a failing device in its place.

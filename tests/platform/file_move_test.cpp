@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -199,6 +200,34 @@ TEST_F(FileMoveTest, ACaseChangeOntoAnotherFileIsRefused)
     other.write("other");
     other.close();
     EXPECT_EQ(moveEntry(from(), other.fileName()).result, MoveOutcome::TargetExists);
+    EXPECT_EQ(bytesOf(other.fileName()), "other");
+    EXPECT_EQ(bytesOf(from()), program);
+}
+
+// A volume that ignores case, as a FAT volume served by FUSE: every spelling of a
+// listed name is taken, each under its own file number.
+bool takenIgnoringCase(const QString &path)
+{
+    const QFileInfo entry(path);
+    return !QDir(entry.path()).entryList({entry.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
+}
+
+TEST_F(FileMoveTest, ACaseChangeOnAVolumeThatIgnoresCaseRenamesTheFileToOneEntry)
+{
+    ASSERT_TRUE(takenIgnoringCase(dir.filePath(QStringLiteral("prog.txt"))));
+    const MoveOutcome outcome = moveEntry(from(), dir.filePath(QStringLiteral("prog.txt")), takenIgnoringCase);
+    EXPECT_EQ(outcome.result, MoveOutcome::Moved) << outcome.reason.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("prog.txt")});
+    EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("prog.txt"))), program);
+}
+
+TEST_F(FileMoveTest, OnAVolumeThatIgnoresCaseAListedSpellingIsStillAnotherFile)
+{
+    QFile other(dir.filePath(QStringLiteral("prog.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("other");
+    other.close();
+    EXPECT_EQ(moveEntry(from(), other.fileName(), takenIgnoringCase).result, MoveOutcome::TargetExists);
     EXPECT_EQ(bytesOf(other.fileName()), "other");
     EXPECT_EQ(bytesOf(from()), program);
 }

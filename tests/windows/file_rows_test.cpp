@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -50,6 +52,39 @@ protected:
                 EXPECT_EQ(screen.List2->List(i), sizes.at(screen.List1->List(i))) << i;
             }
         EXPECT_EQ(screen.List4->ListCount(), screen.List1->ListCount());
+    }
+    // Sixty programs, so that the lists scroll, and the screen shown.
+    frmファイル操作 &scrollingScreen()
+    {
+        for (int i = 0; i < 60; ++i)
+            program(QStringLiteral("O%1.rv4").arg(3000 + i), day(2020).addSecs(i), "O1\r\n" + QByteArray(i * 7 + 1, 'G'));
+        frmファイル操作 &screen = openScreen();
+        screen.show();
+        return screen;
+    }
+
+    static void turnTheWheel(ListBox &list)
+    {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list.viewport(), &wheel);
+    }
+
+    // Twice: the first goes to the last row in sight.
+    static void pageDown(ListBox &list)
+    {
+        QTest::keyClick(&list, Qt::Key_PageDown);
+        QTest::keyClick(&list, Qt::Key_PageDown);
+    }
+
+    // The row at the top of each shown list, all of them the same.
+    static void expectTheSameTopRow(const frmファイル操作 &screen, const std::string &way)
+    {
+        const int top = screen.List1->indexAt({2, 2}).row();
+        EXPECT_GT(top, 0) << way;
+        for (const ListBox *list : {screen.List2, screen.List3})
+            EXPECT_EQ(list->indexAt({2, 2}).row(), top) << way;
     }
     QString trash() const { return drives.path() + QStringLiteral("/c/work-ncfile/"); }
 };
@@ -133,6 +168,96 @@ TEST_F(FileRowsTest, ArrowsMoveTheFourListsTogetherAndStopAtTheEnds)
             EXPECT_EQ(list->ListIndex(), step.to) << step.from << " -> " << step.to;
         EXPECT_EQ(screen.Label4->Caption(), screen.seldir + screen.List1->List(step.to));
     }
+}
+
+// Whatever scrolls one of the lists scrolls the others to the same top row.
+TEST_F(FileRowsTest, NamesSizesAndDatesScrollAsOne)
+{
+    const struct {
+        const char *way;
+        std::function<void(frmファイル操作 &)> scroll;
+    } ways[] = {
+        {"End in the names", [](frmファイル操作 &s) { QTest::keyClick(s.List1, Qt::Key_End); }},
+        {"PageDown in the names", [](frmファイル操作 &s) { pageDown(*s.List1); }},
+        {"PageDown in the dates", [](frmファイル操作 &s) { pageDown(*s.List3); }},
+        {"the wheel over the names", [](frmファイル操作 &s) { turnTheWheel(*s.List1); }},
+        {"the wheel over the sizes", [](frmファイル操作 &s) { turnTheWheel(*s.List2); }},
+        {"the names' scroll bar", [](frmファイル操作 &s) { s.List1->verticalScrollBar()->setValue(20); }},
+        {"the dates' scroll bar", [](frmファイル操作 &s) { s.List3->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
+        {"a selection", [](frmファイル操作 &s) { s.List1->setListIndex(45); }},
+    };
+    for (const auto &w : ways) {
+        TearDown();
+        SetUp();
+        start();
+        frmファイル操作 &screen = scrollingScreen();
+        w.scroll(screen);
+        settle();
+        expectTheSameTopRow(screen, w.way);
+    }
+}
+
+// The rows of a new listing or a text search start at the top in every list, and
+// scroll as one from there.
+TEST_F(FileRowsTest, ANewListingAndATextSearchScrollAsOne)
+{
+    start();
+    frmファイル操作 &screen = scrollingScreen();
+    turnTheWheel(*screen.List1);
+    QTest::mouseClick(screen.Label5[0], Qt::LeftButton);
+    settle();
+    for (const ListBox *list : {screen.List1, screen.List2, screen.List3})
+        EXPECT_EQ(list->indexAt({2, 2}).row(), 0);
+    screen.Text2->setText(QStringLiteral("G"));
+    QTest::mouseClick(screen.Command3, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(screen.List4->isVisible());
+    ASSERT_EQ(screen.List4->ListCount(), 60);
+    QTest::keyClick(screen.List1, Qt::Key_End);
+    settle();
+    expectTheSameTopRow(screen, "End after a text search");
+    EXPECT_EQ(screen.List4->indexAt({2, 2}).row(), screen.List1->indexAt({2, 2}).row());
+}
+
+// A list with a horizontal scroll bar has one row fewer in sight and so scrolls
+// one row farther: the others still scroll as far, so that the last rows stand
+// side by side.
+TEST_F(FileRowsTest, AListWithOneRowFewerInSightLeavesTheLastRowsSideBySide)
+{
+    start();
+    frmファイル操作 &screen = scrollingScreen();
+    screen.List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    settle();
+    QTest::keyClick(screen.List1, Qt::Key_End);
+    settle();
+    expectTheSameTopRow(screen, "End");
+    const QListWidgetItem *last = screen.List1->item(screen.List1->ListCount() - 1);
+    EXPECT_TRUE(screen.List1->viewport()->rect().contains(screen.List1->visualItemRect(last)));
+}
+
+// However wide its text, a size row is no wider than the list's viewport beside
+// the scroll bar, so that its digits at the right end stay in sight; also after a
+// text search.
+TEST_F(FileRowsTest, EverySizeEndsInsideTheListBesideItsScrollBar)
+{
+    start();
+    frmファイル操作 &screen = scrollingScreen();
+    QFont wide = screen.List2->font();
+    wide.setPointSize(wide.pointSize() * 2);
+    screen.List2->setFont(wide);
+    const auto expectInSight = [&](const std::string &when) {
+        settle();
+        ListBox &sizes = *screen.List2;
+        ASSERT_TRUE(sizes.verticalScrollBar()->isVisible()) << when;
+        ASSERT_GT(QFontMetrics(wide).horizontalAdvance(sizes.List(0)), sizes.viewport()->width()) << when;
+        EXPECT_EQ(sizes.horizontalScrollBar()->maximum(), 0) << when;
+        for (int row = 0; row < sizes.ListCount(); ++row)
+            EXPECT_LE(sizes.visualItemRect(sizes.item(row)).right(), sizes.viewport()->rect().right()) << when << row;
+    };
+    expectInSight("listing");
+    screen.Text2->setText(QStringLiteral("G"));
+    QTest::mouseClick(screen.Command3, Qt::LeftButton);
+    expectInSight("text search");
 }
 
 TEST_F(FileRowsTest, DoubleClicksEnterFoldersWithinThePlaceAndOpenPlainFiles)

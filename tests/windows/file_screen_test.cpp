@@ -392,6 +392,39 @@ TEST_F(FileScreenTest, ARefusalNamesAFileOfBytesAsItsRowShowsIt)
     }
 }
 
+// A file too large for the editor is refused by 簡易編集 as well, with the editor's
+// message, also when its lines past those the editor reads make it too large; the
+// simple editor keeps the text it had.
+TEST_F(FileScreenTest, SimpleEditRefusesAFileTooLargeForTheEditorAndKeepsItsText)
+{
+    QByteArray pastTheReading = "O0001\r\n";
+    for (int i = 0; i < 30000; ++i)
+        pastTheReading += QByteArray(150, 'G') + "\r\n";
+    const struct {
+        QByteArray bytes;
+        const char *told;
+    } cases[] = {
+        {"O0001\r\n" + QByteArray(10001, 'X') + "\r\n", "長すぎる行があるファイルは編集できません\r"},
+        {pastTheReading, "大きすぎるファイルは編集できません\r"},
+        {QByteArray(9000000, '\n'), "大きすぎるファイルは編集できません\r"},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        start();
+        const QString path = program(QStringLiteral("big.rv4"), day(2020), c.bytes);
+        frmファイル操作 &screen = openScreen();
+        memo().fill(QStringLiteral("kept\r\n"));
+        select(screen, QStringLiteral("big.rv4"));
+        QTest::mouseClick(screen.Command6, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(prompts.messages().size(), 1) << c.told;
+        EXPECT_TRUE(prompts.messages().front().startsWith(QString::fromUtf8(c.told) + path)) << c.told;
+        EXPECT_EQ(memo().RichTextBox1->Text(), QStringLiteral("kept\r\n")) << c.told;
+        EXPECT_FALSE(memo().isVisible()) << c.told;
+    }
+}
+
 TEST_F(FileScreenTest, NewTextEmptiesTheSimpleEditorUnderTheCurrentFolder)
 {
     frmファイル操作 &screen = openScreen();
