@@ -165,7 +165,8 @@ QString frmrs232c::cancelled(qint64 written)
         return soFar;
     switch (putBackupBack()) {
     case ReceiveBackup::PutBack::Done:
-        return QStringLiteral("受信中止されましたので ") + inFile(fil) + QStringLiteral("はそのままで書き換えられていません");
+        return QStringLiteral("受信中止されましたので ") + inFile(fil) +
+               QStringLiteral("はそのままで書き換えられていません");
     case ReceiveBackup::PutBack::Replaced: return soFar + replacedBackup();
     case ReceiveBackup::PutBack::Failed: break;
     }
@@ -261,7 +262,9 @@ void frmrs232c::failReceive()
     if (backup_.made()) {
         const QString backup = inFile(backup_.path());
         switch (putBackupBack()) {
-        case ReceiveBackup::PutBack::Done: message += QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました"); break;
+        case ReceiveBackup::PutBack::Done:
+            message += QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました");
+            break;
         case ReceiveBackup::PutBack::Replaced: message += replacedBackup(); break;
         case ReceiveBackup::PutBack::Failed: message += keptBackup(); break;
         }

@@ -28,7 +28,8 @@ bool isBackupName(const QString &path);
 // needs no room on a full disk, but only while it is still the file this receive
 // made. A receive that comes to its end mark leaves it as "bak$$$.$$$", replacing
 // an older backup of that name; a receive cut off before its end keeps it under a
-// name of its own. So no receive ever replaces the only copy of an old program.
+// name of its own. So the only backup a receive ever replaces is one that a receive
+// ended by its end mark left.
 class ReceiveBackup {
 public:
     // Copies the file the chosen path names (receivedFile); the reason (the
