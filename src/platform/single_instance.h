@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// One running copy of the program per program folder (programFolder()): the
-// previous-instance test, made with a lock file.
+// One running copy of the program per program folder (programFolder()), whoever
+// starts it: the previous-instance test, made with a lock file in that folder.
 //
 // The first call in a process tries to take the lock and, when it gets it, keeps
 // it for the life of the process; every later call in the same process gives the
@@ -15,7 +15,7 @@
 // holder keeps while it runs).
 bool anotherInstanceRunning();
 
-// The lock file: "vexonc-" and a hash of the program folder's canonical path,
-// with ".lock", in the user's runtime folder (QStandardPaths::RuntimeLocation),
-// or in the temporary folder when there is none.
+// The lock file "vexonc.lock" in the program folder itself, so that every user who
+// starts the program for that folder meets the same lock, and every name of the
+// folder (a link, a path with "..") leads to it.
 QString singleInstanceLockPath();

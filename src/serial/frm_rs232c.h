@@ -88,16 +88,20 @@ private:
     void startReceive();
     bool beginReceive();
     void cancelReceive();
+    // Puts the old content back after a cancel; the cancel's message.
+    QString cancelled(qint64 written);
     void receiveWaiting();
     // Shows the name of a communication event other than a receive in Text2.
     void nameEvent(int event);
     bool storeReceived();
     void failReceive();
     // Puts the backup this receive made back in place of the receive file.
-    bool putBackupBack();
+    ReceiveBackup::PutBack putBackupBack();
     // Keeps the backup this receive made under a name of its own and says where
     // the old content is; empty when this receive made none.
     QString keptBackup();
+    // Says that the backup is no longer the file this receive made.
+    QString replacedBackup() const;
     // The window closes, maybe during a receive.
     void receiveCutOff();
     void endReceive();

@@ -2,12 +2,14 @@
 // the machine control sends goes into a file, with a backup of the file replaced.
 //
 // The receive file stays open across communication events. It is kept safe in
-// four ways: an existing file is first copied, whole, to a backup beside it
-// (ReceiveBackup); every batch is flushed as soon as it is handled; a cancel or a
-// failed write puts back only the backup that this receive made; and a receive cut
-// off by a lost port or a closed window keeps that backup under a name of its own
-// and names it. A symbolic link is written through, the link left a link; a file
-// with other names (hard links) is refused before anything is written.
+// four ways: an existing file is first copied, whole, to a backup of its own beside
+// it (ReceiveBackup); every batch is flushed as soon as it is handled; a cancel or
+// a failed write puts back only the backup that this receive made, while it is
+// still that file; and a receive cut off by a lost port or a closed window keeps
+// that backup and names it. A symbolic link is written through, the link left a
+// link; a read-only file, and a file with other names (hard links), are refused
+// before anything is written. A receive ends, whatever ends it, before its box
+// opens: what arrives while the box is open is neither stored nor shown.
 #include "frm_rs232c.h"
 
 #include "receive_backup.h"
@@ -53,6 +55,9 @@ QString receiveFolder(const QString &selected)
 }
 
 QString inFile(const QString &path) { return QStringLiteral("ファイル") + readableFileName(path); }
+
+// What the saves say of a file its owner may not write.
+QString readOnlyReason() { return fileErrorReason(std::make_error_code(std::errc::permission_denied)); }
 
 QString cannotStart(const QString &path, const QString &reason)
 {
@@ -124,6 +129,10 @@ bool frmrs232c::beginReceive()
             forms().prompts().msgBox(cannotStart(fil, QStringLiteral("ファイルではありません")));
             return false;
         }
+        if (*attributes & FileAttribute::ReadOnly) {
+            forms().prompts().msgBox(cannotStart(fil, readOnlyReason()));
+            return false;
+        }
         if (const std::optional<QString> reason = backup_.make(fil)) {
             forms().prompts().msgBox(cannotStart(fil, *reason));
             return false;
@@ -145,15 +154,23 @@ void frmrs232c::cancelReceive()
         return;
     const qint64 written = receiveFile_.size();
     receiveFile_.close();
-    if (!backup_.made()) {
-        forms().prompts().msgBox(QStringLiteral("受信中止されました ") + receivedSoFar(written, fil));
-    } else if (putBackupBack()) {
-        forms().prompts().msgBox(QStringLiteral("受信中止されましたので ") + inFile(fil) +
-                                 QStringLiteral("はそのままで書き換えられていません"));
-    } else {
-        forms().prompts().msgBox(inFile(fil) + QStringLiteral("に書き込めません 受信を中止しました") + keptBackup());
+    stopReceive(cancelled(written));
+}
+
+// Puts the old content back, when there is a backup, and says what became of the file.
+QString frmrs232c::cancelled(qint64 written)
+{
+    const QString soFar = QStringLiteral("受信中止されました ") + receivedSoFar(written, fil);
+    if (!backup_.made())
+        return soFar;
+    switch (putBackupBack()) {
+    case ReceiveBackup::PutBack::Done:
+        return QStringLiteral("受信中止されましたので ") + inFile(fil) +
+               QStringLiteral("はそのままで書き換えられていません");
+    case ReceiveBackup::PutBack::Replaced: return soFar + replacedBackup();
+    case ReceiveBackup::PutBack::Failed: break;
     }
-    backToIdle();
+    return inFile(fil) + QStringLiteral("に書き込めません 受信を中止しました") + keptBackup();
 }
 
 // The window is closed while a receive runs: the receive ends there, what came and
@@ -244,12 +261,18 @@ void frmrs232c::failReceive()
     receiveFile_.close();
     if (backup_.made()) {
         const QString backup = inFile(backup_.path());
-        message += putBackupBack() ? QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました") : keptBackup();
+        switch (putBackupBack()) {
+        case ReceiveBackup::PutBack::Done:
+            message += QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました");
+            break;
+        case ReceiveBackup::PutBack::Replaced: message += replacedBackup(); break;
+        case ReceiveBackup::PutBack::Failed: message += keptBackup(); break;
+        }
     }
     stopReceive(message);
 }
 
-bool frmrs232c::putBackupBack()
+ReceiveBackup::PutBack frmrs232c::putBackupBack()
 {
     receiveFile_.close();
     return backup_.putBack();
@@ -259,15 +282,26 @@ QString frmrs232c::keptBackup()
 {
     if (!backup_.made())
         return QString();
+    if (!backup_.isOwn())
+        return replacedBackup();
     return QStringLiteral(" 元の中身は") + inFile(backup_.keep()) + QStringLiteral("に残っています");
 }
 
+QString frmrs232c::replacedBackup() const
+{
+    return QStringLiteral(" 控えの") + inFile(backup_.path()) +
+           QStringLiteral("は受信中に消されたか置き換えられたため元の中身は戻せません");
+}
+
+// The backup of a receive that came to its end mark stays as "bak$$$.$$$"; the box
+// says where the old content is when it cannot.
 void frmrs232c::endReceive()
 {
     monitorText_.print(readableFileName(fil) + QStringLiteral("   読み込み終了"));
     monitorText_.endLine();
     monitor->showNow();
-    stopReceive(QStringLiteral("終了"));
+    const bool settled = !backup_.made() || backup_.settle();
+    stopReceive(QStringLiteral("終了") + (settled ? QString() : keptBackup()));
 }
 
 // Ends the receive, the file closed and the window idle, then tells the user;

@@ -2,14 +2,21 @@
 
 #include "platform/file_error_reason.h"
 #include "platform/file_move.h"
+#include "platform/file_system.h"
 #include "platform/native_path.h"
 
 #include "runtime/held_folder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -46,6 +53,43 @@ std::optional<QString> copyWhole(const QString &from, const QString &to)
     return std::nullopt;
 }
 
+// The first name "bak1$$$.$$$", "bak2$$$.$$$", ... that nothing has beside the file.
+QString freeBackupName(const QString &file)
+{
+    const QDir folder = QFileInfo(file).dir();
+    for (int n = 1;; ++n) {
+        const QString backup = folder.filePath(QStringLiteral("bak%1$$$.$$$").arg(n));
+        if (!entryExists(backup))
+            return backup;
+    }
+}
+
+// The owner and group of the source, where the system allows the change (the
+// owner only for root); whether they were taken.
+bool takeOwner(QFile &source, QFile &copy)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    return ::fstat(source.handle(), &status) == 0 && ::fchown(copy.handle(), status.st_uid, status.st_gid) == 0;
+#else
+    Q_UNUSED(source);
+    Q_UNUSED(copy);
+    return false;
+#endif
+}
+
+// The backup takes the file's owner, permissions and modification time, as far as
+// its file system keeps them; a backup without them still holds every byte.
+void takeAttributes(const QString &file, const QString &backup)
+{
+    QFile source;
+    QFile copy;
+    if (openForReading(source, file) != Opening::Opened || openForReading(copy, backup) != Opening::Opened)
+        return;
+    takeOwner(source, copy);
+    copyAttributes(source, copy);
+}
+
 }
 
 QString receivedFile(const QString &path)
@@ -73,18 +117,36 @@ std::optional<QString> ReceiveBackup::make(const QString &chosen)
 {
     forget();
     const QString file = receivedFile(chosen);
-    const QString backup = QFileInfo(file).dir().filePath(backupName);
+    const QString backup = freeBackupName(file);
     if (const std::optional<QString> reason = copyWhole(file, backup))
         return reason;
+    takeAttributes(file, backup);
     file_ = file;
     backup_ = backup;
+    identity_ = fileIdentity(backup);
     return std::nullopt;
 }
 
-bool ReceiveBackup::putBack()
+bool ReceiveBackup::isOwn() const
 {
+    return made() && identity_ && fileIdentity(backup_) == identity_;
+}
+
+ReceiveBackup::PutBack ReceiveBackup::putBack()
+{
+    if (!isOwn())
+        return PutBack::Replaced;
     std::error_code failed;
     std::filesystem::rename(nativePath(backup_), nativePath(file_), failed);
+    return failed ? PutBack::Failed : PutBack::Done;
+}
+
+bool ReceiveBackup::settle()
+{
+    if (!isOwn())
+        return false;
+    std::error_code failed;
+    std::filesystem::rename(nativePath(backup_), nativePath(QFileInfo(file_).dir().filePath(backupName)), failed);
     return !failed;
 }
 
@@ -103,4 +165,5 @@ void ReceiveBackup::forget()
 {
     file_.clear();
     backup_.clear();
+    identity_.reset();
 }

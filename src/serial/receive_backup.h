@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_identity.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,10 +20,16 @@ bool hasOtherNames(const QString &path);
 // case takes "BAK$$$.$$$" for the backup itself.
 bool isBackupName(const QString &path);
 
-// The copy of the file that a receive replaces, "bak$$$.$$$" beside the file, made
-// whole before the file is emptied. A cancel or a failed write puts it back by
-// renaming, which needs no room on a full disk. A receive cut off before its end
-// keeps it under a name of its own, which the backup of a later receive never takes.
+// The copy of the file that a receive replaces, made whole before the file is
+// emptied under a name of its own beside it that no other file has and that always
+// fits: "bak1$$$.$$$", "bak2$$$.$$$", ... It takes the file's permissions,
+// modification time and, where the system allows, owner, so that the file put back
+// is the file it was. A cancel or a failed write puts it back by renaming, which
+// needs no room on a full disk, but only while it is still the file this receive
+// made. A receive that comes to its end mark leaves it as "bak$$$.$$$", replacing
+// an older backup of that name; a receive cut off before its end keeps it under a
+// name of its own. So the only backup a receive ever replaces is one that a receive
+// ended by its end mark left.
 class ReceiveBackup {
 public:
     // Copies the file the chosen path names (receivedFile); the reason (the
@@ -29,15 +37,24 @@ public:
     std::optional<QString> make(const QString &chosen);
     bool made() const { return !backup_.isEmpty(); }
     const QString &path() const { return backup_; }
-    // Renames the backup over the file; false when it cannot.
-    bool putBack();
+    // Whether the backup is still the file this receive made: nothing has been
+    // put in its place since.
+    bool isOwn() const;
+    enum class PutBack { Done, Replaced, Failed };
+    // Renames the backup over the file; Replaced, and nothing renamed, when it is
+    // no longer the file this receive made.
+    PutBack putBack();
+    // The receive came to its end mark: the backup becomes "bak$$$.$$$", replacing
+    // an older one; false when it is no longer this receive's or cannot be renamed.
+    bool settle();
     // Renames the backup to the first free name "bak1$$$" + the file's name,
     // "bak2$$$" + ..., beside it; the path that holds the old content then (the
-    // backup's own when even that rename fails).
+    // backup's own when that name is too long or the rename fails).
     QString keep();
     void forget();
 
 private:
     QString file_;
     QString backup_;
+    std::optional<FileIdentity> identity_;
 };

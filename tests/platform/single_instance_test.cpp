@@ -3,6 +3,7 @@
 #include "platform/single_instance.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,18 +12,36 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
+
+constexpr uid_t nobody = 65534;
+
+// Who starts a copy: the runtime folder of the account, and the account itself
+// (a user id, 0 for the one running the tests).
+struct Account {
+    QString runtimeFolder;
+    uid_t user = 0;
+};
 
 // A second copy of the program, as far as the lock goes: the lock_holder process
 // for a program folder. Its first answer is "locked" or "busy"; ask() has it
 // repeat the test in the same process.
 class Holder {
 public:
-    explicit Holder(const QString &home)
+    explicit Holder(const QString &home, const Account &account = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VEXONC_HOME"), home);
+        if (!account.runtimeFolder.isEmpty())
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), account.runtimeFolder);
         process_.setProcessEnvironment(environment);
+        if (account.user != 0)
+            process_.setChildProcessModifier([user = account.user] {
+                if (::setgid(user) != 0 || ::setuid(user) != 0)
+                    ::_exit(127);
+            });
         process_.start(QStringLiteral(LOCK_HOLDER_PATH), {});
         first_ = nextAnswer();
     }
@@ -129,6 +148,33 @@ TEST(SingleInstance, ALockHeldForLongStillKeepsOthersOut)
     lock.close();
     EXPECT_EQ(Holder(home.path()).answer(), QStringLiteral("busy"));
     EXPECT_EQ(first.ask(), QStringLiteral("locked"));
+}
+
+// The lock lives in the program folder itself, so that a copy started from another
+// account, with a runtime folder of its own, still finds the copy that runs.
+TEST(SingleInstance, ACopyStartedFromAnotherAccountFindsTheOneThatRuns)
+{
+    QTemporaryDir home;
+    QTemporaryDir mine;
+    QTemporaryDir theirs;
+    EXPECT_EQ(QFileInfo(lockPathFor(home.path())).dir(), QDir(home.path()));
+    Holder first(home.path(), {mine.path()});
+    ASSERT_EQ(first.answer(), QStringLiteral("locked"));
+    EXPECT_EQ(Holder(home.path(), {theirs.path()}).answer(), QStringLiteral("busy"));
+    EXPECT_EQ(first.ask(), QStringLiteral("locked"));
+}
+
+// The same for another user: only root can start a process as one.
+TEST(SingleInstance, ACopyOfAnotherUserFindsTheOneThatRuns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can start a copy as another user";
+    QTemporaryDir home;
+    ASSERT_TRUE(QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ReadOther |
+                                                       QFile::ExeOther));
+    Holder first(home.path());
+    ASSERT_EQ(first.answer(), QStringLiteral("locked"));
+    EXPECT_EQ(Holder(home.path(), {QString(), nobody}).answer(), QStringLiteral("busy"));
 }
 
 TEST(SingleInstance, EachProgramFolderHasItsOwnLock)

@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-
 #include <unistd.h>
 
 namespace {
@@ -28,14 +26,6 @@ protected:
     QString link() const { return home.filePath(QStringLiteral("LINK.rv4")); }
     QString linked() const { return home.filePath(QStringLiteral("shared/O1234.rv4")); }
     bool stillALink() const { return QFileInfo(link()).isSymLink() && QFileInfo(link()).symLinkTarget() == linked(); }
-
-    // A receive into the file that has stored its first lines.
-    void receiveFirstLines(const QString &path)
-    {
-        startReceive(path);
-        line.send("%\nO1\n");
-        ASSERT_TRUE(fileReaches(path, "\r\n\r\nO1\r\n"));
-    }
 };
 
 class LinkEndTest;
@@ -51,15 +41,6 @@ struct LinkEnd {
 class LinkEndTest : public ReceiveFilesTest, public testing::WithParamInterface<LinkEnd> {
 public:
     void cancelIt() { cancel(); }
-    void failTheWrite()
-    {
-        transfer().writeReceived = [](QFile &, const QByteArray &) {
-            errno = ENOSPC;
-            return false;
-        };
-        line.send("G1\n");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
-    }
     void sendTheEnd()
     {
         line.send("G1\n%");
@@ -88,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "受信中止されましたので ファイル%1はそのままで書き換えられていません"},
                     LinkEnd{"FailedWrite", &LinkEndTest::failTheWrite, oldProgram,
                             "ファイル%1に書き込めません (ディスクの空きがありません) 受信を中止しました "
-                            "ファイル%2/bak$$$.$$$から元に戻しました"},
+                            "ファイル%2/bak1$$$.$$$から元に戻しました"},
                     LinkEnd{"EndMark", &LinkEndTest::sendTheEnd, "\r\n\r\nO1\r\nG1\r\n\r\n", "終了"}),
     [](const testing::TestParamInfo<LinkEnd> &info) { return std::string(info.param.name); });
 
@@ -107,6 +88,34 @@ TEST_F(ReceiveFilesTest, AFileWithAnotherNameIsRefused)
     EXPECT_EQ(fileBytes(second), oldProgram);
     EXPECT_FALSE(QFile::exists(backup()));
 }
+
+// A read-only file (its owner may not write it) is refused as the saves refuse it,
+// whoever runs the program, before anything is written: no backup, no byte.
+class ReadOnlyTest : public ReceiveFilesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReadOnlyTest, IsRefusedBeforeAnythingIsWritten)
+{
+    const bool throughLink = GetParam();
+    const QString file = throughLink ? linked() : home.filePath(QStringLiteral("O1.rv4"));
+    if (throughLink)
+        makeLink();
+    else
+        writeOld(QStringLiteral("O1.rv4"));
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString chosen = throughLink ? link() : file;
+    const QStringList before = QDir(QFileInfo(file).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
+    startReceive(chosen);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + chosen +
+                                              QStringLiteral("に書き込めません (フォルダーまたはファイルに書き込みが許可されていません) 受信しません")});
+    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
+    EXPECT_EQ(fileBytes(file), oldProgram);
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadOnlyTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "ThroughALink" : "ChosenItself");
+                         });
 
 // A receive cut off before its end keeps what came and keeps the old program
 // under a free name of its own, which the message names: no later receive's
@@ -214,7 +223,7 @@ TEST_P(SizeLimitTest, AWritePastTheLimitStopsTheReceiveAndSaysWhy)
     EXPECT_EQ(prompts.messages(),
               QStringList{QStringLiteral("ファイル") + receivePath() +
                           QStringLiteral("に書き込めません (ファイルが大きすぎます) 受信を中止しました") +
-                          QString::fromUtf8(GetParam().after).replace(QStringLiteral("%1"), backup())});
+                          QString::fromUtf8(GetParam().after).replace(QStringLiteral("%1"), runningBackup())});
     if (GetParam().existing)
         EXPECT_EQ(fileBytes(receivePath()), oldProgram);
     else

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 // The transfer window with a receive driven from the line's other end.
 class ReceiveTest : public TransferFixture {
 protected:
@@ -20,12 +22,38 @@ protected:
 
     void cancel() { transfer().cmd受信->Click(); }
 
+public:
+    // Every write to the receive file fails, as on a full disk: the next line sent
+    // ends the receive.
+    void failTheWrite()
+    {
+        transfer().writeReceived = [](QFile &, const QByteArray &) {
+            errno = ENOSPC;
+            return false;
+        };
+        line.send("G1\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
+    }
+
+protected:
+
     // Waits until the file holds the bytes.
     bool fileReaches(const QString &path, const QByteArray &bytes)
     {
         return QTest::qWaitFor([&] { return fileBytes(path) == bytes; }, generousWaitMs);
     }
 
+    // A receive into the file that has stored its first lines.
+    void receiveFirstLines(const QString &path)
+    {
+        startReceive(path);
+        line.send("%\nO1\n");
+        ASSERT_TRUE(fileReaches(path, "\r\n\r\nO1\r\n"));
+    }
+
+    // The backup a receive that ended normally leaves.
     QString backup() const { return home.filePath(QStringLiteral("bak$$$.$$$")); }
+    // The backup a receive makes while it runs, when no earlier one is kept.
+    QString runningBackup() const { return home.filePath(QStringLiteral("bak1$$$.$$$")); }
     QString receivePath() const { return home.filePath(QStringLiteral("O1.rv4")); }
 };

@@ -46,11 +46,12 @@ TEST_F(ReceiveTest, CancelPutsBackTheFileItsOwnBackupKept)
 {
     QFile::copy(writeFile(QStringLiteral("old"), "G0\r\n"), receivePath());
     startReceive(receivePath());
-    EXPECT_EQ(fileBytes(backup()), QByteArray("G0\r\n"));
+    EXPECT_EQ(fileBytes(runningBackup()), QByteArray("G0\r\n"));
     line.send("%\nO1\n");
     ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
     cancel();
     EXPECT_EQ(fileBytes(receivePath()), QByteArray("G0\r\n"));
+    EXPECT_FALSE(QFile::exists(runningBackup()));
     EXPECT_FALSE(QFile::exists(backup()));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + receivePath() +
                                               QStringLiteral("はそのままで書き換えられていません")});
@@ -197,7 +198,7 @@ TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(
     Backup, FullDiskTest,
-    testing::Values(FullDiskCase{"PutBack", false, "ファイル%1から元に戻しました", "bak$$$.$$$", "O1.rv4"},
+    testing::Values(FullDiskCase{"PutBack", false, "ファイル%1から元に戻しました", "bak1$$$.$$$", "O1.rv4"},
                     FullDiskCase{"KeptWhenItCannotGoBack", true, "元の中身はファイル%1に残っています",
                                  "bak1$$$O1.rv4", "bak1$$$O1.rv4"}),
     [](const testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
@@ -324,7 +325,7 @@ TEST_F(ReceiveTest, AFileNamedInCodePage932BytesIsReceivedIntoAndPutBackByItsByt
     const QString path = listedPath(QStringLiteral("Oテスト.rv4"));
     ASSERT_FALSE(path.isEmpty());
     startReceive(path);
-    EXPECT_EQ(fileBytes(backup()), QByteArray("G0\r\n"));
+    EXPECT_EQ(fileBytes(runningBackup()), QByteArray("G0\r\n"));
     line.send("%\nO1\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), name) == "\r\n\r\nO1\r\n"; }, generousWaitMs));
     cancel();
