@@ -32,6 +32,13 @@ QString openFailureReason(const QSerialPort &port)
     return reason + QStringLiteral(" (") + port.errorString() + QLatin1Char(')');
 }
 
+// A write that found no room (a line held by flow control, a full queue) is a
+// resource error too: the port keeps the bytes and writes them once there is room.
+bool losesDevice(QSerialPort &port, QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ReadError || (error == QSerialPort::ResourceError && deviceHungUp(port));
+}
+
 void requireAtLeast(int value, int least)
 {
     if (value < least)
@@ -159,8 +166,8 @@ void SerialControl::open()
     applyModemLines();
     connect(port, &QSerialPort::readyRead, this, [this] { dataArrived(); });
     connect(port, &QSerialPort::bytesWritten, this, [this] { dataSent(); });
-    connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError)
+    connect(port, &QSerialPort::errorOccurred, this, [this, port](QSerialPort::SerialPortError error) {
+        if (losesDevice(*port, error))
             loseDevice();
     });
 }

@@ -91,8 +91,8 @@ public:
     // The event being raised, while `OnComm` runs; 0 before the first.
     int CommEvent() const { return commEvent_; }
     std::function<void()> OnComm;
-    // Runs once when the open port's device is lost (a read or resource error); the
-    // port is closed by then, and what had come stays readable through `Input`.
+    // Runs once when the open port's device is lost (a read error, or a hang-up);
+    // the port is closed by then, and what had come stays readable through `Input`.
     std::function<void()> DeviceLost;
     // Where the control learns the device's output queue and line faults: the
     // device itself unless another source is given.
