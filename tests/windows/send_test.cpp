@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         SendCase{"ToolTableWithoutItsLetter", "O1\r\nG1\r\nG2\r\nG3\r\nG4\r\n", "2", "",
                  QStringLiteral("Pで始まる 2-P工具テーブルデーターファイル がありません") + endOfSend},
         SendCase{"CharacterParityCannotCarry", "O1\r\nG1(\x82\xa0)\r\nM30\r\n", "1", "",
-                 QStringLiteral("行 2に送信できない文字があります") + endOfSend},
+                 QStringLiteral("行 2の 4文字目の「あ」は送信できません") + endOfSend},
         SendCase{"CharacterParityCannotCarryOnTheLastLine", "O1\r\nG1\r\nM30(\x82\xa0)\r\n", "1", "",
-                 QStringLiteral("行 3に送信できない文字があります") + endOfSend}),
+                 QStringLiteral("行 3の 5文字目の「あ」は送信できません") + endOfSend}),
     [](const testing::TestParamInfo<SendCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SendTest, AnUnreadableFileIsReported)
