@@ -25,8 +25,7 @@ constexpr int parity = 1009;      // a byte with a wrong parity bit
 }
 
 // Why the port could not be opened the last time it was tried: the port number,
-// its device and the reason (the system's words, led by a Japanese one where the
-// kind of failure is known).
+// its device and the reason (a Japanese one, then the system's words).
 struct PortOpenFailure {
     int port = 0;
     QString device;
