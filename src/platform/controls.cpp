@@ -60,6 +60,7 @@ Label::Label(QWidget *parent) : QFrame(parent) {}
 void Label::setCaption(const QString &caption)
 {
     caption_ = caption;
+    fitCaption();
     update();
 }
 
@@ -97,12 +98,40 @@ void Label::setOneLine(bool oneLine)
     update();
 }
 
+void Label::setGrowsToCaption(bool grows)
+{
+    growsToCaption_ = grows;
+    placedHeight_ = height();
+    fitCaption();
+}
+
+// A label placed partly left of its window shows its caption from the edge on.
+QRect Label::captionArea() const { return contentsRect().adjusted(std::max(0, -x()), 0, 0, 0); }
+
+void Label::fitCaption()
+{
+    if (!growsToCaption_)
+        return;
+    const QRect area = captionArea();
+    const QRect needed = fontMetrics().boundingRect(QRect(area.topLeft(), QSize(area.width(), 0)),
+                                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                    readableFileName(Caption()));
+    resize(width(), std::max(placedHeight_, needed.height() + height() - area.height()));
+    raise();
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCaption();
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    // A label placed partly left of its window shows its caption from the edge on.
-    const QRect area = contentsRect().adjusted(std::max(0, -x()), 0, 0, 0);
+    const QRect area = captionArea();
     const int mnemonics = showsMnemonics_ ? Qt::TextShowMnemonic : 0;
     const int flags = Qt::AlignLeft | Qt::AlignTop | mnemonics;
     const QString shown = readableFileName(Caption());

@@ -83,18 +83,29 @@ public:
     // A label whose lower part other controls cover shows its caption on one line,
     // cut at the right end with an ellipsis, instead of wrapping it.
     void setOneLine(bool oneLine);
+    // A label that shows every line of its word-wrapped caption: it grows downward,
+    // over the controls below it, as far as the caption needs (never shorter than
+    // it was placed).
+    void setGrowsToCaption(bool grows);
     void setShowsMnemonics(bool shows);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Where the caption is drawn.
+    QRect captionArea() const;
+    void fitCaption();
+
     Mailbox caption_;
     bool showsMnemonics_ = false;
     Colour backColor_ = colours::buttonFace;
     Colour foreColor_ = colours::black;
     bool oneLine_ = false;
+    bool growsToCaption_ = false;
+    int placedHeight_ = 0;
 };
 
 // An option button of a group: at most one of the group is selected. Selecting it,

@@ -1,6 +1,7 @@
 #include "serial_control.h"
 
 #include "com_ports.h"
+#include "port_open_reason.h"
 #include "serial_flow.h"
 #include "serial_settings.h"
 
@@ -20,16 +21,11 @@ constexpr char endOfFileByte = 0x1A;
 // How often a wait for the output looks at the device's queue.
 constexpr int outputPollMs = 2;
 
-QString openFailureReason(const QSerialPort &port)
+// A write that found no room (a line held by flow control, a full queue) is a
+// resource error too: the port keeps the bytes and writes them once there is room.
+bool losesDevice(QSerialPort &port, QSerialPort::SerialPortError error)
 {
-    QString reason;
-    switch (port.error()) {
-    case QSerialPort::DeviceNotFoundError: reason = QStringLiteral("デバイスがありません"); break;
-    case QSerialPort::PermissionError: reason = QStringLiteral("使用中か、使う許可がありません"); break;
-    case QSerialPort::OpenError: reason = QStringLiteral("すでに開かれています"); break;
-    default: return port.errorString();
-    }
-    return reason + QStringLiteral(" (") + port.errorString() + QLatin1Char(')');
+    return error == QSerialPort::ReadError || (error == QSerialPort::ResourceError && deviceHungUp(port));
 }
 
 void requireAtLeast(int value, int least)
@@ -142,7 +138,7 @@ void SerialControl::open()
     auto *port = new QSerialPort(device, this);
     if (!port->open(QIODevice::ReadWrite)) {
         const bool absent = port->error() == QSerialPort::DeviceNotFoundError;
-        openFailure_ = {commPort_, device, openFailureReason(*port)};
+        openFailure_ = {commPort_, device, portOpenReason(*port, device)};
         delete port;
         throw RunError(absent ? RunError::InvalidPortNumber : RunError::PortUnavailable,
                        device + QStringLiteral(": ") + openFailure_.reason);
@@ -159,8 +155,8 @@ void SerialControl::open()
     applyModemLines();
     connect(port, &QSerialPort::readyRead, this, [this] { dataArrived(); });
     connect(port, &QSerialPort::bytesWritten, this, [this] { dataSent(); });
-    connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError)
+    connect(port, &QSerialPort::errorOccurred, this, [this, port](QSerialPort::SerialPortError error) {
+        if (losesDevice(*port, error))
             loseDevice();
     });
 }

@@ -25,8 +25,7 @@ constexpr int parity = 1009;      // a byte with a wrong parity bit
 }
 
 // Why the port could not be opened the last time it was tried: the port number,
-// its device and the reason (the system's words, led by a Japanese one where the
-// kind of failure is known).
+// its device and the reason (a Japanese one, then the system's words).
 struct PortOpenFailure {
     int port = 0;
     QString device;
@@ -91,8 +90,8 @@ public:
     // The event being raised, while `OnComm` runs; 0 before the first.
     int CommEvent() const { return commEvent_; }
     std::function<void()> OnComm;
-    // Runs once when the open port's device is lost (a read or resource error); the
-    // port is closed by then, and what had come stays readable through `Input`.
+    // Runs once when the open port's device is lost (a read error, or a hang-up);
+    // the port is closed by then, and what had come stays readable through `Input`.
     std::function<void()> DeviceLost;
     // Where the control learns the device's output queue and line faults: the
     // device itself unless another source is given.

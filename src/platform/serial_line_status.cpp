@@ -5,6 +5,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <poll.h>
 #include <sys/ioctl.h>
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
@@ -76,3 +77,14 @@ public:
 }
 
 std::unique_ptr<LineStatus> deviceLineStatus() { return std::make_unique<DeviceStatus>(); }
+
+bool deviceHungUp(QSerialPort &port)
+{
+#ifdef Q_OS_WIN
+    DWORD lines = 0;
+    return !GetCommModemStatus(port.handle(), &lines);
+#else
+    pollfd device{port.handle(), 0, 0};
+    return poll(&device, 1, 0) != 0 && (device.revents & (POLLHUP | POLLERR | POLLNVAL));
+#endif
+}

@@ -27,3 +27,7 @@ public:
 
 // The device's own output queue and fault counters.
 std::unique_ptr<LineStatus> deviceLineStatus();
+
+// Whether the device has hung up or gone. A write that finds no room fails with
+// the same resource error as a device that is gone; this tells them apart.
+bool deviceHungUp(QSerialPort &port);

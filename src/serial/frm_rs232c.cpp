@@ -40,6 +40,7 @@ frmrs232c::frmrs232c(Forms &forms) : Form(forms)
     Text2 = placed<QLineEdit>(this, 5400, 480, 3255, 375);
     portFailure = placed<Label>(this, QString(), 240, 840, 11175, 315);
     portFailure->setForeColor(colours::red);
+    portFailure->setGrowsToCaption(true);
     portFailure->hide();
     totalLines = placed<Label>(this, QString(), 0, 800, 2400, 300);
     remainingLines = placed<Label>(this, QString(), 2400, 800, 3600, 300);

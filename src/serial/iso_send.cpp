@@ -21,12 +21,20 @@ QString noStartLine(const DataKind &kind, const QString &gap)
            QStringLiteral("データーファイル がありません") + endOfSend;
 }
 
-bool sevenBit(const QString &line)
+// The index of the line's first character that ISO code cannot carry (one above
+// 0x7F: kanji, kana, half-width katakana), or -1.
+int firstUncarried(const QString &line)
 {
-    for (QChar c : line)
-        if (c.unicode() > 0x7F)
-            return false;
-    return true;
+    for (int index = 0; index < line.size(); ++index)
+        if (line[index].unicode() > 0x7F)
+            return index;
+    return -1;
+}
+
+QString uncarriedCharacter(int lineIndex, const QString &line, int column)
+{
+    return QStringLiteral("行") + Str(lineIndex + 1) + QStringLiteral("の") + Str(column + 1) +
+           QStringLiteral("文字目の「") + line[column] + QStringLiteral("」は送信できません") + endOfSend;
 }
 
 // The start line: one of the first four lines, never the one before the last,
@@ -87,8 +95,8 @@ std::variant<SendPlan, QString> planSend(const QStringList &lines, int last, con
         return *refusal;
     const int first = std::get<int>(start);
     for (int index = first; index <= last; ++index)
-        if (!sevenBit(lines[index]))
-            return QStringLiteral("行") + Str(index + 1) + QStringLiteral("に送信できない文字があります") + endOfSend;
+        if (const int column = firstUncarried(lines[index]); column >= 0)
+            return uncarriedCharacter(index, lines[index], column);
     return SendPlan{first, last, !lines[last].startsWith(QLatin1Char('%'))};
 }
 

@@ -7,12 +7,14 @@
 #include "runtime/run_error.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,6 +167,25 @@ TEST_F(SerialControlTest, AnAbsentOrBusyDeviceLeavesThePortClosedAndSaysWhy)
     control.setPortOpen(true);
     EXPECT_TRUE(control.PortOpen());
     EXPECT_EQ(control.openFailure().reason, QString());
+}
+
+// A folder, or a plain file, named as the device is told in Japanese first, the
+// system's words after it.
+TEST_F(SerialControlTest, AFolderOrAPlainFileNamedAsTheDeviceIsToldInJapanese)
+{
+    const QString plain = folder.filePath(QStringLiteral("plain"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::pair<QString, QString> cases[] = {{folder.path(), QStringLiteral("フォルダーです (")},
+                                                 {plain, QStringLiteral("シリアルポートとして使えません (")}};
+    control.setCommPort(2);
+    for (const auto &[device, reason] : cases) {
+        qputenv("VEXONC_COM2", device.toLocal8Bit());
+        EXPECT_EQ(errorOf([&] { control.setPortOpen(true); }), RunError::PortUnavailable);
+        EXPECT_EQ(control.openFailure().device, device);
+        EXPECT_TRUE(control.openFailure().reason.startsWith(reason)) << control.openFailure().reason.toStdString();
+    }
 }
 
 TEST_F(SerialControlTest, ThePortNumberStaysWhileOpenAndAClosedPortTakesNoOutput)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 namespace {
 
 TEST(IsoSendTest, EveryByteCarriesEvenParity)
@@ -20,5 +22,34 @@ TEST(IsoSendTest, AtMostThreeTrailingEmptyLinesAreDropped)
     EXPECT_EQ(iso::lastLineKept({"O1", "", ""}), 0);
     EXPECT_EQ(iso::lastLineKept({"", ""}), -1);
 }
+
+struct UncarriedCase {
+    const char *name;
+    QStringList lines;
+    QString message;
+};
+
+class UncarriedTest : public testing::TestWithParam<UncarriedCase> {};
+
+// A character that ISO code cannot carry is named with its line and column, and
+// nothing is sent.
+TEST_P(UncarriedTest, TheRefusalNamesTheLineTheColumnAndTheCharacter)
+{
+    const QStringList &lines = GetParam().lines;
+    const std::variant<iso::SendPlan, QString> plan =
+        iso::planSend(lines, iso::lastLineKept(lines), DataKind{u'O', QStringLiteral(" 1-Oプログラム")});
+    ASSERT_TRUE(std::holds_alternative<QString>(plan));
+    EXPECT_EQ(std::get<QString>(plan), GetParam().message + QStringLiteral("\r\n送信を終了します"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UncarriedTest,
+    testing::Values(UncarriedCase{"KanjiInAComment", {"O1(加工)", "G1", "M30"},
+                                  QStringLiteral("行 1の 4文字目の「加」は送信できません")},
+                    UncarriedCase{"FirstOfSeveral", {"O1", "G1X1.(ｱ)あ", "M30"},
+                                  QStringLiteral("行 2の 7文字目の「ｱ」は送信できません")},
+                    UncarriedCase{"FirstColumnOfTheLastLine", {"%", "O1", "G1", "全角M30"},
+                                  QStringLiteral("行 4の 1文字目の「全」は送信できません")}),
+    [](const testing::TestParamInfo<UncarriedCase> &info) { return std::string(info.param.name); });
 
 }

@@ -3,11 +3,15 @@
 #include "fake_line_status.h"
 #include "transfer_fixture.h"
 
+#include "serial/iso_send.h"
+
 #include "runtime/text_file.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <atomic>
 #include <future>
 
 namespace {
@@ -61,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         SendCase{"ToolTableWithoutItsLetter", "O1\r\nG1\r\nG2\r\nG3\r\nG4\r\n", "2", "",
                  QStringLiteral("Pで始まる 2-P工具テーブルデーターファイル がありません") + endOfSend},
         SendCase{"CharacterParityCannotCarry", "O1\r\nG1(\x82\xa0)\r\nM30\r\n", "1", "",
-                 QStringLiteral("行 2に送信できない文字があります") + endOfSend},
+                 QStringLiteral("行 2の 4文字目の「あ」は送信できません") + endOfSend},
         SendCase{"CharacterParityCannotCarryOnTheLastLine", "O1\r\nG1\r\nM30(\x82\xa0)\r\n", "1", "",
-                 QStringLiteral("行 3に送信できない文字があります") + endOfSend}),
+                 QStringLiteral("行 3の 5文字目の「あ」は送信できません") + endOfSend}),
     [](const testing::TestParamInfo<SendCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SendTest, AnUnreadableFileIsReported)
@@ -151,6 +155,36 @@ TEST_F(SendTest, HeldLineEndsTheSendAfterSixSecondsWithNothingSent)
     EXPECT_GE(elapsed, 6000);
     line.send("\x11");
     EXPECT_EQ(lineBytes(), QByteArray());
+}
+
+// A machine control that stops and resumes the line about every millisecond
+// while it takes a long program: a write that finds the line stopped waits for
+// room instead of taking the device as lost, and the whole program arrives.
+TEST_F(SendTest, ALineStoppedAndResumedOftenTakesTheWholeProgram)
+{
+    QByteArray file = "O1\r\n";
+    QByteArray expected = mark + "\xcf\xb1\n";
+    for (int i = 1; i < 20000; ++i) {
+        file += "G01X123.456Z-78.9F0.2\r\n";
+        expected += iso::block(QStringLiteral("G01X123.456Z-78.9F0.2"));
+    }
+    expected += mark;
+    const QString path = writeFile(QStringLiteral("P.rv4"), file);
+    std::atomic<bool> sendEnded = false;
+    std::future<QByteArray> seen = std::async(std::launch::async, [&] {
+        QByteArray bytes;
+        for (bool stop = true; bytes.size() < expected.size() && !sendEnded; stop = !stop) {
+            line.send(stop ? "\x13" : "\x11");
+            bytes += line.receive(expected.size() - bytes.size(), 1);
+        }
+        line.send("\x11");
+        return bytes + lineBytes(expected.size() - bytes.size());
+    });
+    send(QStringLiteral("1"), path);
+    sendEnded = true;
+    EXPECT_EQ(seen.get(), expected);
+    EXPECT_EQ(prompts.messages(), QStringList{path + QStringLiteral("  総行数 20000   送信完了")});
+    EXPECT_TRUE(transfer().MSComm1.PortOpen());
 }
 
 // The device's output queue as the test says it drains.

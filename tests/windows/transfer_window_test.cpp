@@ -99,6 +99,25 @@ TEST_F(TransferWindowTest, AClosedPortShowsCOMxxAndWhyUntilAnActivationOpensIt)
     EXPECT_FALSE(transfer().portFailure->isVisible());
 }
 
+// A line too long for one row wraps, and every row of it shows, above the monitor.
+TEST_F(TransferWindowTest, EveryRowOfALongPortFailureShows)
+{
+    const QString device = home.filePath(
+        QStringLiteral("a-device-whose-name-is-long-enough-that-the-red-line-under-the-status-line-needs-two-rows"));
+    qputenv("VEXONC_COM1", device.toLocal8Bit());
+    start();
+    openFromMenu();
+    const Label &failure = *transfer().portFailure;
+    ASSERT_TRUE(failure.isVisible());
+    const QRect rows = failure.fontMetrics().boundingRect(QRect(0, 0, failure.contentsRect().width(), 0),
+                                                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                          failure.Caption());
+    ASSERT_GT(rows.height(), failure.fontMetrics().height());
+    EXPECT_GE(failure.contentsRect().height(), rows.height());
+    const QPoint lastRow = failure.mapTo(&transfer(), failure.contentsRect().topLeft() + QPoint(10, rows.height() - 2));
+    EXPECT_EQ(transfer().childAt(lastRow), &failure);
+}
+
 struct UnopenedCase {
     const char *name;
     CommandButton *frmrs232c::*button;
