@@ -102,17 +102,42 @@ QString DesktopUser::activeWindow() const { return x.xdotool({QStringLiteral("ge
 QString DesktopUser::waitForActive(const QString &title, int deadlineMs) const
 {
     const QRegularExpression pattern(title);
+    QString window;
     const bool came = pollUntil(
         [&] {
-            const QString name =
-                x.xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed();
-            return pattern.match(name).hasMatch();
+            window = activeWindow();
+            return !window.isEmpty() &&
+                   pattern.match(x.xdotool({QStringLiteral("getwindowname"), window}).trimmed()).hasMatch();
         },
         deadlineMs);
-    return came ? activeWindow() : QString();
+    return came ? window : QString();
 }
 
-void DesktopUser::waitForTheEditor() const { waitForActive(editorTitle); }
+bool DesktopUser::waitForTheEditor() const { return !waitForActive(editorTitle).isEmpty(); }
+
+bool DesktopUser::waitForGone(const QString &window, int deadlineMs) const
+{
+    return pollUntil([&] { return !x.windows(QStringLiteral(".")).contains(window); }, deadlineMs);
+}
+
+bool DesktopUser::actOn(const QString &title, const std::function<void(const QString &window)> &act)
+{
+    const QString window = waitForActive(title);
+    if (window.isEmpty())
+        return false;
+    act(window);
+    return waitForGone(window);
+}
+
+bool DesktopUser::answerBox(const QString &title, const QStringList &keyNames)
+{
+    return actOn(title, [&](const QString &) { keys(keyNames); });
+}
+
+bool DesktopUser::clickAway(const QString &title, QPoint at)
+{
+    return actOn(title, [&](const QString &window) { click(window, at); });
+}
 
 QStringList DesktopUser::newPrompts()
 {
@@ -129,13 +154,7 @@ bool DesktopUser::waitForNewPrompts(qsizetype count, int deadlineMs) const
 
 bool DesktopUser::answerTheSave(const QString &question)
 {
-    if (waitForActive(question).isEmpty())
-        return false;
-    key(QStringLiteral("Return"));
-    if (waitForActive(QStringLiteral("^パス取得$")).isEmpty())
-        return false;
-    key(QStringLiteral("Return"));
-    return true;
+    return answerBox(question, QStringLiteral("Return")) && answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return"));
 }
 
 QByteArray DesktopUser::saveTheEditText(const QString &name)
@@ -155,10 +174,9 @@ QByteArray DesktopUser::saveTheReadView()
     const QDir folder(program.folder());
     const QStringList before = folder.entryList(QDir::Files);
     key(QStringLiteral("ctrl+r"));
-    if (!answerTheSave(QStringLiteral("^変更原本保存$")) || waitForActive(QStringLiteral("^vexonc$")).isEmpty())
+    // Then "何かキーを押してください".
+    if (!answerTheSave(QStringLiteral("^変更原本保存$")) || !answerBox(QStringLiteral("^vexonc$"), QStringLiteral("Return")))
         return {};
-    // "何かキーを押してください"
-    key(QStringLiteral("Return"));
     QString copy;
     pollUntil([&] {
         for (const QString &name : folder.entryList(QDir::Files))
