@@ -20,6 +20,9 @@ const QByteArray programs = "O0001\r\nG0X100.Z2.\r\nG1Z-20.F0.2\r\nX120.\r\n"
 const QString editorTitle = QStringLiteral("^(/|Quorret ).*  Kestrova/2018$");
 const QString menuTitle = QStringLiteral("^menu  Kestrova");
 
+// The list key box in the editor window.
+const QRect listKeyBox(688, 18, 73, 24);
+
 std::runtime_error failure(const QString &what) { return std::runtime_error(what.toStdString()); }
 
 QString require(const QString &window, const QString &what)
@@ -61,10 +64,8 @@ void DesktopUser::openTheFile(qint64 fileSizeLimit)
     };
     if (!choose() && !choose() && !choose())
         throw failure(QStringLiteral("the editor with the file does not come"));
-    // The program list opens at the timer's first tick and again 100 ms later.
-    if (!pollUntil([&] { return layoutOnScreen() == Layout::list; }))
+    if (!waitForTheList())
         throw failure(QStringLiteral("the program list does not open"));
-    QThread::msleep(300);
 }
 
 void DesktopUser::click(const QString &window, QPoint at, int button)
@@ -111,6 +112,21 @@ QString DesktopUser::waitForActive(const QString &title, int deadlineMs) const
         },
         deadlineMs);
     return came ? window : QString();
+}
+
+bool DesktopUser::waitForTheList() const
+{
+    if (!pollUntil([&] { return layoutOnScreen() == Layout::list; }))
+        return false;
+    // The cursor's blink is a timer of the program's as the second making is, and
+    // comes later: once the box has changed on the screen, the making is done.
+    const QImage first = picture(editor()).copy(listKeyBox);
+    // The cursor may blink back before the last look.
+    bool changed = false;
+    return pollUntil([&] {
+        changed = changed || picture(editor()).copy(listKeyBox) != first;
+        return changed;
+    });
 }
 
 bool DesktopUser::waitForTheEditor() const { return !waitForActive(editorTitle).isEmpty(); }

@@ -47,6 +47,11 @@ public:
     // Waits until a window whose title matches has the keyboard; its id, or empty.
     QString waitForActive(const QString &title, int deadlineMs = generousWaitMs) const;
 
+    // Waits until the editor shows its list layout settled: the layout makes itself
+    // once more 100 ms after it opens, the focus to the list key box, so a click
+    // before that loses its focus to it. The text cursor's first blink in the list
+    // key box comes later; false when the layout or the blink does not come.
+    bool waitForTheList() const;
     // Waits until the editor has the keyboard again; false when it does not get it.
     bool waitForTheEditor() const;
     // Waits until the window is no longer on the screen; false when it stays.

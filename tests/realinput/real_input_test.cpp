@@ -97,7 +97,7 @@ void clicksIntoTheViewsThenTyping(DesktopUser &user)
 
     // The list key box: Down selects the next program, which the save then names.
     user.key(QStringLiteral("alt+v"));
-    ASSERT_TRUE(pollUntil([&] { return user.layoutOnScreen() == Layout::list; }));
+    ASSERT_TRUE(user.waitForTheList());
     user.clickEditor(at::listKeyBox);
     user.key(QStringLiteral("Down"));
     EXPECT_TRUE(user.saveTheEditText(QStringLiteral("O0002.rv4")).startsWith("O0002"));
@@ -455,11 +455,9 @@ const Control controls[] = {
 void turnTo(DesktopUser &user, const Control &control)
 {
     if (user.layoutOnScreen() != control.layout) {
-        user.key(control.layout == Layout::list ? QStringLiteral("alt+v") : QStringLiteral("ctrl+e"));
-        ASSERT_TRUE(pollUntil([&] { return user.layoutOnScreen() == control.layout; }));
-        // The list layout makes itself once more 100 ms later, the focus to the
-        // list key box.
-        QThread::msleep(300);
+        const bool list = control.layout == Layout::list;
+        user.key(list ? QStringLiteral("alt+v") : QStringLiteral("ctrl+e"));
+        ASSERT_TRUE(list ? user.waitForTheList() : pollUntil([&] { return user.layoutOnScreen() == Layout::edit; }));
     }
     user.clickEditor(control.place);
 }
