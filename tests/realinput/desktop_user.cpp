@@ -53,17 +53,21 @@ void DesktopUser::openTheFile(qint64 fileSizeLimit)
     // ファイル編集: the editor has no file yet and shows the file screen.
     click(menuWindow, {106, 80});
     const QString screen = require(waitForActive(QStringLiteral("^ファイル選択画面")), QStringLiteral("the file screen"));
-    // The program folder is listed, P.rv4 in the last row. The window
-    // manager may still be placing the screen when the first clicks come: the user
-    // looks and tries again.
-    const auto choose = [&] {
+    // The program folder is listed, P.rv4 in the last row; the editor takes the
+    // file's name once the screen has handed it over. The window manager may still
+    // be placing the screen when the first clicks come: while no window has that
+    // name, the user looks and tries again, the last time waiting as long as a busy
+    // machine needs.
+    const QString editorWithTheFile = QStringLiteral("P\\.rv4  Kestrova");
+    const auto choose = [&](int deadlineMs) {
         click(screen, {30, 262});
         key(QStringLiteral("End"));
         click(screen, {60, 14});
-        return !waitForActive(QStringLiteral("P\\.rv4  Kestrova"), 3000).isEmpty();
+        return pollUntil([&] { return !x.windows(editorWithTheFile).isEmpty(); }, deadlineMs);
     };
-    if (!choose() && !choose() && !choose())
-        throw failure(QStringLiteral("the editor with the file does not come"));
+    if (!choose(3000) && !choose(3000) && !choose(generousWaitMs))
+        throw failure(QStringLiteral("the file screen does not hand the file over"));
+    require(waitForActive(editorWithTheFile), QStringLiteral("the editor with the file"));
     if (!waitForTheList())
         throw failure(QStringLiteral("the program list does not open"));
 }
