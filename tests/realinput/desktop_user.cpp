@@ -20,6 +20,9 @@ const QByteArray programs = "O0001\r\nG0X100.Z2.\r\nG1Z-20.F0.2\r\nX120.\r\n"
 const QString editorTitle = QStringLiteral("^(/|Quorret ).*  Kestrova/2018$");
 const QString menuTitle = QStringLiteral("^menu  Kestrova");
 
+// The list key box in the editor window.
+const QRect listKeyBox(688, 18, 73, 24);
+
 std::runtime_error failure(const QString &what) { return std::runtime_error(what.toStdString()); }
 
 QString require(const QString &window, const QString &what)
@@ -50,21 +53,23 @@ void DesktopUser::openTheFile(qint64 fileSizeLimit)
     // ファイル編集: the editor has no file yet and shows the file screen.
     click(menuWindow, {106, 80});
     const QString screen = require(waitForActive(QStringLiteral("^ファイル選択画面")), QStringLiteral("the file screen"));
-    // The program folder is listed, P.rv4 in the last row. The window
-    // manager may still be placing the screen when the first clicks come: the user
-    // looks and tries again.
-    const auto choose = [&] {
+    // The program folder is listed, P.rv4 in the last row; the editor takes the
+    // file's name once the screen has handed it over. The window manager may still
+    // be placing the screen when the first clicks come: while no window has that
+    // name, the user looks and tries again, the last time waiting as long as a busy
+    // machine needs.
+    const QString editorWithTheFile = QStringLiteral("P\\.rv4  Kestrova");
+    const auto choose = [&](int deadlineMs) {
         click(screen, {30, 262});
         key(QStringLiteral("End"));
         click(screen, {60, 14});
-        return !waitForActive(QStringLiteral("P\\.rv4  Kestrova"), 3000).isEmpty();
+        return pollUntil([&] { return !x.windows(editorWithTheFile).isEmpty(); }, deadlineMs);
     };
-    if (!choose() && !choose() && !choose())
-        throw failure(QStringLiteral("the editor with the file does not come"));
-    // The program list opens at the timer's first tick and again 100 ms later.
-    if (!pollUntil([&] { return layoutOnScreen() == Layout::list; }))
+    if (!choose(3000) && !choose(3000) && !choose(generousWaitMs))
+        throw failure(QStringLiteral("the file screen does not hand the file over"));
+    require(waitForActive(editorWithTheFile), QStringLiteral("the editor with the file"));
+    if (!waitForTheList())
         throw failure(QStringLiteral("the program list does not open"));
-    QThread::msleep(300);
 }
 
 void DesktopUser::click(const QString &window, QPoint at, int button)
@@ -102,17 +107,57 @@ QString DesktopUser::activeWindow() const { return x.xdotool({QStringLiteral("ge
 QString DesktopUser::waitForActive(const QString &title, int deadlineMs) const
 {
     const QRegularExpression pattern(title);
+    QString window;
     const bool came = pollUntil(
         [&] {
-            const QString name =
-                x.xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).trimmed();
-            return pattern.match(name).hasMatch();
+            window = activeWindow();
+            return !window.isEmpty() &&
+                   pattern.match(x.xdotool({QStringLiteral("getwindowname"), window}).trimmed()).hasMatch();
         },
         deadlineMs);
-    return came ? activeWindow() : QString();
+    return came ? window : QString();
 }
 
-void DesktopUser::waitForTheEditor() const { waitForActive(editorTitle); }
+bool DesktopUser::waitForTheList() const
+{
+    if (!pollUntil([&] { return layoutOnScreen() == Layout::list; }))
+        return false;
+    // The cursor's blink is a timer of the program's as the second making is, and
+    // comes later: once the box has changed on the screen, the making is done.
+    const QImage first = picture(editor()).copy(listKeyBox);
+    // The cursor may blink back before the last look.
+    bool changed = false;
+    return pollUntil([&] {
+        changed = changed || picture(editor()).copy(listKeyBox) != first;
+        return changed;
+    });
+}
+
+bool DesktopUser::waitForTheEditor() const { return !waitForActive(editorTitle).isEmpty(); }
+
+bool DesktopUser::waitForGone(const QString &window, int deadlineMs) const
+{
+    return pollUntil([&] { return !x.windows(QStringLiteral(".")).contains(window); }, deadlineMs);
+}
+
+bool DesktopUser::actOn(const QString &title, const std::function<void(const QString &window)> &act)
+{
+    const QString window = waitForActive(title);
+    if (window.isEmpty())
+        return false;
+    act(window);
+    return waitForGone(window);
+}
+
+bool DesktopUser::answerBox(const QString &title, const QStringList &keyNames)
+{
+    return actOn(title, [&](const QString &) { keys(keyNames); });
+}
+
+bool DesktopUser::clickAway(const QString &title, QPoint at)
+{
+    return actOn(title, [&](const QString &window) { click(window, at); });
+}
 
 QStringList DesktopUser::newPrompts()
 {
@@ -129,13 +174,7 @@ bool DesktopUser::waitForNewPrompts(qsizetype count, int deadlineMs) const
 
 bool DesktopUser::answerTheSave(const QString &question)
 {
-    if (waitForActive(question).isEmpty())
-        return false;
-    key(QStringLiteral("Return"));
-    if (waitForActive(QStringLiteral("^パス取得$")).isEmpty())
-        return false;
-    key(QStringLiteral("Return"));
-    return true;
+    return answerBox(question, QStringLiteral("Return")) && answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return"));
 }
 
 QByteArray DesktopUser::saveTheEditText(const QString &name)
@@ -155,10 +194,9 @@ QByteArray DesktopUser::saveTheReadView()
     const QDir folder(program.folder());
     const QStringList before = folder.entryList(QDir::Files);
     key(QStringLiteral("ctrl+r"));
-    if (!answerTheSave(QStringLiteral("^変更原本保存$")) || waitForActive(QStringLiteral("^vexonc$")).isEmpty())
+    // Then "何かキーを押してください".
+    if (!answerTheSave(QStringLiteral("^変更原本保存$")) || !answerBox(QStringLiteral("^vexonc$"), QStringLiteral("Return")))
         return {};
-    // "何かキーを押してください"
-    key(QStringLiteral("Return"));
     QString copy;
     pollUntil([&] {
         for (const QString &name : folder.entryList(QDir::Files))

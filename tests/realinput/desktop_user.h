@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The editor's three layouts, as the screen shows them.
 enum class Layout { list, edit, twoPane };
 
@@ -45,8 +47,24 @@ public:
     // Waits until a window whose title matches has the keyboard; its id, or empty.
     QString waitForActive(const QString &title, int deadlineMs = generousWaitMs) const;
 
-    // Waits until the editor has the keyboard again.
-    void waitForTheEditor() const;
+    // Waits until the editor shows its list layout settled: the layout makes itself
+    // once more 100 ms after it opens, the focus to the list key box, so a click
+    // before that loses its focus to it. The text cursor's first blink in the list
+    // key box comes later; false when the layout or the blink does not come.
+    bool waitForTheList() const;
+    // Waits until the editor has the keyboard again; false when it does not get it.
+    bool waitForTheEditor() const;
+    // Waits until the window is no longer on the screen; false when it stays.
+    bool waitForGone(const QString &window, int deadlineMs = generousWaitMs) const;
+
+    // Answers a box or dialog as a user does: waits until a window whose title
+    // matches has the keyboard, sends it the keys, then waits until the window has
+    // gone. False when it does not come or does not go. A key sent before the box
+    // has the keyboard reaches the window under it, and the box stays.
+    bool answerBox(const QString &title, const QStringList &keyNames);
+    bool answerBox(const QString &title, const QString &keyName) { return answerBox(title, QStringList{keyName}); }
+    // The same with a click at the place in the window instead of keys.
+    bool clickAway(const QString &title, QPoint at);
 
     // The boxes shown since the last call.
     QStringList newPrompts();
@@ -55,7 +73,8 @@ public:
     bool waitForNewPrompts(qsizetype count, int deadlineMs = generousWaitMs) const;
 
     // The save's question (its box's title) accepted with Enter, then the save
-    // dialog with Enter; false when either does not come.
+    // dialog with Enter, each once it has the keyboard; false when either does not
+    // come or does not go.
     bool answerTheSave(const QString &question);
     // Saves the edit text through Ctrl+S: the question accepted with Enter, the save
     // dialog with Enter. The saved file's contents; empty when nothing was saved.
@@ -71,6 +90,10 @@ public:
     QString file;
 
 private:
+    // Waits until a window whose title matches has the keyboard, acts on it, then
+    // waits until it has gone; false when it does not come or does not go.
+    bool actOn(const QString &title, const std::function<void(const QString &window)> &act);
+
     qsizetype promptsSeen_ = 0;
 };
 

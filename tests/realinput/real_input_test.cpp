@@ -13,6 +13,19 @@ namespace {
 
 const QString saveQuestion = QStringLiteral("msgbox 編集ウインドウのテキストの保存をしますか?");
 
+// The titles of the boxes: the edit text's save question and input box, the read
+// view's, and a box without a title of its own.
+const QString saveTitle = QStringLiteral("^エディターテキスト保存$");
+const QString readViewSaveTitle = QStringLiteral("^変更原本保存$");
+const QString untitledBox = QStringLiteral("^vexonc$");
+// The titles of the editor's other windows and dialogs.
+const QString menuTitle = QStringLiteral("^menu  Kestrova");
+const QString fileScreenTitle = QStringLiteral("^ファイル選択画面");
+const QString allFilesFindTitle = QStringLiteral("^全ファイル内検索$");
+const QString editFindTitle = QStringLiteral("^編集画面内検索$");
+const QString transferTitle = QStringLiteral("^rs232c送受信$");
+const QString printTitle = QStringLiteral("^印刷$");
+
 // The number of pixels of the colour in a region of the picture.
 int pixelsOf(const QImage &picture, QRgb colour, const QRect &region)
 {
@@ -23,10 +36,7 @@ int pixelsOf(const QImage &picture, QRgb colour, const QRect &region)
     return count;
 }
 
-bool activeWindowCame(DesktopUser &user, const char *title)
-{
-    return !user.waitForActive(QString::fromUtf8(title)).isEmpty();
-}
+bool activeWindowCame(DesktopUser &user, const QString &title) { return !user.waitForActive(title).isEmpty(); }
 
 bool boxShown(DesktopUser &user, const char *prompt)
 {
@@ -36,13 +46,17 @@ bool boxShown(DesktopUser &user, const char *prompt)
     return shown.size() == 1 && shown.front().startsWith(QString::fromUtf8(prompt));
 }
 
-void backToTheEditor(DesktopUser &user) { user.waitForTheEditor(); }
+void backToTheEditor(DesktopUser &user) { EXPECT_TRUE(user.waitForTheEditor()); }
 
-void escape(DesktopUser &user)
+// The box or dialog answered with the key once it has the keyboard; the editor has
+// it again.
+void answer(DesktopUser &user, const QString &title, const QString &key)
 {
-    user.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(user.answerBox(title, key)) << title.toStdString() << " " << key.toStdString();
     backToTheEditor(user);
 }
+
+void escapeFrom(DesktopUser &user, const QString &title) { answer(user, title, QStringLiteral("Escape")); }
 
 // A click into each text view of the editor in each layout, then typing: the
 // letters arrive in the clicked view, as what is saved from it shows.
@@ -83,7 +97,7 @@ void clicksIntoTheViewsThenTyping(DesktopUser &user)
 
     // The list key box: Down selects the next program, which the save then names.
     user.key(QStringLiteral("alt+v"));
-    ASSERT_TRUE(pollUntil([&] { return user.layoutOnScreen() == Layout::list; }));
+    ASSERT_TRUE(user.waitForTheList());
     user.clickEditor(at::listKeyBox);
     user.key(QStringLiteral("Down"));
     EXPECT_TRUE(user.saveTheEditText(QStringLiteral("O0002.rv4")).startsWith("O0002"));
@@ -99,29 +113,29 @@ void clicksIntoTheFindDialogsThenTyping(DesktopUser &user)
     user.key(QStringLiteral("ctrl+Home"));
     const struct {
         const char *shortcut;
-        const char *title;
+        QString title;
         QPoint searchBox;
         QPoint cancel;
         const char *searched;
         const char *typed;
         std::function<QByteArray()> save;
     } dialogs[] = {
-        {"ctrl+f", "^編集画面内検索$", {150, 19}, {276, 52}, "X120", "Q9", [&] { return user.saveTheEditText(); }},
-        {"ctrl+a", "^全ファイル内検索$", {130, 19}, {228, 52}, "O0003", "Q8", [&] { return user.saveTheReadView(); }},
+        {"ctrl+f", editFindTitle, {150, 19}, {276, 52}, "X120", "Q9", [&] { return user.saveTheEditText(); }},
+        {"ctrl+a", allFilesFindTitle, {130, 19}, {228, 52}, "O0003", "Q8", [&] { return user.saveTheReadView(); }},
     };
     for (const auto &d : dialogs) {
         user.key(QString::fromLatin1(d.shortcut));
-        const QString dialog = user.waitForActive(QString::fromUtf8(d.title));
-        ASSERT_FALSE(dialog.isEmpty()) << d.title;
+        const QString dialog = user.waitForActive(d.title);
+        ASSERT_FALSE(dialog.isEmpty()) << d.title.toStdString();
         user.click(dialog, d.searchBox);
         user.type(QString::fromLatin1(d.searched));
         user.key(QStringLiteral("Return"));
-        user.click(dialog, d.cancel);
-        user.waitForTheEditor();
+        ASSERT_TRUE(user.clickAway(d.title, d.cancel)) << d.title.toStdString();
+        backToTheEditor(user);
         user.type(QString::fromLatin1(d.typed));
         const QByteArray saved = d.save();
-        EXPECT_TRUE(saved.contains(QByteArray(d.typed))) << d.title << saved.toStdString();
-        EXPECT_FALSE(saved.contains(QByteArray(d.searched))) << d.title << saved.toStdString();
+        EXPECT_TRUE(saved.contains(QByteArray(d.typed))) << d.title.toStdString() << saved.toStdString();
+        EXPECT_FALSE(saved.contains(QByteArray(d.searched))) << d.title.toStdString() << saved.toStdString();
     }
 }
 
@@ -131,7 +145,7 @@ void clickIntoTheSimpleEditorThenTyping(DesktopUser &user)
 {
     user.openTheFile();
     user.key(QStringLiteral("ctrl+o"));
-    const QString screen = user.waitForActive(QStringLiteral("^ファイル選択画面"));
+    const QString screen = user.waitForActive(fileScreenTitle);
     ASSERT_FALSE(screen.isEmpty());
     user.click(screen, {30, 262});
     user.key(QStringLiteral("End"));
@@ -145,8 +159,7 @@ void clickIntoTheSimpleEditorThenTyping(DesktopUser &user)
     const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
     // 保存, and the save dialog accepted as it proposes.
     user.click(memo, {28, 20});
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
-    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return")));
     EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).contains("MZ7"); }));
 }
 
@@ -160,9 +173,7 @@ void saveQuestionsFollowTheTextsChanges(DesktopUser &user)
     // The input box of Ctrl+S marks the point up to which the boxes are counted.
     const auto promptsUpToASave = [&] {
         user.key(QStringLiteral("ctrl+s"));
-        EXPECT_TRUE(user.waitForNewPrompts(1));
-        user.key(QStringLiteral("Escape"));
-        backToTheEditor(user);
+        escapeFrom(user, saveTitle);
         return user.newPrompts();
     };
     const QString saveInput = QStringLiteral("input 編集ウインドウのテキストの保存をしますか");
@@ -176,9 +187,7 @@ void saveQuestionsFollowTheTextsChanges(DesktopUser &user)
     user.clickEditor(at::listEditView);
     user.type(QStringLiteral("A"));
     user.clickEditor(at::listEntry(3));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
-    user.key(QStringLiteral("n"));
-    backToTheEditor(user);
+    answer(user, saveTitle, QStringLiteral("n"));
     EXPECT_EQ(promptsUpToASave(), (QStringList{saveQuestion, saveInput}));
 
     // A word of the read view selected by a double click, pasted by the middle button.
@@ -187,9 +196,7 @@ void saveQuestionsFollowTheTextsChanges(DesktopUser &user)
                     QStringLiteral("1")});
     user.clickEditor(at::listEditView, 2);
     user.clickEditor(at::listEntry(1));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
-    user.key(QStringLiteral("n"));
-    backToTheEditor(user);
+    answer(user, saveTitle, QStringLiteral("n"));
     EXPECT_EQ(promptsUpToASave(), (QStringList{saveQuestion, saveInput}));
 }
 
@@ -206,10 +213,9 @@ void f9OverAModifiedTextAsksNothingAndTheSwitchOnce(DesktopUser &user)
     // The list layout's second making comes 100 ms later; give it ten times that.
     EXPECT_FALSE(user.waitForNewPrompts(1, 1000));
     user.key(QStringLiteral("Down"));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
+    ASSERT_FALSE(user.waitForActive(saveTitle).isEmpty());
     EXPECT_FALSE(user.waitForNewPrompts(2, 1000));
-    user.key(QStringLiteral("n"));
-    backToTheEditor(user);
+    answer(user, saveTitle, QStringLiteral("n"));
     EXPECT_FALSE(user.waitForNewPrompts(2, 1000));
     EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
 }
@@ -233,12 +239,11 @@ void aQuestionOnlyWhereTheEditTextIsReplaced(DesktopUser &user)
     user.clickEditor(at::listReadView);
     user.key(QStringLiteral("Right"));
     user.key(QStringLiteral("ctrl+a"));
-    EXPECT_TRUE(activeWindowCame(user, "^全ファイル内検索$"));
-    escape(user);
+    escapeFrom(user, allFilesFindTitle);
     user.clickEditor(at::listEditView);
     user.key(QStringLiteral("ctrl+Home"));
     user.key(QStringLiteral("ctrl+f"));
-    const QString find = user.waitForActive(QStringLiteral("^編集画面内検索$"));
+    const QString find = user.waitForActive(editFindTitle);
     ASSERT_FALSE(find.isEmpty());
     user.click(find, {150, 19});
     user.type(QStringLiteral("G"));
@@ -250,10 +255,7 @@ void aQuestionOnlyWhereTheEditTextIsReplaced(DesktopUser &user)
 
     const QString saved = machine.filePath(QStringLiteral("PAGEEDITO0002.rv4"));
     user.clickEditor(at::listEntry(3));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
-    user.key(QStringLiteral("Return"));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
-    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.answerTheSave(saveTitle));
     EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).startsWith("PAGEEDITO0002"); }));
     EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
 }
@@ -271,18 +273,14 @@ void readViewTypingIsAskedForBeforeItGoes(DesktopUser &user)
     user.key(QStringLiteral("ctrl+Home"));
     user.type(QStringLiteral("RV9"));
     user.key(QStringLiteral("ctrl+o"));
-    const QString screen = user.waitForActive(QStringLiteral("^ファイル選択画面"));
+    const QString screen = user.waitForActive(fileScreenTitle);
     ASSERT_FALSE(screen.isEmpty());
     user.click(screen, {30, 262});
     user.key(QStringLiteral("End"));
     user.click(screen, {60, 14});
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
-    user.key(QStringLiteral("Return"));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
-    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.answerTheSave(readViewSaveTitle));
     // "何かキーを押してください"
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
-    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.answerBox(untitledBox, QStringLiteral("Return")));
     const QString copy = QDir(user.program.folder()).filePath(QStringLiteral("P-copy.rv4"));
     EXPECT_TRUE(pollUntil([&] { return user.program.read(copy).contains("RV9"); }));
     backToTheEditor(user);
@@ -292,13 +290,10 @@ void readViewTypingIsAskedForBeforeItGoes(DesktopUser &user)
     user.key(QStringLiteral("ctrl+Home"));
     user.type(QStringLiteral("RV8"));
     user.key(QStringLiteral("ctrl+q"));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
-    user.key(QStringLiteral("Escape"));
-    backToTheEditor(user);
+    escapeFrom(user, readViewSaveTitle);
     EXPECT_FALSE(user.editor().isEmpty());
     user.key(QStringLiteral("ctrl+q"));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^変更原本保存$")).isEmpty());
-    user.key(QStringLiteral("n"));
+    ASSERT_TRUE(user.answerBox(readViewSaveTitle, QStringLiteral("n")));
     EXPECT_TRUE(pollUntil([&] { return user.editor().isEmpty(); }));
     EXPECT_EQ(user.newPrompts(), QStringList(2, question));
 }
@@ -311,12 +306,10 @@ void thePictureUnderABox(DesktopUser &user)
     user.clickEditor(at::listEntry(4));
     user.newPrompts();
     user.key(QStringLiteral("ctrl+g"));
-    ASSERT_TRUE(user.waitForNewPrompts(1));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
-    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.answerBox(untitledBox, QStringLiteral("Return")));
     ASSERT_TRUE(user.waitForNewPrompts(2));
     ASSERT_TRUE(user.newPrompts().back().contains(QStringLiteral("が見つかりません")));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
+    ASSERT_FALSE(user.waitForActive(untitledBox).isEmpty());
     const QImage underTheBox = user.picture(user.editor());
     EXPECT_GT(pixelsOf(underTheBox, qRgb(255, 255, 0), underTheBox.rect()), 0);
     EXPECT_GT(pixelsOf(underTheBox, qRgb(0, 255, 255), underTheBox.rect()), 0);
@@ -332,11 +325,11 @@ void drawingAndTransferAfterDownInTheList(DesktopUser &user)
     user.key(QStringLiteral("Down"));
     user.key(QStringLiteral("ctrl+g"));
     EXPECT_TRUE(boxShown(user, "input 描画モード"));
-    escape(user);
+    escapeFrom(user, untitledBox);
     user.clickEditor(at::listKeyBox);
     user.key(QStringLiteral("Down"));
     user.key(QStringLiteral("ctrl+t"));
-    EXPECT_TRUE(activeWindowCame(user, "^rs232c送受信$"));
+    EXPECT_TRUE(activeWindowCame(user, transferTitle));
     EXPECT_EQ(user.newPrompts(), QStringList());
 }
 
@@ -350,9 +343,7 @@ void aRegionZoomByTwoClicks(DesktopUser &user)
     user.newPrompts();
     user.key(QStringLiteral("ctrl+g"));
     ASSERT_TRUE(boxShown(user, "input 描画モード"));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^vexonc$")).isEmpty());
-    user.key(QStringLiteral("Return"));
-    backToTheEditor(user);
+    answer(user, untitledBox, QStringLiteral("Return"));
     // The run waits for a key at its end, then asks how to go on.
     const auto atTheEnd = [&] {
         const QDeadlineTimer deadline(generousWaitMs);
@@ -363,10 +354,11 @@ void aRegionZoomByTwoClicks(DesktopUser &user)
         return shown.size() == 1 && shown.front().startsWith(QStringLiteral("input 描画完了"));
     };
     ASSERT_TRUE(atTheEnd());
-    user.keys({QStringLiteral("v"), QStringLiteral("Return")});
+    // The answer typed over all the box holds: a space may have come just after
+    // the box.
+    ASSERT_TRUE(user.answerBox(untitledBox, {QStringLiteral("ctrl+a"), QStringLiteral("v"), QStringLiteral("Return")}));
     ASSERT_TRUE(boxShown(user, "msgbox 左上隅をポイントしてください"));
-    user.key(QStringLiteral("Return"));
-    backToTheEditor(user);
+    answer(user, untitledBox, QStringLiteral("Return"));
     // The whole path at the first magnification: among the grid, the axes in solid red.
     const auto red = [&] {
         const QImage shown = user.picture(user.editor());
@@ -375,8 +367,7 @@ void aRegionZoomByTwoClicks(DesktopUser &user)
     const int redOfTheWhole = red();
     user.clickEditor({560, 245});
     ASSERT_TRUE(boxShown(user, "msgbox 右下隅をポイントしてください"));
-    user.key(QStringLiteral("Return"));
-    backToTheEditor(user);
+    answer(user, untitledBox, QStringLiteral("Return"));
     user.clickEditor({660, 340});
     // The region over the whole window: the axes are out of it.
     EXPECT_TRUE(pollUntil([&] { return red() < redOfTheWhole / 2; }, 10000)) << redOfTheWhole << " " << red();
@@ -399,18 +390,33 @@ struct Shortcut {
     bool looksAtTheText = false;
 };
 
+// Back to the editor by Esc to the window of the title.
+std::function<void(DesktopUser &)> escapeBack(const QString &title)
+{
+    return [title](DesktopUser &u) { escapeFrom(u, title); };
+}
+
+// Back to the editor by a click on a button of the window of the title.
+std::function<void(DesktopUser &)> clickBack(const QString &title, QPoint button)
+{
+    return [title, button](DesktopUser &u) {
+        EXPECT_TRUE(u.clickAway(title, button)) << title.toStdString();
+        backToTheEditor(u);
+    };
+}
+
 const Shortcut shortcuts[] = {
-    {"ctrl+o", [](DesktopUser &u, int) { return activeWindowCame(u, "^ファイル選択画面"); },
-     [](DesktopUser &u) {
-         u.click(u.activeWindow(), {32, 175});
-         backToTheEditor(u);
-     }},
-    {"ctrl+r", [](DesktopUser &u, int) { return boxShown(u, "input 原本が変更されています"); }, escape},
-    {"ctrl+a", [](DesktopUser &u, int) { return activeWindowCame(u, "^全ファイル内検索$"); }, escape},
+    {"ctrl+o", [](DesktopUser &u, int) { return activeWindowCame(u, fileScreenTitle); },
+     clickBack(fileScreenTitle, {32, 175})},
+    {"ctrl+r", [](DesktopUser &u, int) { return boxShown(u, "input 原本が変更されています"); },
+     escapeBack(readViewSaveTitle)},
+    {"ctrl+a", [](DesktopUser &u, int) { return activeWindowCame(u, allFilesFindTitle); },
+     escapeBack(allFilesFindTitle)},
     {"ctrl+w", [](DesktopUser &u, int) { return pollUntil([&] { return u.layoutOnScreen() == Layout::twoPane; }); },
      nullptr},
-    {"ctrl+g", [](DesktopUser &u, int) { return boxShown(u, "input 描画モード"); }, escape},
-    {"ctrl+f", [](DesktopUser &u, int) { return activeWindowCame(u, "^編集画面内検索$"); }, escape},
+    {"ctrl+g", [](DesktopUser &u, int) { return boxShown(u, "input 描画モード"); }, escapeBack(untitledBox)},
+    {"ctrl+f", [](DesktopUser &u, int) { return activeWindowCame(u, editFindTitle); },
+     escapeBack(editFindTitle)},
     {"ctrl+b", [](DesktopUser &u, int before) { return pollUntil([&] { return yellowText(u) > before; }); }, nullptr,
      true},
     {"ctrl+n", [](DesktopUser &u, int before) { return pollUntil([&] { return yellowText(u) < before; }); }, nullptr,
@@ -418,23 +424,12 @@ const Shortcut shortcuts[] = {
     {"ctrl+e", [](DesktopUser &u, int) { return pollUntil([&] { return u.layoutOnScreen() == Layout::edit; }); },
      nullptr},
     {"ctrl+s", [](DesktopUser &u, int) { return boxShown(u, "input 編集ウインドウのテキストの保存をしますか"); },
-     escape},
-    {"ctrl+t", [](DesktopUser &u, int) { return activeWindowCame(u, "^rs232c送受信$"); },
-     [](DesktopUser &u) {
-         u.click(u.activeWindow(), {475, 12});
-         backToTheEditor(u);
-     }},
-    {"ctrl+p",
-     [](DesktopUser &u, int) {
-         const QString editor = u.editor();
-         return pollUntil([&] {
-             const QString active = u.activeWindow();
-             return !active.isEmpty() && active != editor;
-         });
-     },
-     escape},
+     escapeBack(saveTitle)},
+    {"ctrl+t", [](DesktopUser &u, int) { return activeWindowCame(u, transferTitle); },
+     clickBack(transferTitle, {475, 12})},
+    {"ctrl+p", [](DesktopUser &u, int) { return activeWindowCame(u, printTitle); }, escapeBack(printTitle)},
     // Last: the editor hides without a question, as nothing changed its text.
-    {"ctrl+q", [](DesktopUser &u, int) { return activeWindowCame(u, "^menu  Kestrova"); },
+    {"ctrl+q", [](DesktopUser &u, int) { return activeWindowCame(u, menuTitle); },
      [](DesktopUser &u) {
          u.click(u.menu(), {106, 80});
          backToTheEditor(u);
@@ -460,11 +455,9 @@ const Control controls[] = {
 void turnTo(DesktopUser &user, const Control &control)
 {
     if (user.layoutOnScreen() != control.layout) {
-        user.key(control.layout == Layout::list ? QStringLiteral("alt+v") : QStringLiteral("ctrl+e"));
-        ASSERT_TRUE(pollUntil([&] { return user.layoutOnScreen() == control.layout; }));
-        // The list layout makes itself once more 100 ms later, the focus to the
-        // list key box.
-        QThread::msleep(300);
+        const bool list = control.layout == Layout::list;
+        user.key(list ? QStringLiteral("alt+v") : QStringLiteral("ctrl+e"));
+        ASSERT_TRUE(list ? user.waitForTheList() : pollUntil([&] { return user.layoutOnScreen() == Layout::edit; }));
     }
     user.clickEditor(control.place);
 }

@@ -46,14 +46,8 @@ protected:
         user.click(screen, button);
     }
 
-    // The question comes and is answered with the key.
-    bool answer(const QString &key)
-    {
-        if (user.waitForActive(questionTitle).isEmpty())
-            return false;
-        user.key(key);
-        return true;
-    }
+    // The question comes and is answered with the key once it has the keyboard.
+    bool answer(const QString &key) { return user.answerBox(questionTitle, key); }
 
     DesktopUser user;
     QString screen;
@@ -72,8 +66,7 @@ TEST_F(SimpleEditorAtTheDesktop, ATypedTextGoesOnlyAfterTheQuestion)
 
     clickTheFileScreen(simpleEdit);
     ASSERT_TRUE(answer(QStringLiteral("y")));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
-    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return")));
     const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
     EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).contains("MZ8"); }));
     ASSERT_FALSE(user.waitForActive(QStringLiteral("P\\.rv4$")).isEmpty());
