@@ -132,9 +132,19 @@ bool DesktopUser::answerTheSave(const QString &question)
     if (waitForActive(question).isEmpty())
         return false;
     key(QStringLiteral("Return"));
-    if (waitForActive(QStringLiteral("^パス取得$")).isEmpty())
+    const QString dialog = waitForActive(QStringLiteral("^パス取得$"));
+    if (dialog.isEmpty())
         return false;
     key(QStringLiteral("Return"));
+    // A new file is made only after a question of its own, titled as the dialog:
+    // Yes with Enter once it has the keyboard.
+    if (!pollUntil([&] {
+            const QString now = activeWindow();
+            return !now.isEmpty() && now != dialog;
+        }))
+        return false;
+    if (!waitForActive(QStringLiteral("^パス取得$"), 0).isEmpty())
+        key(QStringLiteral("Return"));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "desktop_user.h"
+#include "screen_pixels.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,16 +13,6 @@
 namespace {
 
 const QString saveQuestion = QStringLiteral("msgbox 編集ウインドウのテキストの保存をしますか?");
-
-// The number of pixels of the colour in a region of the picture.
-int pixelsOf(const QImage &picture, QRgb colour, const QRect &region)
-{
-    int count = 0;
-    for (int y = region.top(); y <= region.bottom() && y < picture.height(); ++y)
-        for (int x = region.left(); x <= region.right() && x < picture.width(); ++x)
-            count += picture.pixel(x, y) == colour ? 1 : 0;
-    return count;
-}
 
 bool activeWindowCame(DesktopUser &user, const char *title)
 {
@@ -250,10 +241,7 @@ void aQuestionOnlyWhereTheEditTextIsReplaced(DesktopUser &user)
 
     const QString saved = machine.filePath(QStringLiteral("PAGEEDITO0002.rv4"));
     user.clickEditor(at::listEntry(3));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^エディターテキスト保存$")).isEmpty());
-    user.key(QStringLiteral("Return"));
-    ASSERT_FALSE(user.waitForActive(QStringLiteral("^パス取得$")).isEmpty());
-    user.key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.answerTheSave(QStringLiteral("^エディターテキスト保存$")));
     EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).startsWith("PAGEEDITO0002"); }));
     EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
 }
