@@ -11,8 +11,11 @@ bool frmMemo::mayDropText()
                                                         msg::YesNoCancel, QStringLiteral("簡易エディターテキスト保存"));
     if (answer == msg::No || (answer == msg::Yes && saveText()))
         return true;
-    // The kept text may be in the hidden window (after 終了): the user sees it again.
-    Show();
-    SetFocus();
+    // A text kept in the hidden window (after 終了) would be out of reach: the
+    // window shows it again.
+    if (isHidden()) {
+        Show();
+        SetFocus();
+    }
     return false;
 }
