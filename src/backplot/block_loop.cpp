@@ -114,6 +114,6 @@ bool DrawingEngine::windowClosed() const
 void DrawingEngine::waitYield()
 {
     run_->waiting = true;
-    st_.host.doEvents();
+    st_.host.waitForEvents();
     run_->waiting = false;
 }

@@ -42,6 +42,7 @@ void Frm編集::createMenu()
     const auto item = [bar](const char *caption) { return bar->addAction(QString::fromUtf8(caption)); };
     読出 = item("&O読出");
     読出し画面保存 = item("&R読出し画面保存");
+    読出し画面保存->setEnabled(false); // until a read view is changed
     読出しファイル内検索 = item("&A読出しファイル内検索");
     w画面 = item("&W編集2画面");
     個別プログラム名表示 = item("&V個別プログラム名表示");

@@ -76,7 +76,8 @@ public:
     bool textChanged() const { return edits_.changed(); }
     // Before the text goes (a new fill, the program's end): a changed text is
     // offered for saving as 保存 saves it. True when the text may go (saved, or
-    // given up); false when the user keeps it (Cancel, or a save that wrote nothing).
+    // given up); false when the user keeps it (Cancel, or a save that wrote nothing),
+    // and a window that 終了 had hidden then shows again with it.
     bool mayDropText();
     // 保存: true when the text was written.
     bool saveText();

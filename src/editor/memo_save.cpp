@@ -20,7 +20,7 @@ bool frmMemo::saveText()
     const QString extension =
         forms().get<frmMenu>().selectMachineOf(Caption().mid(folder.size())).value_or(QString());
     const QString name = fileNameOf(leadingName(RichTextBox1->Text())) + u'.' + extension;
-    const auto path = chooseSavePath(forms().dialogs(), folder, name, programFilters(extension));
+    const auto path = chooseSavePath(forms().dialogs(), folder, name, programFilters(extension), NewFile::Take);
     if (!path || !saveProgramText(forms().prompts(), *path, savedTextLines(RichTextBox1->Text())))
         return false;
     mydir = folder;

@@ -17,8 +17,12 @@ QString savingCaption(const QString &path)
 
 }
 
+// Without a file read there is no read view to save: the command, its key
+// included, does nothing.
 void Frm編集::読出し画面保存_Click()
 {
+    if (buffer_.fileloaded != 1)
+        return;
     if (prompts().inputBox(QStringLiteral("原本が変更されています\n編集元ファイルの変更された原本を保存しますか"),
                            QStringLiteral("変更原本保存"), QStringLiteral("y")) != QStringLiteral("y"))
         return;

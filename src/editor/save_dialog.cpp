@@ -1,7 +1,7 @@
 #include "save_dialog.h"
 
 std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folder, const QString &name,
-                                      const QList<FileFilter> &filters)
+                                      const QList<FileFilter> &filters, NewFile newFile)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("パス取得");
@@ -9,6 +9,7 @@ std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folde
     request.fileName = name;
     request.filters = filters;
     request.confirmOverwrite = true;
+    request.confirmCreate = newFile == NewFile::Ask;
     const auto path = dialogs.save(request);
     if (!path || path->isEmpty())
         return std::nullopt;

@@ -7,8 +7,12 @@
 
 #include <optional>
 
+// Whether a save dialog asks before a new file is made: the main editor's saves
+// do, the simple editor's does not.
+enum class NewFile { Ask, Take };
+
 // The save dialog of the editor windows' saves: titled "パス取得", starting in
 // `folder` with `name` proposed, always asking before an existing file is replaced.
 // The chosen path; nothing when the user cancels or leaves the name empty.
 std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folder, const QString &name,
-                                      const QList<FileFilter> &filters);
+                                      const QList<FileFilter> &filters, NewFile newFile = NewFile::Ask);

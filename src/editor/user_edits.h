@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QObject>
-
 class RichTextBox;
 
 // Whether the user changed a text view since the program last filled or saved it.
-// Every change of the view's document counts (typing, a paste, a drop, an undo),
-// except the changes that the program makes itself through `asProgram`.
-class UserEdits : public QObject {
+// Every change of the view's characters counts (typing, a paste, a drop, an
+// undo), except the changes that the program makes itself through `asProgram`; a
+// change of format alone (a size, a colour) never does.
+class UserEdits {
 public:
     void watch(RichTextBox &view);
 

@@ -6,19 +6,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
-
-namespace {
-
-// Calls `changed` for every change of the view's document: its text, or the format
-// of a part of it.
-template <typename Changed>
-void onChange(RichTextBox &view, Changed changed)
-{
-    QObject::connect(view.document(), &QTextDocument::contentsChange, &view, [changed] { changed(); });
-}
-
-} // namespace
 
 void Frm編集::connectViewEvents()
 {
@@ -49,15 +36,16 @@ void Frm編集::connectViewEvents()
     surface_->KeyDown = [this](int &keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     canvas_.setBackColor(colours::buttonFace);
 
-    // A change that the program did not make itself (typing, a paste by the mouse,
-    // a drop, a replacement) is the user's edit; the program's own fills, sizes and
-    // colours run through asProgram.
-    onChange(*RichTextBox2, [this] {
+    // A change of characters that the program did not make itself (typing, a paste
+    // by the mouse, a drop, a replacement, an undo) is the user's edit; the
+    // program's own fills run through asProgram, and its sizes and colours change
+    // no character.
+    RichTextBox2->Change = [this] {
         if (programEdits_ == 0)
             richtext2henkou = 3;
-    });
-    onChange(*RichTextBox1, [this] {
+    };
+    RichTextBox1->Change = [this] {
         if (programEdits_ == 0)
             readViewTyped_ = true;
-    });
+    };
 }

@@ -13,7 +13,17 @@
 #include <algorithm>
 #include <utility>
 
-WindowEngineHost::WindowEngineHost(Window window) : window_(std::move(window)) {}
+namespace {
+
+constexpr int longestSleepMs = 5;
+
+}
+
+WindowEngineHost::WindowEngineHost(Window window) : window_(std::move(window))
+{
+    wake_.setSingleShot(true);
+    wake_.setInterval(longestSleepMs);
+}
 
 void WindowEngineHost::attach(RichTextBox &editView, CanvasWidget &surface)
 {
@@ -73,6 +83,15 @@ void WindowEngineHost::doEvents()
         return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     sincePass_.start();
+}
+
+void WindowEngineHost::waitForEvents()
+{
+    if (queuedKeys_.empty()) {
+        wake_.start();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    doEvents();
 }
 
 bool WindowEngineHost::boxTakesQueuedEnter()

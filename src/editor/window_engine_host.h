@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -20,7 +21,9 @@ class RichTextBox;
 // opens first takes them instead, and an Enter among them closes it at once with
 // its default answer, as the box itself would. A pass of the event loop costs more
 // than a block of the program, so a yield runs one only when a millisecond has
-// gone by since the last: sooner than anyone could tell.
+// gone by since the last: sooner than anyone could tell. While the run waits for
+// the user, the yield sleeps in the event loop until an event comes, or a few
+// milliseconds at the most.
 class WindowEngineHost : public EngineHost {
 public:
     struct Window {
@@ -51,6 +54,7 @@ public:
     double windowHeight() const override;
     Prompts &prompts() override { return boxes_; }
     void doEvents() override;
+    void waitForEvents() override;
     bool windowVisible() const override;
     void fetchProgram(const QString &name) override { window_.fetch(name, boxes_); }
 
@@ -75,4 +79,6 @@ private:
     Boxes boxes_{*this};
     std::vector<int> queuedKeys_;
     QElapsedTimer sincePass_;
+    // Ends a wait for events that none ends sooner.
+    QTimer wake_;
 };

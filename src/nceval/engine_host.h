@@ -43,6 +43,9 @@ public:
     // Lets this window and every other one handle their pending events once: keys,
     // clicks, repaints, a close. The drawing run calls it once per block and in its waits.
     virtual void doEvents() = 0;
+    // The same while the run waits for the user (a key, a click): a window sleeps
+    // until an event comes instead of keeping a processor busy.
+    virtual void waitForEvents() { doEvents(); }
     // False once the window has been hidden, as closing it does.
     virtual bool windowVisible() const = 0;
 

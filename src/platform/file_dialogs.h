@@ -35,6 +35,9 @@ struct FileDialogRequest {
     // Save dialogs: choosing an existing file asks before it is replaced. Every save
     // dialog of the program asks for it.
     bool confirmOverwrite = true;
+    // Save dialogs: choosing a name that names no file yet asks before the file is
+    // made; No goes back to the dialog.
+    bool confirmCreate = false;
 
     bool operator==(const FileDialogRequest &) const = default;
 };

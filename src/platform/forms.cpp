@@ -71,7 +71,8 @@ void Forms::hide(Form &form)
     form.hide();
     if (pending_ == &form)
         pending_ = nullptr;
-    if (active_ == &form || pending_.isNull())
+    // A window shown just before keeps its activation: it comes to the front.
+    if (pending_.isNull())
         if (Form *next = nextActive(); next && next != active_)
             activateLater(next);
 }

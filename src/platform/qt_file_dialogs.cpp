@@ -2,9 +2,45 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 
 namespace {
+
+// Qt's dialog that, when asked to, takes a name that names no file only after the
+// user agreed to make the file, as it asks before replacing one.
+class CreatingDialog : public QFileDialog {
+public:
+    CreatingDialog(QWidget *parent, const QString &title, bool confirmCreate)
+        : QFileDialog(parent, title), confirmCreate_(confirmCreate)
+    {
+    }
+
+protected:
+    void accept() override
+    {
+        if (!confirmCreate_ || createAgreed())
+            QFileDialog::accept();
+    }
+
+private:
+    // A folder opens and an existing file is Qt's own to ask about.
+    bool createAgreed()
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty())
+            return true;
+        const QFileInfo file(chosen.first());
+        if (file.exists())
+            return true;
+        const QString question = QStringLiteral("%1 は存在しません。\n作成しますか?").arg(file.fileName());
+        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
+    }
+
+    bool confirmCreate_;
+};
 
 // A pattern as Qt's dialog matches it: blank-separated, and "*.*", which lists every
 // file on the users' platform, as "*", since Qt's "*.*" wants a "." in the name.
@@ -55,7 +91,7 @@ bool QtFileDialogs::setUpPrinter(QPrinter &printer)
 std::optional<QString> QtFileDialogs::show(const FileDialogRequest &request, bool saving)
 {
     // An empty title leaves Qt's own ("Open", "Save As").
-    QFileDialog dialog(parent_, request.title);
+    CreatingDialog dialog(parent_, request.title, saving && request.confirmCreate);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!saving && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -13,8 +13,9 @@ class QWidget;
 // folder when none is given) with the request's file name in the name box and
 // its filter selected; it lists file names in either letter case. An open dialog
 // that asks for an existing file refuses a name that names none and stays; a save
-// dialog asks before an existing file is replaced when the request says so. The
-// chosen path is absolute and written with "/".
+// dialog asks before an existing file is replaced, and before a new one is made
+// ("<name> は存在しません。" / "作成しますか?", Yes and No, titled as the dialog),
+// when the request says so. The chosen path is absolute and written with "/".
 //
 // Qt's dialog keeps its sidebar, history and view mode in Qt's own settings
 // ("QtProject", group "FileDialog"); the program itself stores nothing.

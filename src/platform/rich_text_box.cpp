@@ -3,7 +3,9 @@
 #include "image_canvas.h"
 #include "text_positions.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -11,6 +13,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 
 using textpos::InBreak;
 
@@ -57,7 +60,10 @@ std::optional<T> uniform(const QTextDocument &doc, int from, int to, ValueOf val
 }
 
 RichTextBox::RichTextBox(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : QPlainTextEdit(parent), characters_(*document(), [this] {
+          if (Change)
+              Change();
+      })
 {
 }
 
@@ -304,8 +310,42 @@ bool RichTextBox::lineMarked(int line) const
     return true;
 }
 
+void RichTextBox::undoEdit()
+{
+    const int before = characters_.changes();
+    int steps = 0;
+    for (; characters_.changes() == before && document()->isUndoAvailable(); ++steps)
+        undo();
+    if (characters_.changes() != before)
+        return;
+    for (; steps > 0; --steps)
+        redo();
+}
+
+void RichTextBox::redoEdit()
+{
+    const int before = characters_.changes();
+    while (characters_.changes() == before && document()->isRedoAvailable())
+        redo();
+    // The changes of format alone that came after it, up to the next change of
+    // characters.
+    while (document()->isRedoAvailable()) {
+        const int redone = characters_.changes();
+        redo();
+        if (characters_.changes() != redone) {
+            undo();
+            return;
+        }
+    }
+}
+
 void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+        event->matches(QKeySequence::Undo) ? undoEdit() : redoEdit();
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
@@ -315,6 +355,19 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    for (QAction *item : menu->actions()) {
+        const bool undoItem = item->objectName() == QLatin1String("edit-undo");
+        if (!undoItem && item->objectName() != QLatin1String("edit-redo"))
+            continue;
+        disconnect(item, &QAction::triggered, nullptr, nullptr);
+        connect(item, &QAction::triggered, this, [this, undoItem] { undoItem ? undoEdit() : redoEdit(); });
+    }
+    menu->exec(event->globalPos());
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)

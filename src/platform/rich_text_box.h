@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character_watch.h"
 #include "colour.h"
 #include "mailbox.h"
 
@@ -7,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
+
+#include <functional>
 
 #include <optional>
 
@@ -35,6 +38,10 @@ public:
 
     // A text that the window keeps with the box.
     Mailbox Tag;
+    // Runs after every change of the text's characters: typing, a paste, a drop,
+    // setText, setSelText, an undo or a redo; not after a change of their format
+    // alone (colours, sizes, marks).
+    std::function<void()> Change;
 
     // The whole text, each break as CR LF. Built by joining the lines, so that it
     // is fast on long texts; TextLength gives its length without building it.
@@ -139,10 +146,21 @@ public:
         endOneEdit();
     }
 
+    // Ctrl+Z (the context menu's Undo): takes back the last change of characters
+    // together with the changes of format alone made after it; with no change of
+    // characters left to take back, the text stays as it is. A change of format
+    // alone, which only the program makes, is thus never undone on its own.
+    void undoEdit();
+    // Ctrl+Y (Redo): brings back the change of characters taken back last, with the
+    // changes of format alone that followed it.
+    void redoEdit();
+
 protected:
     // Shift+Enter gives a break like Enter: the document has no line breaks inside
     // its lines, so that positions map as the original counted them.
     void keyPressEvent(QKeyEvent *event) override;
+    // The menu's Undo and Redo are undoEdit and redoEdit.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     // Pasted text keeps its breaks, whatever form they come in, and nothing else.
     void insertFromMimeData(const QMimeData *source) override;
 
@@ -162,4 +180,5 @@ private:
     double sizeOf(const QTextCharFormat &format) const;
 
     std::optional<QTextCursor> oneEdit_;
+    CharacterWatch characters_;
 };

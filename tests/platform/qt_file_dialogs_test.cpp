@@ -187,6 +187,38 @@ TEST_F(FileDialog, ASaveDialogTakesANewNameAndAsksBeforeReplacing)
     EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O1234.rv4")));
 }
 
+// A save that asks before a new file is made: No goes back to the dialog, Yes takes
+// the name; an existing file is only asked about as one to replace.
+TEST_F(FileDialog, ASaveDialogAsksBeforeANewFileIsMade)
+{
+    FileDialogRequest request = openRequest(QStringLiteral("O77.rv4"));
+    request.title = QStringLiteral("パス取得");
+    request.confirmCreate = true;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        whenShown<QMessageBox>([&](QMessageBox *question) {
+            EXPECT_EQ(question->text(), QStringLiteral("O77.rv4 は存在しません。\n作成しますか?"));
+            EXPECT_EQ(question->windowTitle(), QStringLiteral("パス取得"));
+            question->button(QMessageBox::No)->click();
+        });
+        accept(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        whenShown<QMessageBox>([&](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); });
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O77.rv4")));
+
+    request.fileName = QStringLiteral("O1234.rv4");
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        whenShown<QMessageBox>([&](QMessageBox *question) {
+            EXPECT_TRUE(question->text().contains(QStringLiteral("O1234.rv4")));
+            EXPECT_FALSE(question->text().contains(QStringLiteral("作成")));
+            question->button(QMessageBox::Yes)->click();
+        });
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O1234.rv4")));
+}
+
 TEST(QtNameFilters, KeepTheUsersLabelsWithSimpleBlanksAndListEveryFileForStarDotStar)
 {
     const QList<FileFilter> filters = {

@@ -529,6 +529,75 @@ TEST(RichTextBox, ShiftEnterTypesABreakLikeEnter)
     EXPECT_EQ(box.SelStart(), 5);
 }
 
+// Only a change of characters runs Change: colours, sizes and marks do not, a
+// replacement by other characters of the same length does.
+TEST(RichTextBox, ChangeFollowsTheCharactersNotTheirFormat)
+{
+    RichTextBox box;
+    int changes = 0;
+    box.Change = [&] { ++changes; };
+    box.setText(qs("AB\r\nCD"));
+    EXPECT_GT(changes, 0);
+    changes = 0;
+    select(box, 0, box.TextLength());
+    box.setSelColor(0x0000FF);
+    box.setSelFontSize(15);
+    box.markLines({1});
+    box.asOneEdit([&] {
+        select(box, 1, 2);
+        box.setSelColor(0x00FF00);
+    });
+    EXPECT_EQ(changes, 0);
+    select(box, 0, 1);
+    box.setSelText(qs("X"));
+    EXPECT_EQ(changes, 1);
+    type(box, u'Y');
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(box.Text(), qs("XYB\r\nCD"));
+}
+
+// Ctrl+Z over formatting alone leaves the text as it is; over typing it takes the
+// typing back with the formatting after it, and a redo brings both back.
+TEST(RichTextBox, UndoTakesBackChangesOfCharactersOnly)
+{
+    RichTextBox box;
+    box.setText(qs("AB"));
+    box.setSelStart(2);
+    const auto colourOfAll = [&] {
+        const int start = box.SelStart();
+        select(box, 0, box.TextLength());
+        const std::optional<Colour> colour = box.SelColor();
+        box.setSelStart(start);
+        return colour;
+    };
+    const auto recolour = [&](Colour colour) {
+        const int start = box.SelStart();
+        select(box, 0, box.TextLength());
+        box.setSelColor(colour);
+        box.setSelStart(start);
+    };
+    recolour(0x0000FF);
+    recolour(0x00FF00);
+    int changes = 0;
+    box.Change = [&] { ++changes; };
+    type(box, u'z', Qt::ControlModifier, Qt::Key_Z);
+    EXPECT_EQ(box.Text(), qs("AB"));
+    EXPECT_EQ(colourOfAll(), Colour(0x00FF00));
+    EXPECT_EQ(changes, 0);
+
+    type(box, u'X');
+    recolour(0xFF0000);
+    changes = 0;
+    type(box, u'z', Qt::ControlModifier, Qt::Key_Z);
+    EXPECT_EQ(box.Text(), qs("AB"));
+    EXPECT_EQ(colourOfAll(), Colour(0x00FF00));
+    EXPECT_EQ(changes, 1);
+    box.redoEdit();
+    EXPECT_EQ(box.Text(), qs("ABX"));
+    EXPECT_EQ(colourOfAll(), Colour(0xFF0000));
+    EXPECT_EQ(changes, 2);
+}
+
 struct PastingBox : RichTextBox {
     using RichTextBox::insertFromMimeData;
 };

@@ -174,7 +174,26 @@ bool DesktopUser::waitForNewPrompts(qsizetype count, int deadlineMs) const
 
 bool DesktopUser::answerTheSave(const QString &question)
 {
-    return answerBox(question, QStringLiteral("Return")) && answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return"));
+    if (!answerBox(question, QStringLiteral("Return")))
+        return false;
+    const QString dialog = waitForActive(QStringLiteral("^パス取得$"));
+    if (dialog.isEmpty())
+        return false;
+    key(QStringLiteral("Return"));
+    // A new file is made only after a question of its own, titled as the dialog:
+    // Yes with Enter once it has the keyboard.
+    if (!pollUntil([&] {
+            const QString now = activeWindow();
+            return !now.isEmpty() && now != dialog;
+        }))
+        return false;
+    const QString create = waitForActive(QStringLiteral("^パス取得$"), 0);
+    if (!create.isEmpty()) {
+        key(QStringLiteral("Return"));
+        if (!waitForGone(create))
+            return false;
+    }
+    return waitForGone(dialog);
 }
 
 QByteArray DesktopUser::saveTheEditText(const QString &name)

@@ -73,8 +73,8 @@ public:
     bool waitForNewPrompts(qsizetype count, int deadlineMs = generousWaitMs) const;
 
     // The save's question (its box's title) accepted with Enter, then the save
-    // dialog with Enter, each once it has the keyboard; false when either does not
-    // come or does not go.
+    // dialog with Enter, and the question before a new file is made with Enter,
+    // each once it has the keyboard; false when one does not come or does not go.
     bool answerTheSave(const QString &question);
     // Saves the edit text through Ctrl+S: the question accepted with Enter, the save
     // dialog with Enter. The saved file's contents; empty when nothing was saved.

@@ -1,4 +1,5 @@
 #include "desktop_user.h"
+#include "screen_pixels.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,16 +26,6 @@ const QString allFilesFindTitle = QStringLiteral("^全ファイル内検索$");
 const QString editFindTitle = QStringLiteral("^編集画面内検索$");
 const QString transferTitle = QStringLiteral("^rs232c送受信$");
 const QString printTitle = QStringLiteral("^印刷$");
-
-// The number of pixels of the colour in a region of the picture.
-int pixelsOf(const QImage &picture, QRgb colour, const QRect &region)
-{
-    int count = 0;
-    for (int y = region.top(); y <= region.bottom() && y < picture.height(); ++y)
-        for (int x = region.left(); x <= region.right() && x < picture.width(); ++x)
-            count += picture.pixel(x, y) == colour ? 1 : 0;
-    return count;
-}
 
 bool activeWindowCame(DesktopUser &user, const QString &title) { return !user.waitForActive(title).isEmpty(); }
 

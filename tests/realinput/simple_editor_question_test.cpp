@@ -1,4 +1,5 @@
 #include "desktop_user.h"
+#include "simple_editor_places.h"
 
 #include <QDir>
 
@@ -10,8 +11,6 @@ const QString question = QStringLiteral("msgbox 簡易編集ウインドウの�
 const QString questionTitle = QStringLiteral("^簡易エディターテキスト保存$");
 
 // Places in the file screen and the menu window.
-const QPoint simpleEdit{32, 143};
-const QPoint newText{96, 143};
 const QPoint fileScreenEnd{96, 175};
 const QPoint menuEnd{112, 178};
 
@@ -27,7 +26,7 @@ protected:
         ASSERT_FALSE(screen.isEmpty());
         user.click(screen, {30, 262});
         user.key(QStringLiteral("End"));
-        user.click(screen, simpleEdit);
+        user.click(screen, at::simpleEdit);
         ASSERT_FALSE(user.waitForActive(QStringLiteral("P\\.rv4$")).isEmpty());
     }
 
@@ -61,10 +60,10 @@ TEST_F(SimpleEditorAtTheDesktop, ATypedTextGoesOnlyAfterTheQuestion)
     openTheSimpleEditor();
     user.newPrompts();
     typeInTheSimpleEditor(QStringLiteral("MZ8"));
-    clickTheFileScreen(newText);
+    clickTheFileScreen(at::newText);
     ASSERT_TRUE(answer(QStringLiteral("Escape")));
 
-    clickTheFileScreen(simpleEdit);
+    clickTheFileScreen(at::simpleEdit);
     ASSERT_TRUE(answer(QStringLiteral("y")));
     ASSERT_TRUE(user.answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return")));
     const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
@@ -72,11 +71,11 @@ TEST_F(SimpleEditorAtTheDesktop, ATypedTextGoesOnlyAfterTheQuestion)
     ASSERT_FALSE(user.waitForActive(QStringLiteral("P\\.rv4$")).isEmpty());
 
     typeInTheSimpleEditor(QStringLiteral("QQ9"));
-    clickTheFileScreen(newText);
+    clickTheFileScreen(at::newText);
     ASSERT_TRUE(answer(QStringLiteral("n")));
     // The emptied text under the folder's name: a second 新規作成 asks nothing.
     ASSERT_FALSE(user.waitForActive(QStringLiteral("/$")).isEmpty());
-    clickTheFileScreen(newText);
+    clickTheFileScreen(at::newText);
     ASSERT_FALSE(user.waitForActive(QStringLiteral("/$")).isEmpty());
     EXPECT_FALSE(user.waitForNewPrompts(4, 1000));
 

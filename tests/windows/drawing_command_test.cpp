@@ -4,7 +4,9 @@
 #include "editor/find_dialogs.h"
 #include "platform/rich_text_box.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -96,6 +98,41 @@ TEST_F(DrawingCommandTest, ARunDrawsTheMovesInTheirColoursAndGivesTheWindowBack)
     EXPECT_TRUE(window.Text1->isVisible());
     EXPECT_FALSE(window.drawing());
     EXPECT_TRUE(prompts.log().filter(QStringLiteral("描画モード")).size() == 1);
+}
+
+// At the end of the text the run waits for a key asleep in the event loop, not
+// by passing through it over and over; the key still ends the wait.
+TEST_F(DrawingCommandTest, TheEndWaitSleepsInTheEventLoopUntilTheKeyComes)
+{
+    Frm編集 &window = editorWith(moves);
+    prompts.answerInput(QStringLiteral("m"));
+    prompts.answerInput(QStringLiteral("N"));
+    int sleeps = 0;
+    int looks = 0;
+    QMetaObject::Connection counting;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (window.engine().state().keycmd != QLatin1String("zzz"))
+            return;
+        if (looks++ == 0) {
+            counting = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                        [&] { ++sleeps; });
+            return;
+        }
+        // A bound on the look, long enough for any number of passes to show.
+        if (sleeps == 0 && looks < 300)
+            return;
+        QObject::disconnect(counting);
+        user.stop();
+        leaveAtTheEnd(window);
+    });
+    user.start();
+    window.描画_Click();
+
+    EXPECT_GT(sleeps, 0);
+    EXPECT_FALSE(window.drawing());
+    EXPECT_EQ(prompts.log().filter(QStringLiteral("描画を続けますか")).size(), 1);
 }
 
 TEST_F(DrawingCommandTest, TheSurfaceGrowsIntoTheMenuBarsPlaceOverThePictureItAlreadyHas)

@@ -193,4 +193,41 @@ TEST_F(EditTextQuestionsTest, TheFirstCtrlAAfterAnEditOpensTheReadViewsFindBox)
     EXPECT_EQ(window.richtext2henkou, 3);
 }
 
+// The program's own text size and colour scheme are no typing, and Ctrl+Z does not
+// take them back on their own: with no character typed, the next program switch
+// asks nothing, and the text keeps the light scheme's navy with the larger size.
+TEST_F(EditTextQuestionsTest, TheProgramsFormattingIsNoTypingAndNoUndoTakesItBack)
+{
+    Frm編集 &window = open(programs(3));
+    RichTextBox &view = *window.RichTextBox2;
+    click(view.viewport());
+    const double size = view.SelFontSize().value_or(0);
+    key(&view, Qt::Key_B, Qt::ControlModifier);
+    key(&view, Qt::Key_F5);
+    key(&view, Qt::Key_Z, Qt::ControlModifier);
+    key(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.richtext2henkou, 0);
+    view.setSelStart(0);
+    view.setSelLength(view.TextLength());
+    EXPECT_EQ(view.SelColor(), Colour(0x800000));
+    EXPECT_EQ(view.SelFontSize(), size + 2);
+
+    clickEntry(2);
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 2:O0002"));
+}
+
+// Ctrl+Z after typing takes the typing back, and with it the formatting that came
+// after it; the text counts as changed.
+TEST_F(EditTextQuestionsTest, AnUndoOfTypingUnderTheProgramsFormattingIsAnEdit)
+{
+    Frm編集 &window = typedIntoProgramTwo();
+    RichTextBox &view = *window.RichTextBox2;
+    window.richtext2henkou = 0;
+    key(&view, Qt::Key_B, Qt::ControlModifier);
+    key(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(view.Text().contains(QStringLiteral("PAGEEDIT")));
+    EXPECT_EQ(window.richtext2henkou, 3);
+}
+
 } // namespace

@@ -88,6 +88,32 @@ TEST_F(FileScreenTest, OkAndEnterHandTheSelectedFileToTheEditorWithItsMachine)
     }
 }
 
+// The file screen stays open behind the editor after OK; leaving the editor with
+// Ctrl+Q or 終了 brings the menu in front of it, with the keyboard.
+TEST_F(FileScreenTest, LeavingTheEditorAfterOkBringsTheMenuInFrontOfTheFileScreen)
+{
+    for (const bool byKey : {true, false}) {
+        TearDown();
+        SetUp();
+        frmMenu &menu = start();
+        program(QStringLiteral("O1234.rv4"), day(2020));
+        frmファイル操作 &screen = openScreen();
+        select(screen, QStringLiteral("O1234.rv4"));
+        QTest::mouseClick(screen.Command1, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(forms->active(), forms->find<Frm編集>());
+        if (byKey)
+            QTest::keyClick(editor().RichTextBox2, Qt::Key_Q, Qt::ControlModifier);
+        else
+            editor().終了->trigger();
+        settle();
+        EXPECT_FALSE(editor().isVisible()) << byKey;
+        EXPECT_TRUE(screen.isVisible()) << byKey;
+        EXPECT_EQ(forms->active(), &menu) << byKey;
+        EXPECT_TRUE(menu.isActiveWindow()) << byKey;
+    }
+}
+
 TEST_F(FileScreenTest, EnterInTheSizeListHandsNothingOver)
 {
     start();

@@ -110,6 +110,27 @@ TEST_F(ReadViewTest, TextTypedIntoTheReadViewSurvivesAPageClickAndOffersItsSave)
     EXPECT_TRUE(window.読出し画面保存->isEnabled());
 }
 
+// Before any file is read there is no read view to save: the menu item is
+// disabled, Ctrl+R asks nothing and nothing is written, whatever the user would
+// answer.
+TEST_F(ReadViewTest, WithoutAFileReadTheReadViewSaveDoesNothing)
+{
+    start();
+    handOver(QString(), QString());
+    Frm編集 &window = editor();
+    ASSERT_EQ(window.fname, QString());
+    EXPECT_FALSE(window.読出し画面保存->isEnabled());
+    prompts.answerInput(QStringLiteral("y"));
+    const QString copy = home.filePath(QStringLiteral("copy.rv4"));
+    dialogs.answer(copy);
+    for (QWidget *target : {static_cast<QWidget *>(window.RichTextBox2), static_cast<QWidget *>(window.RichTextBox1)})
+        key(target, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(prompts.log(), QStringList());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(window.読出し画面保存->isEnabled());
+}
+
 // A key in the read view leaves the edit view as it is: nothing is asked, and the
 // edit text stays modified for the command that replaces it.
 TEST_F(ReadViewTest, AKeyInTheReadViewLeavesAModifiedEditTextAlone)

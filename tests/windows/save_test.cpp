@@ -99,6 +99,7 @@ TEST_P(ProposalTest, ProposesTheNameOfTheFirstLine)
     EXPECT_EQ(request.fileName, c.proposal);
     EXPECT_EQ(request.title, "パス取得");
     EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(request.confirmCreate);
     EXPECT_EQ(request.filters.front().pattern, "*." + c.machine.right(3));
     EXPECT_EQ(request.initDir, c.command == Command::Save ? home.path() : QDir(programFolder()).filePath(c.machine));
 }
@@ -472,6 +473,7 @@ TEST_F(SaveTest, TheReadViewCopyDropsOnlyTheSeparatorsAndIsReloaded)
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown().front().request.fileName, "A-copy.B.rv4");
     EXPECT_EQ(dialogs.shown().front().request.initDir, home.path());
+    EXPECT_TRUE(dialogs.shown().front().request.confirmCreate);
     EXPECT_EQ(readTextLines(copy),
               (QStringList{"%", "O0001", "((TOOL))", "G0X1 ", " ", " ", "", "G0X2", "O0002", "M30"}));
     EXPECT_EQ(window.fname, copy);

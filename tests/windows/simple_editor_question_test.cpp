@@ -149,6 +149,36 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Answer::Yes, Answer::YesThenDialogCancelled, Answer::No, Answer::Cancel)),
     [](const auto &info) { return discardName(std::get<0>(info.param), std::get<1>(info.param)); });
 
+class MemoHiddenTextTest : public MemoDiscardTest {};
+
+// A text kept at the question comes back into sight, also when 終了 had hidden
+// the window before the command.
+TEST_P(MemoHiddenTextTest, AKeptTextShowsAgainAfterTheEndButton)
+{
+    const auto [command, answer] = GetParam();
+    type(QStringLiteral("TYPED"));
+    const QString typed = memo().RichTextBox1->Text();
+    click(memo().Command7);
+    ASSERT_FALSE(memo().isVisible());
+    prompts.answerMsg(answer == Answer::Cancel ? msg::Cancel : msg::Yes);
+    dialogs.cancel();
+
+    run(command);
+    settle();
+
+    EXPECT_EQ(prompts.messages(), QStringList{question});
+    EXPECT_TRUE(memo().isVisible());
+    EXPECT_EQ(forms->active(), &memo());
+    EXPECT_EQ(memo().RichTextBox1->Text(), typed);
+    EXPECT_EQ(memo().Caption(), home.filePath(QStringLiteral("O1.rv4")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MemoHiddenTextTest,
+    testing::Combine(testing::Values(Command::SimpleEdit, Command::NewText, Command::EndButton, Command::MenuClosed),
+                     testing::Values(Answer::YesThenDialogCancelled, Answer::Cancel)),
+    [](const auto &info) { return discardName(std::get<0>(info.param), std::get<1>(info.param)); });
+
 struct ChangeCase {
     const char *meaning;
     std::function<void(MemoQuestionTest &)> steps;
@@ -186,6 +216,17 @@ INSTANTIATE_TEST_SUITE_P(
                        t.click(t.window().Command4);
                        t.click(t.window().Command3);
                        t.activateAgain();
+                   },
+                   false},
+        ChangeCase{"TextSizeStepsThenUndoes",
+                   [](MemoQuestionTest &t) {
+                       t.click(t.window().Command3);
+                       t.click(t.window().Command4);
+                       t.keys([](QWidget *view) {
+                           QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+                           QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+                       });
+                       EXPECT_EQ(t.window().RichTextBox1->Text(), QStringLiteral("O1\r\nG0X1.\r\n\r\n"));
                    },
                    false},
         ChangeCase{"TypingThenSaving",

@@ -44,6 +44,8 @@ TEST_P(MemoProposalTest, ProposesTheStartOfTheTextInTheCaptionsFolderWithItsExte
     EXPECT_EQ(request.initDir, withHome(c.initDir));
     EXPECT_EQ(request.title, QStringLiteral("パス取得"));
     EXPECT_TRUE(request.confirmOverwrite);
+    // Unlike the main editor's saves, a new name is taken without a question.
+    EXPECT_FALSE(request.confirmCreate);
     EXPECT_EQ(request.filters.front().pattern, QStringLiteral("*.") + c.proposal.section(u'.', -1));
     EXPECT_TRUE(forms->get<frmMenu>().Option1[c.machine]->Value());
     // Nothing was written: 送信 has nothing to hand over.
