@@ -344,7 +344,7 @@ TEST_F(ReceiveTest, AFileInAFolderOfBytesIsBackedUpAndPutBack)
     ASSERT_TRUE(writeByteNamed(home.path(), folder + "/O1.rv4", "G0\r\n", QDateTime::currentDateTime()));
     startReceive(home.path() + u'/' + fileNameText(folder) + QStringLiteral("/O1.rv4"));
     ASSERT_EQ(prompts.messages(), QStringList());
-    EXPECT_EQ(readByteNamed(home.path(), folder + "/bak$$$.$$$"), QByteArray("G0\r\n"));
+    EXPECT_EQ(readByteNamed(home.path(), folder + "/bak1$$$.$$$"), QByteArray("G0\r\n"));
     line.send("%\nO1\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), folder + "/O1.rv4") == "\r\n\r\nO1\r\n"; },
                                 generousWaitMs));
