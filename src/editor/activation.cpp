@@ -64,7 +64,8 @@ void Frm編集::machineOfSelectedPath()
 // the hand-over names none to take. A changed read view and a modified edit text
 // are offered for saving once, before anything is read; false when the user keeps
 // one of them unsaved (Cancel, or the save cancelled or failed): then nothing is
-// read over it and the current file stays.
+// read over it and the current file stays. Without a file to take the user only
+// comes back: a No keeps the edit text, and the file is not read over it.
 bool Frm編集::takeHandedOverFile()
 {
     auto &screen = forms().get<frmファイル操作>();
@@ -78,8 +79,10 @@ bool Frm編集::takeHandedOverFile()
         return true;
     // The read view's save works on its copy from then on, which a reading of the
     // current file then reads.
-    if (!offerReadViewSave(true) || !mysave())
+    if (!offerReadViewSave(true) || !mysave(!taken))
         return false;
+    if (!taken && richtext2henkou == 3)
+        return true;
     if (taken) {
         fname = loadreq;
         yomidasi_fname = fname;
