@@ -24,13 +24,15 @@ void Frm編集::Form_Activate()
     activating_ = true;
     shownThisActivation_.clear();
     resumeNext([&] { maximize(); });
-    resumeNext([&] { machineOfSelectedPath(); });
     auto &screen = forms().get<frmファイル操作>();
     bool keptText = false;
-    if (!screen.Tag.get().isEmpty())
+    if (!screen.Tag.get().isEmpty()) {
         resumeNext([&] { keptText = !takeHandedOverFile(); });
-    else if (fname.isEmpty())
-        resumeNext([&] { firstLayout(); });
+    } else {
+        resumeNext([&] { machineOfSelectedPath(); });
+        if (fname.isEmpty())
+            resumeNext([&] { firstLayout(); });
+    }
     if (!keptText)
         resumeNext([&] { selectAgain(); });
     activating_ = false;
@@ -64,7 +66,9 @@ void Frm編集::machineOfSelectedPath()
 // the hand-over names none to take. A changed read view and a modified edit text
 // are offered for saving once, before anything is read; false when the user keeps
 // one of them unsaved (Cancel, or the save cancelled or failed): then nothing is
-// read over it and the current file stays.
+// read over it, the current file and its machine code stay. Without a file to take
+// the user only comes back: a No keeps the edit text, and the file is not read
+// over it.
 bool Frm編集::takeHandedOverFile()
 {
     auto &screen = forms().get<frmファイル操作>();
@@ -74,12 +78,14 @@ bool Frm編集::takeHandedOverFile()
     screen.Tag = QString();
     if (refusedForEditing(attributes))
         forms().prompts().msgBox(refusedForEditingMessage(loadreq));
-    if (!taken && fname.isEmpty())
-        return true;
-    // The read view's save works on its copy from then on, which a reading of the
-    // current file then reads.
-    if (!offerReadViewSave(true) || !mysave())
+    // Nothing is read without a file. The read view's save works on its copy from
+    // then on, which a reading of the current file then reads.
+    const bool reads = taken || !fname.isEmpty();
+    if (reads && (!offerReadViewSave(true) || !mysave(!taken)))
         return false;
+    resumeNext([&] { machineOfSelectedPath(); });
+    if (!reads || (!taken && richtext2henkou == 3))
+        return true;
     if (taken) {
         fname = loadreq;
         yomidasi_fname = fname;

@@ -24,9 +24,12 @@ private:
 void Frm編集::fileload(std::int16_t MYP)
 {
     const BufferCommand command = classifyCommand(MYP, buffer_.fileloaded == 1);
-    // A modified edit text that the user has neither saved nor given up stays.
-    if (replacesEditText(command) && richtext2henkou == 3 && !mysave())
+    // A modified edit text that the user has neither saved nor given up stays, and
+    // the list stays on its program.
+    if (replacesEditText(command) && richtext2henkou == 3 && !mysave()) {
+        p = buffer_.lastp;
         return;
+    }
     if (fname.isEmpty())
         return;
     if (command.clearsArrays)

@@ -194,11 +194,13 @@ private:
     bool saveAs(const QString &path, const QStringList &lines);
     bool saveJoin(const QString &path);
     bool saveReadViewCopy();
+    void readCopy();
     bool writeReadViewCopy(const QString &path);
     bool offerReadViewSave(bool cancellable);
     bool readViewChanged() const;
     void fillReadView();
     void dropReadViewChanges();
+    void keepReadViewAsSaved();
     void captionFollowsFile();
     // The views and the keys.
     void connectViewEvents();

@@ -1,10 +1,7 @@
 #include "frm_edit.h"
 #include "program_list.h"
 
-#include "platform/forms.h"
 #include "platform/key_codes.h"
-
-#include "shell/frm_menu.h"
 
 #include <QLineEdit>
 
@@ -67,14 +64,15 @@ void Frm編集::Text2_KeyDown(int &keyCode, int shift)
         break;
     case keys::escape:
     case 'Q':
-        // Leaving the editor offers to save a changed read view first.
-        if ((shift & 2) != 0 || !offerReadViewSave(true)) {
-            select = false;
-        } else {
-            Hide();
-            forms().show<frmMenu>();
-            hidden = true;
+        // Leaves the editor as its 終了 does, with the same questions; the text the
+        // user keeps there stays in the edit view.
+        select = false;
+        if ((shift & 2) == 0) {
+            終了_Click();
+            hidden = isHidden();
         }
+        if (hidden)
+            selectAgain();
         break;
     default:
         select = false;

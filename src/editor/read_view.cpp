@@ -47,6 +47,12 @@ void Frm編集::fillReadView()
 void Frm編集::dropReadViewChanges()
 {
     fillReadView();
+    keepReadViewAsSaved();
+}
+
+// The read view's text, as it stands, is what was saved: nothing marks it changed.
+void Frm編集::keepReadViewAsSaved()
+{
     buffer_.rtb1len = RichTextBox1->TextLength();
     readViewTyped_ = false;
     RichTextBox1->Tag = QStringLiteral("0");

@@ -30,7 +30,9 @@ void Frm編集::読出し画面保存_Click()
 }
 
 // Saves the read view as a copy of the file, named in the save dialog, and then
-// works on the copy. False when nothing was written.
+// works on the copy. False when nothing was written, or when the user keeps a
+// modified edit text at the one question before the copy is read: then the
+// current file stays, and the read view counts as saved.
 bool Frm編集::saveReadViewCopy()
 {
     const PathParts parts = splitPath(yomidasi_fname);
@@ -45,18 +47,28 @@ bool Frm編集::saveReadViewCopy()
     setCaption(savingCaption(*path));
     prompts().msgBox(QStringLiteral("何かキーを押してください"));
     const bool written = writeReadViewCopy(*path);
+    bool read = false;
     if (written) {
         yomidasi_fname = *path;
-        fname = *path;
         RichTextBox1->Tag = QStringLiteral("0");
-        readFileAfresh();
-        Command1_Click(0);
-        Form_MouseDown(0, 0, 5290, 560);
+        read = mysave();
+        if (read)
+            readCopy();
+        else
+            keepReadViewAsSaved();
     }
     captionFollowsFile();
     setGeometry(geometry);
     setWindowState(state);
-    return written;
+    return read;
+}
+
+void Frm編集::readCopy()
+{
+    fname = yomidasi_fname;
+    readFileAfresh();
+    Command1_Click(0);
+    Form_MouseDown(0, 0, 5290, 560);
 }
 
 // Before a reading or a close replaces a read view that the user has changed: Yes

@@ -41,7 +41,6 @@ void frmファイル操作::handOver()
 {
     if (tooLongToEdit(Label4->Caption()))
         return;
-    forms().get<frmMenu>().selectMachineOf(Label4->Caption());
     Tag = Label4->Caption();
     forms().show<Frm編集>();
 }

@@ -45,6 +45,24 @@ public:
         settle();
     }
 
+    // The menu's ファイル編集 shows the editor again.
+    void comeBackThroughTheMenu(Frm編集 &window)
+    {
+        QTest::mouseClick(forms->get<frmMenu>().Command1[0], Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(window.isVisible());
+    }
+
+    // The program list opened with F9, the editor left with `leave` there, and
+    // shown again.
+    void leaveFromTheListAndComeBack(Frm編集 &window, Qt::Key leave)
+    {
+        key(window.RichTextBox2, Qt::Key_F9);
+        key(window.Text2, leave);
+        ASSERT_FALSE(window.isVisible());
+        comeBackThroughTheMenu(window);
+    }
+
     // The next program switch asks, and its Yes writes the typed text.
     void theNextSwitchAsksAndSavesTheTypedText()
     {
@@ -117,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.meaning); });
 
 // Each command that puts another text into the edit view asks first; a No there
-// lets the text go. Closing the editor only hides it and the join save writes
+// lets the text go. Leaving the editor (Ctrl+Q, Esc or Q in the list, the file
+// screen's 終了) and coming back only hide and show it, and the join save writes
 // other text: there the typed text stays in the edit view, and a No keeps it
 // modified, so that the program switch that replaces it later asks again.
 TEST_F(EditTextQuestionsTest, CommandsThatLetTheTextGoAsk)
@@ -144,9 +163,19 @@ TEST_F(EditTextQuestionsTest, CommandsThatLetTheTextGoAsk)
          [&](Frm編集 &w) {
              key(w.RichTextBox2, Qt::Key_Q, Qt::ControlModifier);
              ASSERT_FALSE(w.isVisible());
-             QTest::mouseClick(forms->get<frmMenu>().Command1[0], Qt::LeftButton);
+             comeBackThroughTheMenu(w);
+         },
+         {}},
+        {"EscInTheListAndBackThroughTheMenu", [&](Frm編集 &w) { leaveFromTheListAndComeBack(w, Qt::Key_Escape); },
+         {}},
+        {"QInTheListAndBackThroughTheMenu", [&](Frm編集 &w) { leaveFromTheListAndComeBack(w, Qt::Key_Q); }, {}},
+        {"TheFileScreensEndAndBackThroughTheMenu",
+         [&](Frm編集 &w) {
+             key(w.RichTextBox2, Qt::Key_O, Qt::ControlModifier);
+             QTest::mouseClick(fileScreen().Command4, Qt::LeftButton);
              settle();
-             ASSERT_TRUE(w.isVisible());
+             ASSERT_FALSE(w.isVisible());
+             comeBackThroughTheMenu(w);
          },
          {}},
         {"JoinSave",

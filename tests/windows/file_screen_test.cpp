@@ -78,8 +78,8 @@ TEST_F(FileScreenTest, OkAndEnterHandTheSelectedFileToTheEditorWithItsMachine)
         else
             QTest::mouseClick(screen.Command1, Qt::LeftButton);
         EXPECT_EQ(screen.Tag.get(), path) << c.name;
-        EXPECT_TRUE(menu.Option1[c.option]->Value()) << c.name;
         settle();
+        EXPECT_TRUE(menu.Option1[c.option]->Value()) << c.name;
         EXPECT_EQ(editor().fname, path) << c.name;
         EXPECT_EQ(editor().RichTextBox2->Text(), QStringLiteral("O0001(加工)\r\nG0X0\r\n")) << c.name;
         EXPECT_EQ(forms->active(), forms->find<Frm編集>()) << c.name;

@@ -1,6 +1,8 @@
 #include "editor_fixture.h"
 #include "file_bytes.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 
 #include <functional>
@@ -47,28 +49,36 @@ struct CommandCase {
 struct AnswerCase {
     const char *meaning;
     msg::Answer answer;
+    // Yes followed by Cancel in the save dialog: the typed text stays, as at Cancel.
+    bool dialogCancelled = false;
+    bool keeps() const { return answer == msg::Cancel || dialogCancelled; }
 };
 
 class ReadViewQuestionTable : public ReadViewQuestionTest,
                               public testing::WithParamInterface<std::tuple<CommandCase, AnswerCase>> {};
 
 // Yes writes the read view as 読出し画面保存 does and the command goes on; No lets
-// the typed text go; Cancel keeps it and the command does not happen.
+// the typed text go; Cancel, or a save dialog cancelled after Yes, keeps it and the
+// command does not happen.
 TEST_P(ReadViewQuestionTable, AsksBeforeTheTypedTextGoes)
 {
     const auto &[command, answer] = GetParam();
     Frm編集 &window = typedIntoTheReadView();
     prompts.answerMsg(answer.answer);
-    dialogs.answer(copy());
+    if (answer.dialogCancelled)
+        dialogs.cancel();
+    else
+        dialogs.answer(copy());
     command.command(*this);
     ASSERT_FALSE(prompts.messages().isEmpty());
     EXPECT_EQ(prompts.messages().first(), question);
-    EXPECT_EQ(command.done(window), answer.answer != msg::Cancel);
-    EXPECT_EQ(QFile::exists(copy()), answer.answer == msg::Yes);
-    if (answer.answer == msg::Yes) {
+    EXPECT_EQ(command.done(window), !answer.keeps());
+    const bool written = answer.answer == msg::Yes && !answer.dialogCancelled;
+    EXPECT_EQ(QFile::exists(copy()), written);
+    if (written) {
         EXPECT_TRUE(fileBytes(copy()).contains("RVTYPED"));
     }
-    if (answer.answer == msg::Cancel) {
+    if (answer.keeps()) {
         EXPECT_TRUE(typedTextShown());
         EXPECT_EQ(prompts.messages(), QStringList{question});
     }
@@ -92,7 +102,8 @@ const CommandCase commands[] = {
      [](Frm編集 &w) { return !w.isVisible(); }},
 };
 
-const AnswerCase answers[] = {{"Yes", msg::Yes}, {"No", msg::No}, {"Cancel", msg::Cancel}};
+const AnswerCase answers[] = {
+    {"Yes", msg::Yes}, {"YesThenDialogCancelled", msg::Yes, true}, {"No", msg::No}, {"Cancel", msg::Cancel}};
 
 INSTANTIATE_TEST_SUITE_P(Commands, ReadViewQuestionTable,
                          testing::Combine(testing::ValuesIn(commands), testing::ValuesIn(answers)),
@@ -123,6 +134,43 @@ TEST_F(ReadViewQuestionTest, AnUnchangedReadViewAsksNothingAtAClose)
     key(window.RichTextBox1, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(prompts.messages(), QStringList());
     EXPECT_FALSE(window.isVisible());
+}
+
+// No at a close lets the typed text go for good: back in the editor the read view
+// is unchanged, its save disabled, and the next close asks nothing.
+TEST_F(ReadViewQuestionTest, NoAtACloseLetsTheTypedTextGoForGood)
+{
+    Frm編集 &window = typedIntoTheReadView();
+    prompts.answerMsg(msg::No);
+    key(window.RichTextBox1, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_FALSE(window.isVisible());
+    QTest::mouseClick(forms->get<frmMenu>().Command1[0], Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(window.isVisible());
+    QTest::mouseClick(window.RichTextBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(window.RichTextBox1, Qt::Key_Right);
+    EXPECT_FALSE(window.読出し画面保存->isEnabled());
+    key(window.RichTextBox1, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(prompts.messages(), QStringList{question});
+    EXPECT_FALSE(window.isVisible());
+}
+
+// A change that no key follows counts as well: a paste, then the close box asks.
+TEST_F(ReadViewQuestionTest, APasteWithNoKeyAfterItAsksAtTheCloseBox)
+{
+    Frm編集 &window = open(programs(3));
+    QApplication::clipboard()->setText(QStringLiteral("PASTED"));
+    QTest::mouseClick(window.RichTextBox1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    window.RichTextBox1->setSelStart(0);
+    key(window.RichTextBox1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(window.RichTextBox1->Text().startsWith(QStringLiteral("PASTED")));
+    prompts.clear();
+    prompts.answerMsg(msg::Cancel);
+    window.close();
+    settle();
+    EXPECT_EQ(prompts.messages(), QStringList{question});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.RichTextBox1->Text().startsWith(QStringLiteral("PASTED")));
 }
 
 } // namespace

@@ -73,12 +73,14 @@ protected:
     frmファイル操作 *screen = nullptr;
 };
 
-enum class Command { SimpleEdit, NewText, EndButton, MenuClosed };
+// HiddenThenEndButton: the simple editor's own 終了 (which only hides it), then the
+// menu's 終了.
+enum class Command { SimpleEdit, NewText, EndButton, MenuClosed, HiddenThenEndButton };
 enum class Answer { Yes, YesThenDialogCancelled, No, Cancel };
 
 std::string discardName(Command command, Answer answer)
 {
-    static const char *const commands[] = {"SimpleEdit", "NewText", "EndButton", "MenuClosed"};
+    static const char *const commands[] = {"SimpleEdit", "NewText", "EndButton", "MenuClosed", "HiddenThenEndButton"};
     static const char *const answers[] = {"Yes", "YesThenDialogCancelled", "No", "Cancel"};
     return std::string(commands[int(command)]) + answers[int(answer)];
 }
@@ -93,10 +95,14 @@ protected:
         } else if (command == Command::NewText) {
             click(screen->Command8);
         } else {
+            if (command == Command::HiddenThenEndButton) {
+                click(memo().Command7);
+                ASSERT_FALSE(memo().isVisible());
+            }
             frmMenu &menu = forms->get<frmMenu>();
             menu.Show();
             settle();
-            if (command == Command::EndButton)
+            if (command != Command::MenuClosed)
                 QTest::mouseClick(menu.Command1[2], Qt::LeftButton);
             else
                 menu.close();
@@ -130,7 +136,7 @@ TEST_P(MemoDiscardTest, ATypedTextGoesOnlyAfterTheQuestion)
         EXPECT_TRUE(fileBytes(saved).contains("TYPED"));
     }
     const bool kept = answer == Answer::Cancel || answer == Answer::YesThenDialogCancelled;
-    const bool ending = command == Command::EndButton || command == Command::MenuClosed;
+    const bool ending = command != Command::SimpleEdit && command != Command::NewText;
     EXPECT_EQ(forms->ending(), ending && !kept);
     if (ending && !kept) {
         EXPECT_TRUE(forms->loadedForms().empty());
@@ -145,7 +151,8 @@ TEST_P(MemoDiscardTest, ATypedTextGoesOnlyAfterTheQuestion)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, MemoDiscardTest,
-    testing::Combine(testing::Values(Command::SimpleEdit, Command::NewText, Command::EndButton, Command::MenuClosed),
+    testing::Combine(testing::Values(Command::SimpleEdit, Command::NewText, Command::EndButton, Command::MenuClosed,
+                                     Command::HiddenThenEndButton),
                      testing::Values(Answer::Yes, Answer::YesThenDialogCancelled, Answer::No, Answer::Cancel)),
     [](const auto &info) { return discardName(std::get<0>(info.param), std::get<1>(info.param)); });
 
