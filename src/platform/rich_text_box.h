@@ -10,7 +10,6 @@
 #include <QTextCursor>
 
 #include <functional>
-
 #include <optional>
 
 class QTextCharFormat;

@@ -42,7 +42,12 @@ std::optional<QString> copyWhole(const QString &from, const QString &to)
         return fileErrorReason(std::error_code(folder.error(), std::generic_category()));
     QSaveFile target(folder.filePath(QFileInfo(to).fileName()));
     errno = 0;
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size())
+    if (!target.open(QIODevice::WriteOnly))
+        return fileErrorReason(target.error(), errno);
+    // Only the owner reads the copy until it takes the file's own permissions.
+    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    errno = 0;
+    if (target.write(bytes) != bytes.size())
         return fileErrorReason(target.error(), errno);
     errno = 0;
     if (!target.flush())
