@@ -1,5 +1,7 @@
 #include "qt_file_dialogs.h"
 
+#include "runtime/held_folder.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,6 +57,15 @@ QString qtPatterns(const QString &pattern)
     return patterns.join(u' ');
 }
 
+// A path chosen in the folder the dialog reached as `reached`, given back in the
+// folder's own text, which keeps the bytes of its names.
+QString inFolderText(const QString &chosen, const QString &reached, const QString &folder)
+{
+    if (reached == folder || (chosen != reached && !chosen.startsWith(reached + u'/')))
+        return chosen;
+    return QDir::cleanPath(folder + u'/' + chosen.mid(reached.size()));
+}
+
 }
 
 QStringList qtNameFilters(const QList<FileFilter> &filters)
@@ -96,7 +107,10 @@ std::optional<QString> QtFileDialogs::show(const FileDialogRequest &request, boo
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!saving && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(saving && request.confirmOverwrite));
-    dialog.setDirectory(request.initDir.isEmpty() ? QDir::currentPath() : request.initDir);
+    // Qt reaches files by their text: a folder named by bytes is held open by them.
+    const QString folder = request.initDir.isEmpty() ? QDir::currentPath() : request.initDir;
+    const HeldFolder held(folder);
+    dialog.setDirectory(held.path());
 
     // Names are listed in either letter case, as on the users' platform.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
@@ -112,5 +126,5 @@ std::optional<QString> QtFileDialogs::show(const FileDialogRequest &request, boo
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    return chosen.isEmpty() ? QString() : inFolderText(chosen.first(), held.path(), folder);
 }

@@ -15,7 +15,10 @@ class QWidget;
 // that asks for an existing file refuses a name that names none and stays; a save
 // dialog asks before an existing file is replaced, and before a new one is made
 // ("<name> は存在しません。" / "作成しますか?", Yes and No, titled as the dialog),
-// when the request says so. The chosen path is absolute and written with "/".
+// when the request says so. The chosen path is absolute and written with "/". A
+// folder named by bytes (runtime/file_names.h) is reached through the program's
+// hold on it, and a path chosen in it comes back in the folder's own text, its
+// bytes kept.
 //
 // Qt's dialog keeps its sidebar, history and view mode in Qt's own settings
 // ("QtProject", group "FileDialog"); the program itself stores nothing.

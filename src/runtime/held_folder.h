@@ -15,6 +15,8 @@ public:
 
     // The errno value of a folder that could not be opened, or 0.
     int error() const { return error_; }
+    // The path by which Qt reaches the folder itself.
+    const QString &path() const { return reached_; }
     // The path by which Qt reaches the file `name` (plain ASCII) in the folder.
     QString filePath(const QString &name) const;
     // A hidden name that no entry of the folder has, ".vexonc-" + a number +

@@ -1,6 +1,8 @@
+#include "byte_names.h"
 #include "modal_driver.h"
 #include "platform/qt_file_dialogs.h"
 #include "qstring_printer.h"
+#include "runtime/file_names.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -217,6 +221,31 @@ TEST_F(FileDialog, ASaveDialogAsksBeforeANewFileIsMade)
         accept(dialog);
     });
     EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O1234.rv4")));
+}
+
+// A folder named in code page 932 bytes ("フォルダ"), as the file screen keeps it:
+// the dialog lists its files, and the file chosen there comes back by the folder's
+// bytes, not as a file of the current folder.
+TEST_F(FileDialog, ASaveDialogInAFolderNamedByBytesListsItAndGivesBackItsPath)
+{
+    const QByteArray folderName = "\x83\x74\x83\x48\x83\x8b\x83\x5f";
+    ASSERT_TRUE(makeByteFolder(folder.path(), folderName));
+    ASSERT_TRUE(writeByteNamed(folder.path(), folderName + "/OLD.rv4", "G0\r\n", QDateTime::currentDateTime()));
+    const QString shown = folder.path() + u'/' + fileNameText(folderName);
+    FileDialogRequest request = openRequest(QStringLiteral("O18050309.rv4"));
+    request.initDir = shown;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        EXPECT_EQ(listed(dialog, 1), QStringList{QStringLiteral("OLD.rv4")});
+        nameBox(dialog)->setText(QStringLiteral("OLD.rv4"));
+        whenShown<QMessageBox>([&](QMessageBox *question) {
+            EXPECT_TRUE(question->text().startsWith(QStringLiteral("OLD.rv4 は既に存在します。"))) << question->text().toStdString();
+            question->button(QMessageBox::Yes)->click();
+        });
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.save(request), shown + QStringLiteral("/OLD.rv4"));
+    std::error_code removed;
+    std::filesystem::remove_all(bytePath(folder.path(), folderName).toStdString(), removed);
 }
 
 TEST(QtNameFilters, KeepTheUsersLabelsWithSimpleBlanksAndListEveryFileForStarDotStar)
