@@ -26,6 +26,7 @@
 #include "runtime/file_names.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <cerrno>
 #include <map>
@@ -52,6 +53,14 @@ QString receiveFolder(const QString &selected)
         if (selected[index] == QLatin1Char('/') || selected[index] == QLatin1Char('\\'))
             return selected.left(index);
     return selected;
+}
+
+// The chosen path made whole: a name the dialog gave relative to its folder is
+// joined to that folder's text, which keeps the bytes of its names. Nothing is
+// resolved through the current folder.
+QString wholePath(const QString &chosen, const QString &folder)
+{
+    return QDir::isAbsolutePath(chosen) ? chosen : QDir::cleanPath(folder + u'/' + chosen);
 }
 
 QString inFile(const QString &path) { return QStringLiteral("ファイル") + readableFileName(path); }
@@ -100,7 +109,7 @@ void frmrs232c::startReceive()
         backToIdle();
         return;
     }
-    fil = *chosen;
+    fil = wholePath(*chosen, folder);
     if (!beginReceive()) {
         backToIdle();
         return;

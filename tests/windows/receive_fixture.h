@@ -1,5 +1,6 @@
 #pragma once
 
+#include "byte_names.h"
 #include "file_bytes.h"
 #include "poll_until.h"
 #include "qstring_printer.h"
@@ -49,6 +50,24 @@ protected:
         startReceive(path);
         line.send("%\nO1\n");
         ASSERT_TRUE(fileReaches(path, "\r\n\r\nO1\r\n"));
+    }
+
+    // A receive into `file` (a path from the program folder, by its bytes), which
+    // held "G0", has started: the backup beside it holds that, the first lines come
+    // into it, and a cancel puts it back, saying so with the file as `shown` (from
+    // the program folder, as the file screen shows it).
+    void receivedIntoAndPutBack(const QByteArray &file, const QString &shown)
+    {
+        const QByteArray folder = file.left(file.lastIndexOf('/') + 1);
+        ASSERT_EQ(prompts.messages(), QStringList());
+        EXPECT_EQ(readByteNamed(home.path(), folder + "bak1$$$.$$$"), QByteArray("G0\r\n"));
+        line.send("%\nO1\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), file) == "\r\n\r\nO1\r\n"; },
+                                    generousWaitMs));
+        cancel();
+        EXPECT_EQ(readByteNamed(home.path(), file), QByteArray("G0\r\n"));
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + home.path() +
+                                                  shown + QStringLiteral("はそのままで書き換えられていません")});
     }
 
     // The backup a receive that ended normally leaves.

@@ -343,15 +343,44 @@ TEST_F(ReceiveTest, AFileInAFolderOfBytesIsBackedUpAndPutBack)
     ASSERT_TRUE(makeByteFolder(home.path(), folder));
     ASSERT_TRUE(writeByteNamed(home.path(), folder + "/O1.rv4", "G0\r\n", QDateTime::currentDateTime()));
     startReceive(home.path() + u'/' + fileNameText(folder) + QStringLiteral("/O1.rv4"));
-    ASSERT_EQ(prompts.messages(), QStringList());
-    EXPECT_EQ(readByteNamed(home.path(), folder + "/bak1$$$.$$$"), QByteArray("G0\r\n"));
-    line.send("%\nO1\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readByteNamed(home.path(), folder + "/O1.rv4") == "\r\n\r\nO1\r\n"; },
-                                generousWaitMs));
-    cancel();
-    EXPECT_EQ(readByteNamed(home.path(), folder + "/O1.rv4"), QByteArray("G0\r\n"));
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + home.path() +
-                                              QStringLiteral("/加工/O1.rv4はそのままで書き換えられていません")});
+    receivedIntoAndPutBack(folder + "/O1.rv4", QStringLiteral("/加工/O1.rv4"));
+}
+
+// The process's current folder is the given one while this lives.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString &folder) { QDir::setCurrent(folder); }
+    ~CurrentFolder() { QDir::setCurrent(before_); }
+    CurrentFolder(const CurrentFolder &) = delete;
+    CurrentFolder &operator=(const CurrentFolder &) = delete;
+
+private:
+    QString before_ = QDir::currentPath();
+};
+
+// The file screen in a folder named "フォルダ" in code page 932 bytes, OLD.rv4
+// selected: the receive's dialog starts in that folder, and a name the dialog gives
+// relative to it is that folder's file, never one of the current folder (here the
+// program folder, which has an OLD.rv4 too).
+TEST_F(ReceiveTest, ANameChosenInAFolderOfBytesIsThatFoldersFile)
+{
+    const QByteArray folder = encodeCp932(QStringLiteral("フォルダ"));
+    ASSERT_TRUE(makeByteFolder(home.path(), folder));
+    ASSERT_TRUE(writeByteNamed(home.path(), folder + "/OLD.rv4", "G0\r\n", QDateTime::currentDateTime()));
+    const QString programFolderOld = writeFile(QStringLiteral("OLD.rv4"), "G9\r\n");
+    const CurrentFolder current(home.path());
+    frmファイル操作 &screen = fileScreen();
+    screen.Label5_Click(0);
+    screen.List1->setListIndex(int(shownItems(*screen.List1).indexOf(QStringLiteral("フォルダ"))));
+    screen.List1_DblClick();
+    screen.List1->setListIndex(int(shownItems(*screen.List1).indexOf(QStringLiteral("OLD.rv4"))));
+    const QString shown = home.path() + u'/' + fileNameText(folder);
+    ASSERT_EQ(screen.Label4->Caption(), shown + QStringLiteral("/OLD.rv4"));
+    startReceive(QStringLiteral("OLD.rv4"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].request.initDir, shown);
+    receivedIntoAndPutBack(folder + "/OLD.rv4", QStringLiteral("/フォルダ/OLD.rv4"));
+    EXPECT_EQ(fileBytes(programFolderOld), QByteArray("G9\r\n"));
 }
 
 // A link to a file named in code page 932 bytes inside a UTF-8 folder: the backup
