@@ -53,6 +53,9 @@ public:
     // all of them reached it, errno then the system's error (0 when it gave none).
     // Replaceable, so that a full disk can be tried.
     std::function<bool(QFile &file, const QByteArray &bytes)> writeReceived = writeWhole;
+    // Renames a receive's backup over the file it puts back. Replaceable, so that a
+    // volume that drops the time across a rename can be tried.
+    BackupRename renameBackup = renameReplacing;
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -284,7 +284,7 @@ void frmrs232c::failReceive()
 ReceiveBackup::PutBack frmrs232c::putBackupBack()
 {
     receiveFile_.close();
-    return backup_.putBack();
+    return backup_.putBack(renameBackup);
 }
 
 QString frmrs232c::keptBackup()

@@ -95,6 +95,22 @@ void takeAttributes(const QString &file, const QString &backup)
     copyAttributes(source, copy);
 }
 
+// Gives the file the time it had before a rename again where the volume dropped it
+// (FAT through FUSE gives a renamed file the time of the rename).
+void keepTime(const QString &file, std::filesystem::file_time_type modified)
+{
+    std::error_code ignored;
+    if (std::filesystem::last_write_time(nativePath(file), ignored) != modified)
+        std::filesystem::last_write_time(nativePath(file), modified, ignored);
+}
+
+}
+
+std::error_code renameReplacing(const QString &from, const QString &to)
+{
+    std::error_code failed;
+    std::filesystem::rename(nativePath(from), nativePath(to), failed);
+    return failed;
 }
 
 QString receivedFile(const QString &path)
@@ -137,22 +153,24 @@ bool ReceiveBackup::isOwn() const
     return made() && identity_ && fileIdentity(backup_) == identity_;
 }
 
-ReceiveBackup::PutBack ReceiveBackup::putBack()
+ReceiveBackup::PutBack ReceiveBackup::putBack(const BackupRename &rename)
 {
     if (!isOwn())
         return PutBack::Replaced;
-    std::error_code failed;
-    std::filesystem::rename(nativePath(backup_), nativePath(file_), failed);
-    return failed ? PutBack::Failed : PutBack::Done;
+    std::error_code unknown;
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(nativePath(backup_), unknown);
+    if (rename(backup_, file_))
+        return PutBack::Failed;
+    if (!unknown)
+        keepTime(file_, modified);
+    return PutBack::Done;
 }
 
 bool ReceiveBackup::settle()
 {
     if (!isOwn())
         return false;
-    std::error_code failed;
-    std::filesystem::rename(nativePath(backup_), nativePath(QFileInfo(file_).dir().filePath(backupName)), failed);
-    return !failed;
+    return !renameReplacing(backup_, QFileInfo(file_).dir().filePath(backupName));
 }
 
 QString ReceiveBackup::keep()

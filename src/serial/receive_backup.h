@@ -4,7 +4,14 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <system_error>
+
+// How a put-back renames the backup over the file: renameReplacing in the
+// program; tests put a volume that drops the time across a rename in its place.
+using BackupRename = std::function<std::error_code(const QString &from, const QString &to)>;
+std::error_code renameReplacing(const QString &from, const QString &to);
 
 // The file a receive writes when the user chose `path`: the file a symbolic link
 // names, so that the backup and its put-back act on that file and the link stays a
@@ -41,9 +48,10 @@ public:
     // put in its place since.
     bool isOwn() const;
     enum class PutBack { Done, Replaced, Failed };
-    // Renames the backup over the file; Replaced, and nothing renamed, when it is
-    // no longer the file this receive made.
-    PutBack putBack();
+    // Renames the backup over the file, which then bears the backup's time also on
+    // a volume that drops it across the rename; Replaced, and nothing renamed, when
+    // it is no longer the file this receive made.
+    PutBack putBack(const BackupRename &rename = renameReplacing);
     // The receive came to its end mark: the backup becomes "bak$$$.$$$", replacing
     // an older one; false when it is no longer this receive's or cannot be renamed.
     bool settle();

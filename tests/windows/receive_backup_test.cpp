@@ -2,11 +2,14 @@
 #include "file_times.h"
 #include "receive_fixture.h"
 
+#include "platform/native_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +39,19 @@ class PutBackTest;
 struct PutBackEnd {
     const char *name;
     void (PutBackTest::*end)();
+    // The volume drops a file's time across a rename, as FAT through FUSE does.
+    bool dropsTimes;
 };
+
+// A rename that leaves the file with the time of the rename.
+std::error_code renameDroppingTime(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(nativePath(from), nativePath(to), error);
+    if (!error)
+        std::filesystem::last_write_time(nativePath(to), std::filesystem::file_time_type::clock::now(), error);
+    return error;
+}
 
 class PutBackTest : public ReceiveBackupTest, public testing::WithParamInterface<PutBackEnd> {
 public:
@@ -56,6 +71,8 @@ TEST_P(PutBackTest, TheFileKeepsItsModeTimeAndOwner)
     if (root) {
         ASSERT_EQ(::chown(native.constData(), nobody, nobody), 0);
     }
+    if (GetParam().dropsTimes)
+        transfer().renameBackup = renameDroppingTime;
     receiveFirstLines(path);
     (this->*GetParam().end)();
     EXPECT_EQ(fileBytes(path), oldProgram);
@@ -70,8 +87,11 @@ TEST_P(PutBackTest, TheFileKeepsItsModeTimeAndOwner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, PutBackTest,
-                         testing::Values(PutBackEnd{"Cancel", &PutBackTest::cancelIt},
-                                         PutBackEnd{"FailedWrite", &PutBackTest::failTheWrite}),
+                         testing::Values(PutBackEnd{"Cancel", &PutBackTest::cancelIt, false},
+                                         PutBackEnd{"FailedWrite", &PutBackTest::failTheWrite, false},
+                                         PutBackEnd{"CancelOnAVolumeThatDropsTimes", &PutBackTest::cancelIt, true},
+                                         PutBackEnd{"FailedWriteOnAVolumeThatDropsTimes",
+                                                    &PutBackTest::failTheWrite, true}),
                          [](const testing::TestParamInfo<PutBackEnd> &info) { return std::string(info.param.name); });
 
 // A file whose name leaves no room for a longer name beside it (249 bytes): a
