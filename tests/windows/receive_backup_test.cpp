@@ -126,6 +126,23 @@ TEST_F(ReceiveBackupTest, AnOldProgramKeptByACutOffReceiveOutlivesTheNextReceive
     EXPECT_EQ(fileBytes(backup()), QByteArray("O2\r\n"));
 }
 
+// A folder that already has the backup's first name is left alone: the backup
+// takes the next free name, and a cancel puts the file back from it.
+TEST_F(ReceiveBackupTest, AFolderWithTheBackupsFirstNameMakesItTakeTheNext)
+{
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("bak1$$$.$$$")));
+    const QString path = oldFile();
+    receiveFirstLines(path);
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_EQ(fileBytes(home.filePath(QStringLiteral("bak2$$$.$$$"))), oldProgram);
+    cancel();
+    EXPECT_EQ(fileBytes(path), oldProgram);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("受信中止されましたので ファイル") + path +
+                                              QStringLiteral("はそのままで書き換えられていません")});
+    EXPECT_TRUE(QFileInfo(runningBackup()).isDir());
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("bak2$$$.$$$"))));
+}
+
 // Another program took the backup's name during the receive: a cancel does not put
 // that file in place of the one received into, and says so.
 TEST_F(ReceiveBackupTest, ABackupReplacedDuringTheReceiveIsNotPutBack)
