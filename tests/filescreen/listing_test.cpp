@@ -1,4 +1,5 @@
 #include "file_times.h"
+#include "qstring_printer.h"
 
 #include "filescreen/folder_listing.h"
 #include "filescreen/listing_rules.h"

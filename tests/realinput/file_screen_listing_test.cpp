@@ -1,4 +1,5 @@
 #include "desktop_user.h"
+#include "qstring_printer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -46,12 +47,12 @@ protected:
         return user.waitForActive(fileScreenTitle);
     }
     // The top row chosen with OK: whether the editor then shows the named file. A
-    // box instead ends the wait at once. The window manager may still be placing
-    // the screen when the first clicks come: the user looks and tries again.
-    bool topRowOpens(const QString &screen, const QString &name)
+    // box beyond the `boxes` shown so far ends the wait at once. The window manager
+    // may still be placing the screen when the first clicks come: the user looks
+    // and tries again.
+    bool topRowOpens(const QString &screen, const QString &name, qsizetype boxes)
     {
         const QString editor = QRegularExpression::escape(name) + QStringLiteral("  Kestrova");
-        const qsizetype boxes = user.program.prompts().size();
         const auto choose = [&](int deadlineMs) {
             user.click(screen, topRow);
             user.click(screen, okButton);
@@ -90,7 +91,7 @@ TEST_F(FileScreenListing, ALinkThatNamesNothingLeavesTheNewestFileOnTop)
     ASSERT_EQ(symlink("gone.rv4", QFile::encodeName(link).constData()), 0);
     const QString screen = fileScreen(0);
     ASSERT_FALSE(screen.isEmpty());
-    EXPECT_TRUE(topRowOpens(screen, QStringLiteral("E.rv4")));
+    EXPECT_TRUE(topRowOpens(screen, QStringLiteral("E.rv4"), 0));
     EXPECT_EQ(user.program.prompts(), QStringList());
 }
 
@@ -118,14 +119,14 @@ protected:
 TEST_F(CutFolder, TheNameSearchFindsTheOldestProgram)
 {
     search(screen, nameKeywords, QStringLiteral("O3000"));
-    EXPECT_TRUE(topRowOpens(screen, QStringLiteral("O3000.rv4")));
+    EXPECT_TRUE(topRowOpens(screen, QStringLiteral("O3000.rv4"), 1));
     EXPECT_EQ(user.program.prompts().size(), 1) << user.program.prompts().join(u'\n').toStdString();
 }
 
 TEST_F(CutFolder, TheTextSearchFindsTheOldestProgram)
 {
     search(screen, textKeywords, QStringLiteral("OLDEST"));
-    EXPECT_TRUE(topRowOpens(screen, QStringLiteral("O3000.rv4")));
+    EXPECT_TRUE(topRowOpens(screen, QStringLiteral("O3000.rv4"), 1));
     EXPECT_EQ(user.program.prompts().size(), 1) << user.program.prompts().join(u'\n').toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "file_screen_fixture.h"
+#include "qstring_printer.h"
 
 namespace {
 
