@@ -30,6 +30,11 @@ FileRow entryRow(const QString &path, const QString &name, std::optional<int> at
     return {QString(), name, sizeText(size), entryDateText(path).value_or(QString())};
 }
 
+qsizetype dotRows(const std::vector<FileRow> &rows)
+{
+    return std::count_if(rows.begin(), rows.end(), [](const FileRow &row) { return dotName(row.name); });
+}
+
 }
 
 FolderListing listFolder(const QString &folder, const QStringList &machineCodes)
@@ -56,7 +61,7 @@ CutRows newestRows(std::vector<FileRow> rows, int count)
         return {std::move(rows), {}};
     std::stable_sort(rows.begin(), rows.end(), [](const FileRow &a, const FileRow &b) { return a.date > b.date; });
     CutRows cut;
-    auto others = count - std::count_if(rows.begin(), rows.end(), [](const FileRow &row) { return dotName(row.name); });
+    auto others = count - dotRows(rows);
     for (FileRow &row : rows)
         (dotName(row.name) || others-- > 0 ? cut.shown : cut.leftOut).push_back(std::move(row));
     return cut;
@@ -64,7 +69,7 @@ CutRows newestRows(std::vector<FileRow> rows, int count)
 
 QString cutMessage(const CutRows &rows)
 {
-    const auto dots = std::count_if(rows.shown.begin(), rows.shown.end(), [](const FileRow &row) { return dotName(row.name); });
+    const qsizetype dots = dotRows(rows.shown);
     const QString all = QString::number(qsizetype(rows.shown.size() + rows.leftOut.size()) - dots);
     return QStringLiteral("ファイルとフォルダーが%1件あります 新しい順に%2件を表示します 検索は%1件すべてから行います")
         .arg(all, QString::number(qsizetype(rows.shown.size()) - dots));
