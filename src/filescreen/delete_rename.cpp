@@ -73,6 +73,8 @@ void frmファイル操作::updateHighlightedTab()
         return;
     }
     const auto k = std::size_t(tab - Command5.begin());
-    if (mytabinfo[k].folder == seldir && mytabinfo[k].hitShown == QLatin1String("0"))
+    if (mytabinfo[k].folder == seldir && mytabinfo[k].hitShown == QLatin1String("0")) {
         mytablist[k] = rowsOfLists();
+        mytabinfo[k].leftOut = leftOut_;
+    }
 }

@@ -18,14 +18,21 @@ FileRow dotRow(const QString &folder, const QString &name)
     return {QString(), name, sizeText(dirValue), date};
 }
 
-FileRow entryRow(const QString &path, const QString &name, bool attributesRead)
+// A folder's row carries "<Dir>", a file's its length; a link that names nothing
+// has no length and is dated by the link itself.
+FileRow entryRow(const QString &path, const QString &name, std::optional<int> attributes)
 {
-    const auto length = fileLength(path);
-    const auto date = fileDateText(path);
-    if (!attributesRead || !length || !date)
-        return {QString(), name, sizeText(QString()), QString()};
-    const bool folderLike = *length == 0 && !name.contains(u'.');
-    return {QString(), name, sizeText(folderLike ? dirValue : QString::number(*length)), *date};
+    QString size;
+    if (attributes && *attributes & FileAttribute::Folder)
+        size = dirValue;
+    else if (const auto length = attributes ? fileLength(path) : std::nullopt)
+        size = QString::number(*length);
+    return {QString(), name, sizeText(size), entryDateText(path).value_or(QString())};
+}
+
+qsizetype dotRows(const std::vector<FileRow> &rows)
+{
+    return std::count_if(rows.begin(), rows.end(), [](const FileRow &row) { return dotName(row.name); });
 }
 
 }
@@ -43,20 +50,27 @@ FolderListing listFolder(const QString &folder, const QStringList &machineCodes)
         const auto attributes = fileAttributes(path);
         if (!listedEntry(name, attributes, machineCodes))
             continue;
-        listing.rows.push_back(dotName(name) ? dotRow(folder, name) : entryRow(path, name, attributes.has_value()));
+        listing.rows.push_back(dotName(name) ? dotRow(folder, name) : entryRow(path, name, attributes));
     }
     return listing;
 }
 
-std::vector<FileRow> newestRows(std::vector<FileRow> rows, int count)
+CutRows newestRows(std::vector<FileRow> rows, int count)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const FileRow &a, const FileRow &b) { return a.date > b.date; });
     if (int(rows.size()) <= count)
-        return rows;
-    auto others = count - std::count_if(rows.begin(), rows.end(), [](const FileRow &row) { return dotName(row.name); });
-    std::vector<FileRow> kept;
+        return {std::move(rows), {}};
+    std::stable_sort(rows.begin(), rows.end(), [](const FileRow &a, const FileRow &b) { return a.date > b.date; });
+    CutRows cut;
+    auto others = count - dotRows(rows);
     for (FileRow &row : rows)
-        if (dotName(row.name) || others-- > 0)
-            kept.push_back(std::move(row));
-    return kept;
+        (dotName(row.name) || others-- > 0 ? cut.shown : cut.leftOut).push_back(std::move(row));
+    return cut;
+}
+
+QString cutMessage(const CutRows &rows)
+{
+    const qsizetype dots = dotRows(rows.shown);
+    const QString all = QString::number(qsizetype(rows.shown.size() + rows.leftOut.size()) - dots);
+    return QStringLiteral("ファイルとフォルダーが%1件あります 新しい順に%2件を表示します 検索は%1件すべてから行います")
+        .arg(all, QString::number(qsizetype(rows.shown.size()) - dots));
 }

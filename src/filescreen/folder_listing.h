@@ -16,11 +16,23 @@ struct FolderListing {
 
 // One pass over a folder (its path ending with "/"): the entries that the listing
 // rules show, each with its size text and date text. "." and ".." carry "<Dir>"
-// and the folder's own date (none in a root); a file of length 0 without a "." in
-// its name counts as a folder. An entry whose attributes, length or date cannot be
-// read gets eight ideographic spaces as its size text and an empty date.
+// and the folder's own date (none in a root); any other folder carries "<Dir>",
+// a file its length. A link that names nothing has blanks for its size and the
+// link's own date; an entry that cannot be examined at all, blanks and no date.
 FolderListing listFolder(const QString &folder, const QStringList &machineCodes);
 
-// The rows newest first by their date texts, at most `count` of them; "." and ".."
-// are always among them (the way up stays however many newer files there are).
-std::vector<FileRow> newestRows(std::vector<FileRow> rows, int count);
+// Rows cut at the row limit: those shown and those left out.
+struct CutRows {
+    std::vector<FileRow> shown;
+    std::vector<FileRow> leftOut;
+};
+
+// Rows that fit into `count` are all shown as they stand. Of more, the newest
+// `count` by their date texts are shown, newest first, "." and ".." always among
+// them (the way up stays however many newer files there are); the rest, newest
+// first, are left out.
+CutRows newestRows(std::vector<FileRow> rows, int count);
+
+// What the user is told of a cut: how many entries there are and how many of them
+// are shown ("." and ".." not counted), and that the searches look at them all.
+QString cutMessage(const CutRows &rows);

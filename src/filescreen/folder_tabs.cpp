@@ -31,6 +31,7 @@ void frmファイル操作::storeListing(int index)
 {
     mytablist[index] = rowsOfLists();
     TabInfo &info = mytabinfo[index];
+    info.leftOut = leftOut_;
     info.folder = seldir;
     info.hitShown = !List4->isHidden() ? QStringLiteral("1") : QStringLiteral("0");
     info.text1 = Text1->text();
@@ -60,6 +61,7 @@ void frmファイル操作::Command5_MouseDown(int index, int button, int shift)
 void frmファイル操作::clearTab(int index)
 {
     mytablist[index].clear();
+    mytabinfo[index].leftOut.clear();
     Command5[index]->setCaption(QString());
     Command5[index]->Tag = QString();
 }
@@ -73,6 +75,7 @@ void frmファイル操作::Command5_Click(int index)
         return;
     if (!mytablist[index].empty()) {
         fillLists(mytablist[index], true);
+        leftOut_ = mytabinfo[index].leftOut;
         seldir = mytabinfo[index].folder;
         const bool hits = mytabinfo[index].hitShown == QLatin1String("1");
         List4->setVisible(hits);

@@ -57,6 +57,8 @@ public:
         QString hitShown; // "1" when the hit column was shown, else "0"
         QString text1;
         QString text2;
+        // The rows the row limit left out of the tab's listing.
+        std::vector<FileRow> leftOut;
     };
 
     // A column's order of the rows (indices), given the rows and whether descending.
@@ -183,8 +185,9 @@ private:
     void showSearching(CommandButton &button);
     void restoreSearchButtons();
     void setKeywordColours(Colour text1, Colour text2);
-    // The listing's rows before a search: copied into the row store, then taken
-    // out of the lists, which the search fills again.
+    // The listing's rows before a search, those the row limit left out after the
+    // ones shown: the shown ones copied into the row store, then all taken out of
+    // the lists, which the search fills again.
     std::vector<FileRow> rowsBeforeSearch();
     // The focus to the names, on the first row when there is one.
     void focusFirstRow();
@@ -198,5 +201,12 @@ private:
     // Fills the simple editor, names the file in its caption and shows it.
     void showSimpleEditor(const QString &text, const QString &caption);
 
+    // Shows the newest rows up to the row limit and keeps the rest for the
+    // searches; what the user is to be told of the cut, empty when none.
+    QString showNewest(std::vector<FileRow> rows);
+
     bool listsFilling_ = false;
+    // The oldest rows of the listing shown that the row limit left out: the
+    // searches look at them too.
+    std::vector<FileRow> leftOut_;
 };

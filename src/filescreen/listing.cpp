@@ -20,16 +20,22 @@ void frmファイル操作::mydirlist()
     if (!seldir.endsWith(u'/'))
         seldir += u'/';
     FolderListing listing = listFolder(seldir, machineCodes());
-    const bool tooMany = int(listing.rows.size()) > maxRows;
-    if (tooMany)
-        listing.rows = newestRows(std::move(listing.rows), maxRows);
-    fillLists(listing.rows, false);
+    const QString cut = showNewest(std::move(listing.rows));
     sortname = 0;
     Label3_Click();
     if (!listing.readable)
         forms().prompts().msgBox(QStringLiteral("フォルダーを読めません ") + seldir);
-    if (tooMany)
-        forms().prompts().msgBox(QStringLiteral("ファイルが2501件を超えています 新しい順に2501件を表示します"));
+    if (!cut.isEmpty())
+        forms().prompts().msgBox(cut);
+}
+
+QString frmファイル操作::showNewest(std::vector<FileRow> rows)
+{
+    CutRows cut = newestRows(std::move(rows), maxRows);
+    const QString message = cut.leftOut.empty() ? QString() : cutMessage(cut);
+    fillLists(cut.shown, false);
+    leftOut_ = std::move(cut.leftOut);
+    return message;
 }
 
 void frmファイル操作::fillLists(const std::vector<FileRow> &rows, bool withHits)

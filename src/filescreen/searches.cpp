@@ -10,6 +10,7 @@
 #include "runtime/file_names.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -70,9 +71,11 @@ void frmファイル操作::restoreSearchButtons()
 
 std::vector<FileRow> frmファイル操作::rowsBeforeSearch()
 {
-    const std::vector<FileRow> rows = rowsOfLists();
+    std::vector<FileRow> rows = rowsOfLists();
     std::copy(rows.begin(), rows.end(), myflist.begin());
     fillLists({}, false);
+    rows.insert(rows.end(), std::make_move_iterator(leftOut_.begin()), std::make_move_iterator(leftOut_.end()));
+    leftOut_.clear();
     return rows;
 }
 
@@ -105,6 +108,7 @@ void frmファイル操作::namekensaku()
     Form_Resize();
     const auto parsed = parseKeywords(Text1->text());
     QString message = noNameFound;
+    QString cut;
     if (const auto *refusal = std::get_if<QString>(&parsed)) {
         message = *refusal;
     } else {
@@ -112,11 +116,13 @@ void frmファイル操作::namekensaku()
         for (const FileRow &row : rows)
             if (nameMatches(std::get<Keywords>(parsed), row.name))
                 found.push_back(row);
-        fillLists(found, false);
+        cut = showNewest(std::move(found));
     }
     if (List1->ListCount() == 0) {
         forms().prompts().msgBox(message);
         setKeywordColours(colours::black, colours::black);
+    } else if (!cut.isEmpty()) {
+        forms().prompts().msgBox(QStringLiteral("該当する") + cut);
     }
     restoreSearchButtons();
 }

@@ -13,6 +13,12 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 constexpr int driveCount = 24; // c: to z:
@@ -45,6 +51,12 @@ bool specialEntry(const std::filesystem::directory_entry &entry)
         return false;
     const std::filesystem::file_status status = entry.status(error);
     return !error && std::filesystem::is_other(status);
+}
+
+// A time in local time as the listing shows it: "yyyy/MM/dd HH:mm:ss".
+QString dateText(qint64 secondsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
 bool nameOrder(const QString &a, const QString &b)
@@ -98,7 +110,28 @@ std::optional<QString> fileDateText(const QString &path)
         return std::nullopt;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::file_clock::to_sys(modified).time_since_epoch());
-    return QDateTime::fromSecsSinceEpoch(seconds.count()).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return dateText(seconds.count());
+}
+
+std::optional<QString> entryDateText(const QString &path)
+{
+    if (auto date = fileDateText(path))
+        return date;
+#ifdef Q_OS_WIN
+    // The attributes of a link are its own, not its target's.
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(nativePath(path).c_str(), GetFileExInfoStandard, &data))
+        return std::nullopt;
+    const ULARGE_INTEGER ticks{{data.ftLastWriteTime.dwLowDateTime, data.ftLastWriteTime.dwHighDateTime}};
+    constexpr quint64 ticksPerSecond = 10000000;
+    constexpr quint64 secondsBefore1970 = 11644473600;
+    return dateText(qint64(ticks.QuadPart / ticksPerSecond - secondsBefore1970));
+#else
+    struct stat status {};
+    if (::lstat(nativeFileName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return dateText(status.st_mtime);
+#endif
 }
 
 bool pathExists(const QString &path)

@@ -23,6 +23,12 @@ std::optional<qint64> fileLength(const QString &path);
 // cannot be read.
 std::optional<QString> fileDateText(const QString &path);
 
+// The same for any entry of a folder: a link that names nothing (its target
+// missing, or a loop) gives the time of the link itself. Nothing only when the
+// entry cannot be examined at all (gone, or in a folder that may be read but not
+// searched).
+std::optional<QString> entryDateText(const QString &path);
+
 // Whether the path names something (a dangling link names nothing).
 bool pathExists(const QString &path);
 

@@ -1,4 +1,5 @@
 #include "file_times.h"
+#include "qstring_printer.h"
 
 #include "filescreen/folder_listing.h"
 #include "filescreen/listing_rules.h"
@@ -12,6 +13,7 @@
 #include <map>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,7 +76,7 @@ TEST_F(ListingTest, RowsCarryTheSizeTextAndTheDateOfTheirEntry)
     const QString date = QStringLiteral("2019/07/01 09:05:03");
     EXPECT_EQ(rows.at(QStringLiteral("O1.rv4")).size, QStringLiteral(" 　　　12345"));
     EXPECT_EQ(rows.at(QStringLiteral("O1.rv4")).date, date);
-    EXPECT_EQ(rows.at(QStringLiteral("abcrv4")).size, folderSizeText);
+    EXPECT_EQ(rows.at(QStringLiteral("abcrv4")).size, sizeText(QStringLiteral("0")));
     EXPECT_EQ(rows.at(QStringLiteral("rv4")).size, folderSizeText);
     EXPECT_EQ(rows.at(QStringLiteral("rv4")).date, date);
     EXPECT_EQ(rows.at(QStringLiteral(".")).size, folderSizeText);
@@ -85,10 +87,63 @@ TEST_F(ListingTest, AnEntryThatCannotBeReadShowsBlanksNotThePreviousRow)
 {
     make(QStringLiteral("a.rv4"), QByteArray(500, 'x'));
     ASSERT_TRUE(QFile::link(folder() + QStringLiteral("nowhere"), folder() + QStringLiteral("b.rv4")));
+    ASSERT_TRUE(setLinkModified(folder() + QStringLiteral("b.rv4"), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7))));
     const auto rows = rowsByName();
     EXPECT_EQ(rows.at(QStringLiteral("a.rv4")).size, QStringLiteral("　　　　　500"));
     EXPECT_EQ(rows.at(QStringLiteral("b.rv4")).size, blanks8);
-    EXPECT_EQ(rows.at(QStringLiteral("b.rv4")).date, QString());
+    EXPECT_EQ(rows.at(QStringLiteral("b.rv4")).date, QStringLiteral("2021/03/04 05:06:07"));
+}
+
+// A link that names nothing, its target missing or itself, has no length but a
+// date: the link's own, by which it stands among the rows newest first.
+TEST_F(ListingTest, ALinkThatNamesNothingIsDatedByTheLinkItself)
+{
+    const struct {
+        const char *name;
+        const char *target;
+        QDateTime when;
+    } cases[] = {
+        {"X.rv4", "gone.rv4", QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7))},
+        {"Y.rv4", "Y.rv4", QDateTime(QDate(2019, 12, 31), QTime(23, 59, 59))},
+    };
+    for (const auto &c : cases) {
+        const QString link = folder() + QString::fromUtf8(c.name);
+        ASSERT_EQ(symlink(c.target, QFile::encodeName(link).constData()), 0) << c.name;
+        ASSERT_TRUE(setLinkModified(link, c.when)) << c.name;
+    }
+    const auto rows = rowsByName();
+    for (const auto &c : cases) {
+        const FileRow &row = rows.at(QString::fromUtf8(c.name));
+        EXPECT_EQ(row.size, blanks8) << c.name;
+        EXPECT_EQ(row.date, c.when.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))) << c.name;
+    }
+}
+
+// "<Dir>" stands for a folder whatever its name; every file shows its length,
+// an empty one 0.
+TEST_F(ListingTest, OnlyAFolderShowsDirAndAnEmptyFileShowsZero)
+{
+    make(QStringLiteral("O1rv4"), QByteArray());
+    make(QStringLiteral("O2.rv4"), QByteArray());
+    QDir(dir.path()).mkdir(QStringLiteral("sub.rv4"));
+    QDir(dir.path()).mkdir(QStringLiteral("xrv4"));
+    QFile::setPermissions(folder() + QStringLiteral("xrv4"), QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(folder() + QStringLiteral("sub.rv4"), folder() + QStringLiteral("lnk.rv4")));
+    const struct {
+        const char *name;
+        QString size;
+    } cases[] = {
+        {"O1rv4", sizeText(QStringLiteral("0"))},
+        {"O2.rv4", sizeText(QStringLiteral("0"))},
+        {"sub.rv4", folderSizeText},
+        {"xrv4", folderSizeText},
+        {"lnk.rv4", folderSizeText},
+    };
+    const auto rows = rowsByName();
+    for (const auto &c : cases) {
+        ASSERT_EQ(rows.count(QString::fromUtf8(c.name)), 1u) << c.name;
+        EXPECT_EQ(rows.at(QString::fromUtf8(c.name)).size, c.size) << c.name;
+    }
 }
 
 TEST_F(ListingTest, AFolderThatIsNoFolderCannotBeReadAndAMissingOneIsEmpty)
@@ -136,10 +191,16 @@ TEST(NewestRowsTest, TheDotsStayHoweverManyNewerRowsThereAre)
                                        {{}, "a", {}, "2020/01/01 00:00:00"},
                                        {{}, "b", {}, "2022/01/01 00:00:00"},
                                        {{}, "c", {}, "2021/01/01 00:00:00"}};
+    const CutRows cut = newestRows(rows, 3);
     QStringList names;
-    for (const FileRow &row : newestRows(rows, 3))
+    for (const FileRow &row : cut.shown)
         names.append(row.name);
     EXPECT_EQ(names, (QStringList{QStringLiteral("b"), QStringLiteral("."), QStringLiteral("..")}));
+    QStringList leftOut;
+    for (const FileRow &row : cut.leftOut)
+        leftOut.append(row.name);
+    EXPECT_EQ(leftOut, (QStringList{QStringLiteral("c"), QStringLiteral("a")}));
+    EXPECT_EQ(cutMessage(cut), QStringLiteral("ファイルとフォルダーが3件あります 新しい順に1件を表示します 検索は3件すべてから行います"));
 }
 
 TEST(NewestRowsTest, KeepsTheNewestRowsNewestFirst)
@@ -148,7 +209,7 @@ TEST(NewestRowsTest, KeepsTheNewestRowsNewestFirst)
                                        {{}, "b", {}, "2022/01/01 00:00:00"},
                                        {{}, "c", {}, ""},
                                        {{}, "d", {}, "2021/01/01 00:00:00"}};
-    const std::vector<FileRow> newest = newestRows(rows, 2);
+    const std::vector<FileRow> newest = newestRows(rows, 2).shown;
     ASSERT_EQ(newest.size(), 2u);
     EXPECT_EQ(newest[0].name, QStringLiteral("b"));
     EXPECT_EQ(newest[1].name, QStringLiteral("d"));

@@ -221,6 +221,19 @@ TEST_F(FileMoveTest, ACaseChangeOnAVolumeThatIgnoresCaseRenamesTheFileToOneEntry
     EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("prog.txt"))), program);
 }
 
+// A volume that leaves another spelling of the name beside the renamed file (shown
+// by a second name of the file, "Prog.txt", which the rename leaves): the case
+// change is not reported as done.
+TEST_F(FileMoveTest, ACaseChangeThatLeavesTwoEntriesOfTheNameIsNotDone)
+{
+    ASSERT_EQ(link(QFile::encodeName(from()).constData(),
+                   QFile::encodeName(dir.filePath(QStringLiteral("Prog.txt"))).constData()),
+              0);
+    const MoveOutcome outcome = moveEntry(from(), dir.filePath(QStringLiteral("prog.txt")), takenIgnoringCase);
+    EXPECT_EQ(outcome.result, MoveOutcome::Failed);
+    EXPECT_EQ(outcome.reason, QStringLiteral("名前の変更後、そのファイルが一つだけ残っていません"));
+}
+
 TEST_F(FileMoveTest, OnAVolumeThatIgnoresCaseAListedSpellingIsStillAnotherFile)
 {
     QFile other(dir.filePath(QStringLiteral("prog.txt")));

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 // Sets the last-modified time of a file or a folder (a folder cannot be opened as
@@ -13,4 +15,11 @@ inline bool setModified(const QString &path, const QDateTime &time)
     const qint64 seconds = time.toSecsSinceEpoch();
     const timeval times[2] = {{seconds, 0}, {seconds, 0}};
     return utimes(QFile::encodeName(path).constData(), times) == 0;
+}
+
+// Sets the last-modified time of a symbolic link itself, not of what it names.
+inline bool setLinkModified(const QString &path, const QDateTime &time)
+{
+    const timespec times[2] = {{time.toSecsSinceEpoch(), 0}, {time.toSecsSinceEpoch(), 0}};
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }

@@ -219,6 +219,31 @@ TEST_F(FileRowsTest, ANewListingAndATextSearchScrollAsOne)
     EXPECT_EQ(screen.List4->indexAt({2, 2}).row(), screen.List1->indexAt({2, 2}).row());
 }
 
+// After a text search the hit list stands beside the names: the wheel over the
+// names moves the hits, the wheel over the hits moves the names, no selection
+// moving either.
+TEST_F(FileRowsTest, AfterATextSearchTheWheelKeepsTheHitsBesideTheirNames)
+{
+    start();
+    frmファイル操作 &screen = scrollingScreen();
+    screen.Text2->setText(QStringLiteral("G"));
+    QTest::mouseClick(screen.Command3, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(screen.List4->isVisible());
+    ASSERT_EQ(screen.List4->ListCount(), 60);
+    const auto top = [](const ListBox *list) { return list->indexAt({2, 2}).row(); };
+    turnTheWheel(*screen.List1);
+    settle();
+    const int first = top(screen.List1);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(top(screen.List4), first) << "the wheel over the names";
+    turnTheWheel(*screen.List4);
+    settle();
+    EXPECT_GT(top(screen.List4), first);
+    EXPECT_EQ(top(screen.List1), top(screen.List4)) << "the wheel over the hits";
+    EXPECT_EQ(screen.List1->ListIndex(), 0);
+}
+
 // A list with a horizontal scroll bar has one row fewer in sight and so scrolls
 // one row farther: the others still scroll as far, so that the last rows stand
 // side by side.

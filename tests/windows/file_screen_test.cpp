@@ -519,7 +519,8 @@ TEST_F(FileScreenTest, MoreThan2501EntriesShowTheNewest2501WithTheWayUp)
     for (int i = 0; i < 2600; ++i)
         program(QStringLiteral("F%1.rv4").arg(i, 4, 10, QChar(u'0')), base.addSecs(i), QByteArray());
     frmファイル操作 &screen = openScreen();
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイルが2501件を超えています 新しい順に2501件を表示します")});
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイルとフォルダーが2600件あります 新しい順に2499件を表示します "
+                                                             "検索は2600件すべてから行います")});
     for (const ListBox *list : {screen.List1, screen.List2, screen.List3, screen.List4})
         EXPECT_EQ(list->ListCount(), 2501);
     EXPECT_EQ(screen.List1->List(0), QStringLiteral("F2599.rv4"));
