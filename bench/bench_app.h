@@ -9,6 +9,16 @@
 
 #include "platform/forms.h"
 
+#include <QFile>
+
+// A file of the benchmark, written whole.
+inline void writeBenchFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
 // The program's windows for a benchmark: boxes answered from a script, file dialogs
 // that choose nothing.
 struct BenchApp {

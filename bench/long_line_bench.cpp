@@ -63,10 +63,7 @@ double milliseconds(const std::function<void()> &measured)
 void run(const QTemporaryDir &home, const char *name, const QByteArray &bytes)
 {
     const QString path = home.filePath(QStringLiteral("long.rv4"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    file.close();
+    writeBenchFile(path, bytes);
     BenchApp app;
     app.forms.get<frmMenu>().Show();
     untilIdle();

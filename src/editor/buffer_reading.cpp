@@ -100,6 +100,12 @@ QString bufferText::textTooLong(const QString &path)
            QStringLiteral("読み込む行が合わせて %1 文字を超えています").arg(ProgramBuffer::maxTextLength);
 }
 
+QString bufferText::tooManyLinesToShow(const QString &path)
+{
+    return QStringLiteral("行数が多すぎるファイルは編集できません") + u'\r' + readableFileName(path) + u'\r' +
+           QStringLiteral("%1 行を超えています").arg(ProgramBuffer::maxLinesRead);
+}
+
 BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, const QStringList &lines)
 {
     beginReading(buffer, buttons);
@@ -268,9 +274,13 @@ std::optional<QString> fileRefusal(const QString &path, bool everyLine)
         return bufferText::textTooLong(path);
     const QString text = textLookedAt(bytes);
     const std::vector<QStringView> lines = lineViews(text, !bytes.contains('\r'));
-    if (everyLine)
-        return refusal(path, lines, qsizetype(lines.size()));
-    return refusal(path, lines);
+    if (!everyLine)
+        return refusal(path, lines);
+    if (const auto why = refusal(path, lines, qsizetype(lines.size())))
+        return why;
+    if (lines.size() > size_t(ProgramBuffer::maxLinesRead))
+        return bufferText::tooManyLinesToShow(path);
+    return std::nullopt;
 }
 
 } // namespace

@@ -41,6 +41,9 @@ QString lineTooLong(const QString &path, qsizetype number, bool holdsLf);
 // The file is not read since the lines to be read are longer than
 // ProgramBuffer::maxTextLength together: this, CR, its path, CR and the limit.
 QString textTooLong(const QString &path);
+// A window that shows the whole file does not take it since it has more lines
+// than ProgramBuffer::maxLinesRead: this, CR, its path, CR and the limit.
+QString tooManyLinesToShow(const QString &path);
 }
 
 struct BufferReading {
@@ -79,9 +82,11 @@ BufferReading readProgramLines(ProgramBuffer &buffer, PageButtonSink &buttons, c
 std::optional<QString> programFileRefusal(const QString &path);
 
 // Why a window that shows the whole file at `path` does not take it, if it does
-// not: programFileRefusal's limits over every line of the file, and
-// bufferText::textTooLong for a file longer than the bytes that decide a reading.
-// Nothing for a file that cannot be read.
+// not: programFileRefusal's limits over every line of the file,
+// bufferText::tooManyLinesToShow for a file of more lines than the buffer reads
+// (each line is a paragraph of the text box, which would take seconds to fill),
+// and bufferText::textTooLong for a file longer than the bytes that decide a
+// reading. Nothing for a file that cannot be read.
 std::optional<QString> wholeFileRefusal(const QString &path);
 
 // Reads the file at `path` into the buffer. A file that cannot be read gives the

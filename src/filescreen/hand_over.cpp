@@ -140,14 +140,15 @@ void frmファイル操作::Form_QueryUnload(int &cancel, int unloadMode)
 
 // 簡易編集 and 新規作成 replace the simple editor's text: a text that the user
 // changed goes only saved or given up, and Cancel keeps it in place of the new one.
-// A whole file too large for the editor is named in a message and the simple
-// editor keeps its text.
+// A file too large for the simple editor to show whole is named in a message and
+// the simple editor keeps its text, from a hit row too (its block is read from
+// the file's start).
 void frmファイル操作::Command6_Click()
 {
     frmMemo &memo = forms().get<frmMemo>();
     if (!memo.mayDropText())
         return;
-    if (fileRowSelected() && List4->isHidden() && refusalShown(wholeFileRefusal(seldir + selectedName())))
+    if (fileRowSelected() && refusalShown(wholeFileRefusal(seldir + selectedName())))
         return;
     memo.fill(QString());
     if (!fileRowSelected())

@@ -1,12 +1,12 @@
 #include "file_system.h"
 #include "file_error_reason.h"
+#include "mount_table.h"
 #include "native_path.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -174,14 +174,10 @@ QStringList driveRoots()
                 roots.append(withSlash(drive.absolutePath()));
 #else
         roots.append(withSlash(QDir::homePath()));
-        QStringList mounted;
-        for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-            const QString root = volume.rootPath();
-            if (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/mnt/")))
-                mounted.append(withSlash(root));
-        }
-        mounted.sort();
-        roots += mounted;
+        std::optional<QStringList> mounted = volumesInMountTable(QStringLiteral("/proc/self/mounts"));
+        if (!mounted)
+            mounted = volumesInMountTable(QStringLiteral("/etc/mtab"));
+        roots += mounted.value_or(QStringList());
 #endif
     }
     return roots.mid(0, driveCount);

@@ -44,6 +44,6 @@ bool isRoot(const QString &path);
 
 // The folders that stand for the drives c: to z: (at most 24), each ending with
 // "/": those listed in VEXONC_DRIVES (separated as PATH is), or else the home
-// folder followed by the volumes mounted under /media and /mnt (on Windows, the
-// drives from C: on).
+// folder followed by the volumes mounted under /media and /mnt, as the mount table
+// lists them (volumesInMountTable; on Windows, the drives from C: on).
 QStringList driveRoots();

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/key_mapping.h"
 #include "platform/program_folder.h"
+#include "platform/prompts.h"
 #include "platform/single_instance.h"
 
 #include "runtime/resume_next.h"
@@ -44,7 +45,10 @@ frmMenu::frmMenu(Forms &forms) : Form(forms)
 
 void frmMenu::Form_Load()
 {
-    if (anotherInstanceRunning()) {
+    if (const SingleInstance &instance = singleInstance(); instance.anotherRunning) {
+        // Silent when another copy runs; a copy that cannot tell says why.
+        if (!instance.refusal.isEmpty())
+            forms().prompts().msgBox(instance.refusal, msg::Critical);
         forms().beginEnding();
         return;
     }

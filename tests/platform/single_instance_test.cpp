@@ -1,3 +1,4 @@
+#include "other_account.h"
 #include "poll_until.h"
 
 #include "platform/single_instance.h"
@@ -12,22 +13,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr uid_t nobody = 65534;
-
-// Who starts a copy: the runtime folder of the account, and the account itself
-// (a user id, 0 for the one running the tests).
+// Who starts a copy: the runtime folder of the account, the account itself (a
+// user id, 0 for the one running the tests) and, for another account, the copy
+// of lock_holder that it can reach.
 struct Account {
     QString runtimeFolder;
     uid_t user = 0;
+    QString program = QStringLiteral(LOCK_HOLDER_PATH);
 };
 
 // A second copy of the program, as far as the lock goes: the lock_holder process
-// for a program folder. Its first answer is "locked" or "busy"; ask() has it
-// repeat the test in the same process.
+// for a program folder. Its first answer is "locked", "busy" or "refused" and why;
+// ask() has it repeat the test in the same process.
 class Holder {
 public:
     explicit Holder(const QString &home, const Account &account = {})
@@ -38,11 +40,8 @@ public:
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), account.runtimeFolder);
         process_.setProcessEnvironment(environment);
         if (account.user != 0)
-            process_.setChildProcessModifier([user = account.user] {
-                if (::setgid(user) != 0 || ::setuid(user) != 0)
-                    ::_exit(127);
-            });
-        process_.start(QStringLiteral(LOCK_HOLDER_PATH), {});
+            startAs(process_, account.user);
+        process_.start(account.program, {});
         first_ = nextAnswer();
     }
 
@@ -83,7 +82,7 @@ private:
         while (!process_.canReadLine())
             if (!process_.waitForReadyRead(generousWaitMs))
                 return QStringLiteral("(no answer)");
-        return QString::fromLatin1(process_.readLine()).trimmed();
+        return QString::fromUtf8(process_.readLine()).trimmed();
     }
 
     QProcess process_;
@@ -164,17 +163,69 @@ TEST(SingleInstance, ACopyStartedFromAnotherAccountFindsTheOneThatRuns)
     EXPECT_EQ(first.ask(), QStringLiteral("locked"));
 }
 
-// The same for another user: only root can start a process as one.
-TEST(SingleInstance, ACopyOfAnotherUserFindsTheOneThatRuns)
+// Copies started by another user, for a program folder that every account may
+// write unless a test says otherwise.
+class AnotherUser : public AnotherAccountTest {
+protected:
+    AnotherUser() : AnotherAccountTest(QStringLiteral(LOCK_HOLDER_PATH)) {}
+
+    Account theirs() const { return {QString(), nobody, reachable.path()}; }
+
+    // A copy of root's killed the hard way, its lock file made while files were
+    // private to their owner.
+    void killedCopyOfRoot()
+    {
+        const mode_t saved = ::umask(077);
+        Holder killed(home.path());
+        ::umask(saved);
+        ASSERT_EQ(killed.answer(), QStringLiteral("locked"));
+        killed.killHard();
+        ASSERT_TRUE(QFile::exists(lockPathFor(home.path())));
+    }
+};
+
+TEST_F(AnotherUser, ACopyOfAnotherUserFindsTheOneThatRuns)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can start a copy as another user";
-    QTemporaryDir home;
-    ASSERT_TRUE(QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ReadOther |
-                                                       QFile::ExeOther));
     Holder first(home.path());
     ASSERT_EQ(first.answer(), QStringLiteral("locked"));
-    EXPECT_EQ(Holder(home.path(), {QString(), nobody}).answer(), QStringLiteral("busy"));
+    EXPECT_EQ(Holder(home.path(), theirs()).answer(), QStringLiteral("busy"));
+}
+
+TEST_F(AnotherUser, ALockLeftByAnotherUsersKilledCopyIsTakenOver)
+{
+    killedCopyOfRoot();
+    Holder next(home.path(), theirs());
+    EXPECT_EQ(next.answer(), QStringLiteral("locked"));
+    EXPECT_EQ(Holder(home.path()).answer(), QStringLiteral("busy"));
+    EXPECT_EQ(next.ask(), QStringLiteral("locked"));
+}
+
+// A folder that the other user may not write keeps the stale file: that user's
+// copy holds it as it is, and keeps the next copy out.
+TEST_F(AnotherUser, AStaleLockThatTheFolderKeepsIsHeldAsItIs)
+{
+    killedCopyOfRoot();
+    ASSERT_TRUE(::chmod(QFile::encodeName(home.path()).constData(), 0755) == 0);
+    Holder next(home.path(), theirs());
+    EXPECT_EQ(next.answer(), QStringLiteral("locked"));
+    EXPECT_TRUE(QFile::exists(lockPathFor(home.path())));
+    EXPECT_EQ(Holder(home.path()).answer(), QStringLiteral("busy"));
+}
+
+// A lock file that the other user may not even read: that copy cannot tell
+// whether a copy runs, and says so, naming the file.
+TEST_F(AnotherUser, ALockThatCannotBeReadIsNamedInTheRefusal)
+{
+    const QString lock = lockPathFor(home.path());
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\nvexonc\nhost\n");
+    file.close();
+    ASSERT_TRUE(::chmod(QFile::encodeName(lock).constData(), 0600) == 0);
+    const QString answer = Holder(home.path(), theirs()).answer();
+    EXPECT_TRUE(answer.startsWith(QStringLiteral("refused "))) << qPrintable(answer);
+    EXPECT_TRUE(answer.contains(lock)) << qPrintable(answer);
+    EXPECT_TRUE(QFile::exists(lock));
 }
 
 TEST(SingleInstance, EachProgramFolderHasItsOwnLock)

@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
@@ -29,6 +30,9 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         qputenv("VEXONC_HOME", home.path().toUtf8());
+        // The drive folders are the test's own, never this machine's mounts.
+        ASSERT_TRUE(QDir(drives.path()).mkpath(QStringLiteral("c")));
+        qputenv("VEXONC_DRIVES", (drives.path() + QStringLiteral("/c")).toUtf8());
         // COM1 is the line's device; COM2 to COM5 do not exist.
         ASSERT_TRUE(line.isValid());
         qputenv("VEXONC_COM1", line.deviceName().toLocal8Bit());
@@ -44,6 +48,7 @@ protected:
     {
         forms.reset();
         QCoreApplication::processEvents();
+        qunsetenv("VEXONC_DRIVES");
     }
 
     // The program starting: the menu loaded and shown.
@@ -105,6 +110,7 @@ protected:
     }
 
     QTemporaryDir home;
+    QTemporaryDir drives;
     PtyPeer line;
     ScriptedPrompts prompts;
     ScriptedFileDialogs dialogs;

@@ -17,18 +17,6 @@ inline QDateTime day(int year) { return QDateTime(QDate(year, 6, 1), QTime(8, 0)
 
 class FileScreenTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(QDir(drives.path()).mkpath(QStringLiteral("c")));
-        qputenv("VEXONC_DRIVES", (drives.path() + QStringLiteral("/c")).toUtf8());
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        qunsetenv("VEXONC_DRIVES");
-    }
-
     // A program file in the program folder, last modified at `when`.
     QString program(const QString &name, const QDateTime &when, const QByteArray &bytes = "O1\r\nM30\r\n")
     {
@@ -80,6 +68,4 @@ protected:
             names.append(row.name);
         return names;
     }
-
-    QTemporaryDir drives;
 };

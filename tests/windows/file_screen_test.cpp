@@ -419,8 +419,9 @@ TEST_F(FileScreenTest, ARefusalNamesAFileOfBytesAsItsRowShowsIt)
 }
 
 // A file too large for the editor is refused by 簡易編集 as well, with the editor's
-// message, also when its lines past those the editor reads make it too large; the
-// simple editor keeps the text it had.
+// message, also when its lines past those the editor reads make it too large, or
+// when it has more lines than the editor reads (each an empty line, which the
+// characters do not count); the simple editor keeps the text it had.
 TEST_F(FileScreenTest, SimpleEditRefusesAFileTooLargeForTheEditorAndKeepsItsText)
 {
     QByteArray pastTheReading = "O0001\r\n";
@@ -433,6 +434,8 @@ TEST_F(FileScreenTest, SimpleEditRefusesAFileTooLargeForTheEditorAndKeepsItsText
         {"O0001\r\n" + QByteArray(10001, 'X') + "\r\n", "長すぎる行があるファイルは編集できません\r"},
         {pastTheReading, "大きすぎるファイルは編集できません\r"},
         {QByteArray(9000000, '\n'), "大きすぎるファイルは編集できません\r"},
+        {QByteArray("\r\n").repeated(1990000), "行数が多すぎるファイルは編集できません\r"},
+        {"O0001\r\n" + QByteArray("\r\n").repeated(25999), "行数が多すぎるファイルは編集できません\r"},
     };
     for (const auto &c : cases) {
         TearDown();

@@ -162,6 +162,51 @@ TEST_F(FileSearchTest, ATextSearchListsOneHitRowPerBlockAndSimpleEditOpensThatBl
     EXPECT_EQ(memo().Caption(), a);
 }
 
+// 簡易編集 on a hit row reads the file from its start: a file too large for the
+// simple editor to show whole is refused there too, and the simple editor keeps
+// its text; a file of the most lines it shows opens the hit's block.
+TEST_F(FileSearchTest, SimpleEditOnAHitRowKeepsTheLimitsOfTheWholeFile)
+{
+    const QByteArray hit = "O1\r\nG71 U2.\r\nM30\r\n";
+    QByteArray manyCharacters = hit;
+    for (int i = 0; i < 401; ++i)
+        manyCharacters += QByteArray(10000, 'G') + "\r\n";
+    const struct {
+        const char *meaning;
+        QByteArray bytes;
+        const char *told; // nothing: the block opens
+    } cases[] = {
+        {"ManyLines", hit + QByteArray("\r\n").repeated(25997), "行数が多すぎるファイルは編集できません\r"},
+        {"ManyCharacters", manyCharacters, "大きすぎるファイルは編集できません\r"},
+        {"LongLine", hit + QByteArray(10001, 'X') + "\r\n", "長すぎる行があるファイルは編集できません\r"},
+        {"MostLines", hit + QByteArray("\r\n").repeated(25996), nullptr},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        start();
+        const QString path = program(QStringLiteral("big.rv4"), day(2020), c.bytes);
+        frmファイル操作 &screen = openScreen();
+        textSearch(screen, QStringLiteral("g71"));
+        ASSERT_EQ(items(*screen.List1), QStringList{QStringLiteral("big.rv4")}) << c.meaning;
+        ASSERT_TRUE(screen.List4->isVisible()) << c.meaning;
+        memo().fill(QStringLiteral("kept\r\n"));
+        prompts.clear();
+        screen.List1->setListIndex(0);
+        QTest::mouseClick(screen.Command6, Qt::LeftButton);
+        settle();
+        if (!c.told) {
+            EXPECT_EQ(prompts.messages(), QStringList()) << c.meaning;
+            EXPECT_TRUE(memo().RichTextBox1->Text().startsWith(QStringLiteral("O1\r\nG71 U2.\r\nM30\r\n"))) << c.meaning;
+            continue;
+        }
+        ASSERT_EQ(prompts.messages().size(), 1) << c.meaning;
+        EXPECT_TRUE(prompts.messages().front().startsWith(QString::fromUtf8(c.told) + path)) << c.meaning;
+        EXPECT_EQ(memo().RichTextBox1->Text(), QStringLiteral("kept\r\n")) << c.meaning;
+        EXPECT_FALSE(memo().isVisible()) << c.meaning;
+    }
+}
+
 // Either search, refused or without a match, over one file whose keyword stands
 // in its header only.
 TEST_F(FileSearchTest, AFailedSearchLeavesAnEmptyListingAndItsMessage)

@@ -1,8 +1,11 @@
 #include "real_program.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,6 +26,65 @@ TEST(SecondCopy, EndsAtOnceWhileTheFirstRuns)
     EXPECT_EQ(first->state(), QProcess::Running);
     first->kill();
     first->waitForFinished();
+}
+
+// The real program started by another user, for a program folder that every
+// account may write.
+class AnotherUsersCopy : public AnotherAccountTest {
+protected:
+    AnotherUsersCopy() : AnotherAccountTest(QStringLiteral(VEXONC_PATH)) {}
+
+    void TearDown() override
+    {
+        if (theirs) {
+            theirs->kill();
+            theirs->waitForFinished();
+        }
+    }
+
+    void startTheirs()
+    {
+        theirs = startProgram(home.path(), noPort(), {nobody, reachable.path()}, log());
+        ASSERT_TRUE(theirs->waitForStarted());
+    }
+
+    QString noPort() const { return home.filePath(QStringLiteral("no-such-device")); }
+    QString lock() const { return home.filePath(QStringLiteral("vexonc.lock")); }
+    QString log() const { return home.filePath(QStringLiteral("prompts.log")); }
+
+    std::unique_ptr<QProcess> theirs;
+};
+
+// A copy of root's killed (as a crash or a power cut ends it) leaves its lock
+// behind; the other user's copy takes it over and runs.
+TEST_F(AnotherUsersCopy, StartsAfterAKilledCopyOfRoot)
+{
+    std::unique_ptr<QProcess> killed = startProgram(home.path(), noPort());
+    ASSERT_TRUE(pollUntil([&] { return QFile::exists(home.filePath(QStringLiteral("vexonc.ini"))); }));
+    killed->kill();
+    killed->waitForFinished();
+    ASSERT_TRUE(QFile::exists(lock()));
+
+    startTheirs();
+    EXPECT_TRUE(pollUntil([&] { return QFileInfo(lock()).ownerId() == nobody; }));
+    EXPECT_EQ(theirs->state(), QProcess::Running);
+}
+
+// Where the other user's copy cannot tell whether a copy runs, it says why.
+TEST_F(AnotherUsersCopy, ThatCannotReadTheLockSaysWhyNamingIt)
+{
+    QFile file(lock());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\nvexonc\nhost\n");
+    file.close();
+    ASSERT_TRUE(::chmod(QFile::encodeName(lock()).constData(), 0600) == 0);
+
+    startTheirs();
+    const auto logged = [&] {
+        QFile prompts(log());
+        return prompts.open(QIODevice::ReadOnly) && QString::fromUtf8(prompts.readAll()).contains(lock());
+    };
+    EXPECT_TRUE(pollUntil(logged));
 }
 
 }
