@@ -174,8 +174,11 @@ bool DesktopUser::waitForNewPrompts(qsizetype count, int deadlineMs) const
 
 bool DesktopUser::answerTheSave(const QString &question)
 {
-    if (!answerBox(question, QStringLiteral("Return")))
-        return false;
+    return answerBox(question, QStringLiteral("Return")) && acceptTheSaveDialog();
+}
+
+bool DesktopUser::acceptTheSaveDialog()
+{
     const QString dialog = waitForActive(QStringLiteral("^パス取得$"));
     if (dialog.isEmpty())
         return false;

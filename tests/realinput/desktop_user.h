@@ -76,6 +76,9 @@ public:
     // dialog with Enter, and the question before a new file is made with Enter,
     // each once it has the keyboard; false when one does not come or does not go.
     bool answerTheSave(const QString &question);
+    // The same without the question: the save dialog, then the question before a
+    // new file is made.
+    bool acceptTheSaveDialog();
     // Saves the edit text through Ctrl+S: the question accepted with Enter, the save
     // dialog with Enter. The saved file's contents; empty when nothing was saved.
     QByteArray saveTheEditText(const QString &name = QStringLiteral("O0001.rv4"));

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 // The user beside a drawing run on a real window: `act` runs at every yield of the
@@ -49,6 +50,19 @@ bool leaveAtTheEnd(Window &window)
         return false;
     QTest::keyClick(window.surface(), Qt::Key_Return);
     return true;
+}
+
+// Keys pressed on the window as the platform delivers them: to whichever of its
+// widgets has the keyboard. The window's key command after each key.
+template <typename Window>
+QStringList keyCommandsOf(Window &window, std::initializer_list<Qt::Key> keys)
+{
+    QStringList seen;
+    for (const Qt::Key key : keys) {
+        QTest::keyClick(window.windowHandle(), key);
+        seen << window.engine().state().keycmd;
+    }
+    return seen;
 }
 
 // The user's region zoom during a window's run: V once `ready` holds, a click at
