@@ -31,6 +31,11 @@ public:
     // screen; the editor then shows its list layout with the first program.
     void openTheFile(qint64 fileSizeLimit = 0);
 
+    // From the editor: the file screen (Ctrl+O), the file of programs selected, and
+    // 簡易編集: the simple editor shows the file. Its window; empty when it does not
+    // come.
+    QString openTheSimpleEditor();
+
     void click(const QString &window, QPoint at, int button = 1);
     void clickEditor(QPoint at, int button = 1) { click(editor(), at, button); }
     // XTEST keys as xdotool names them ("ctrl+a", "Return", "F9"), one after another.

@@ -80,20 +80,6 @@ protected:
         EXPECT_EQ(user.newPrompts(), QStringList{QStringLiteral("msgbox 描画モードを終了しますか")});
     }
 
-    // The file screen from the editor (Ctrl+O), P.rv4 selected, and 簡易編集: the
-    // simple editor shows the file. The window; empty when it does not come.
-    QString openTheSimpleEditor()
-    {
-        user.key(QStringLiteral("ctrl+o"));
-        const QString screen = user.waitForActive(QStringLiteral("^ファイル選択画面"));
-        if (screen.isEmpty())
-            return {};
-        user.click(screen, {30, 262});
-        user.key(QStringLiteral("End"));
-        user.click(screen, at::simpleEdit);
-        return user.waitForActive(QStringLiteral("P\\.rv4$"));
-    }
-
     // The simple editor's text as its 保存 writes it under the name it proposes.
     QByteArray saveTheSimpleEditor(const QString &memo)
     {
@@ -140,7 +126,7 @@ TEST_F(KeysOfARun, SteerTheSimpleEditorsRunAndNeverReachItsText)
     user.program.writeFile(QStringLiteral("vexonc.ini"),
                            "Dir0 =rv4\r\nDir1 =rvk\r\nDir2 =53m\r\nDir3 =53n\r\ntate/yoko =yoko\r\n");
     user.openTheFile();
-    const QString memo = openTheSimpleEditor();
+    const QString memo = user.openTheSimpleEditor();
     ASSERT_FALSE(memo.isEmpty());
     const QByteArray before = saveTheSimpleEditor(memo);
     ASSERT_TRUE(before.startsWith("O0302\r\n"));

@@ -209,19 +209,10 @@ TEST_F(DrawingCommandTest, KeysOfARunGoToTheWindowNotToTheHiddenEditView)
     Frm編集 &window = editorWith(moves);
     prompts.answerInput(QStringLiteral("m"));
     prompts.answerInput(QStringLiteral("N"));
-    window.RichTextBox2->setFocus();
-    window.RichTextBox2->setSelStart(9);
     const QString text = window.RichTextBox2->Text();
-    QStringList seen;
-    User user([&] {
-        if (seen.isEmpty() && window.drawing()) {
-            seen = keyCommandsOf(window, {Qt::Key_Up, Qt::Key_B, Qt::Key_Tab, Qt::Key_A});
-            return false;
-        }
-        return leaveAtTheEnd(window);
-    });
+    KeysDuringARun user(window, *window.RichTextBox2);
     window.描画_Click();
-    EXPECT_EQ(seen, QStringList({"U", "B", "9", "65"}));
+    EXPECT_EQ(user.seen, QStringList({"U", "B", "9", "65"}));
     EXPECT_EQ(window.RichTextBox2->Text(), text);
     EXPECT_EQ(window.RichTextBox2->SelStart(), 9);
     EXPECT_EQ(window.richtext2henkou, 0);

@@ -3,6 +3,7 @@
 #include "scripted_prompts.h"
 
 #include "nceval/engine_state.h"
+#include "platform/rich_text_box.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <initializer_list>
 #include <utility>
 
 // The user beside a drawing run on a real window: `act` runs at every yield of the
@@ -52,18 +52,36 @@ bool leaveAtTheEnd(Window &window)
     return true;
 }
 
-// Keys pressed on the window as the platform delivers them: to whichever of its
-// widgets has the keyboard. The window's key command after each key.
+// The user beside a window's run, with the keyboard in `text`, the caret at 9:
+// at the first yield of the run Up, B, Tab and A pressed on the window as the
+// platform delivers them (to whichever of its widgets has the keyboard), then the
+// run left at its end. `seen` is the window's key command after each key.
 template <typename Window>
-QStringList keyCommandsOf(Window &window, std::initializer_list<Qt::Key> keys)
-{
-    QStringList seen;
-    for (const Qt::Key key : keys) {
-        QTest::keyClick(window.windowHandle(), key);
-        seen << window.engine().state().keycmd;
+class KeysDuringARun {
+public:
+    KeysDuringARun(Window &window, RichTextBox &text) : window_(window)
+    {
+        text.setFocus();
+        text.setSelStart(9);
     }
-    return seen;
-}
+
+    QStringList seen;
+
+private:
+    bool act()
+    {
+        if (!seen.isEmpty() || !window_.drawing())
+            return leaveAtTheEnd(window_);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_B, Qt::Key_Tab, Qt::Key_A}) {
+            QTest::keyClick(window_.windowHandle(), key);
+            seen << window_.engine().state().keycmd;
+        }
+        return false;
+    }
+
+    Window &window_;
+    User user_{[this] { return act(); }};
+};
 
 // The user's region zoom during a window's run: V once `ready` holds, a click at
 // (300, 200) and one at (400, 260) pixels as the run awaits each corner, `picked`

@@ -66,18 +66,9 @@ TEST_F(MemoDrawingTest, DrawsWithTheMainEditorsLatheTypeWithoutAsking)
 TEST_F(MemoDrawingTest, KeysOfARunGoToTheWindowNotToTheHiddenText)
 {
     frmMemo &window = showMemo(moves, home.filePath(QStringLiteral("O0001.rv4")));
-    window.RichTextBox1->setFocus();
-    window.RichTextBox1->setSelStart(9);
-    QStringList seen;
-    User user([&] {
-        if (seen.isEmpty() && window.drawing()) {
-            seen = keyCommandsOf(window, {Qt::Key_Up, Qt::Key_B, Qt::Key_Tab, Qt::Key_A});
-            return false;
-        }
-        return leaveAtTheEnd(window);
-    });
+    KeysDuringARun user(window, *window.RichTextBox1);
     click(window.Command5);
-    EXPECT_EQ(seen, QStringList({"U", "B", "9", "65"}));
+    EXPECT_EQ(user.seen, QStringList({"U", "B", "9", "65"}));
     EXPECT_EQ(window.RichTextBox1->Text(), moves);
     EXPECT_EQ(window.RichTextBox1->SelStart(), 9);
     EXPECT_FALSE(window.textChanged());
