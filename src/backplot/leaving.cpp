@@ -38,11 +38,13 @@ void DrawingEngine::leaveWindow()
 }
 
 // The window is being closed: the main editor's run clears it and leaves the controls
-// to the closing window; the simple editor's run returns at once.
+// to the closing window; the simple editor's run returns at once. Either gives the
+// keyboard back to the text, for when the window is shown again.
 Entry DrawingEngine::abortExit()
 {
     if (st_.profile == Profile::Main)
         st_.host.canvas().box(0, 0, st_.host.windowWidth(), st_.host.windowHeight(), colours::buttonFace);
+    st_.host.focusEditView();
     st_.bflg = 0;
     return Entry::Left;
 }

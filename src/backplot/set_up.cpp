@@ -23,6 +23,10 @@ void DrawingEngine::startRun()
     }
     statics_.flgfast = 1;
     r.orient = st_.lathemode == QLatin1String("m") ? 1 : -1;
+    // From its first block to its end the run steers by the window's keys: the
+    // window takes the keyboard, which would otherwise stay with a hidden text box
+    // and type the keys into the program.
+    st_.host.focusWindow();
 }
 
 Entry DrawingEngine::fullRestart()

@@ -39,12 +39,14 @@ void frmMemo::Command5_Click()
 }
 
 // A run that ends because the window was closed, or that a failure ends, leaves the
-// controls hidden: they come back as after a run that the user left.
+// controls hidden: they come back, the keyboard in the text, as after a run that
+// the user left.
 void frmMemo::giveBackControls()
 {
     if (!RichTextBox1->isHidden())
         return;
     host_.showControls();
+    host_.focusEditView();
     canvas_.box(0, 0, Width(), Height(), colours::buttonFace);
     surface_->paintNow();
     engine_.state().bflg = 0;

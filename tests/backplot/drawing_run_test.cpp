@@ -78,17 +78,29 @@ TEST(DrawingRun, DrawsTheFrameOfASmallProgramAndLeavesAtTheEndPrompt)
     EXPECT_FALSE(QFile::exists(run.handOverFile()));
 }
 
-TEST(DrawingRun, HidesTheControlsAndGivesTheWindowTheKeyboardNearTheEnd)
+TEST(DrawingRun, HidesTheControlsAndGivesTheWindowTheKeyboard)
 {
     HeadlessRun run;
     run.host.showControls();
     bool hiddenWhileDrawing = true;
-    HeadlessHost::Focus focusAtLastBlock = HeadlessHost::Focus::None;
     run.atBlock(0, [&](RunLocals &) { hiddenWhileDrawing = !run.host.controlsShown(); });
-    run.atBlock(2, [&](RunLocals &) { focusAtLastBlock = run.host.focus(); });
     run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
     EXPECT_TRUE(hiddenWhileDrawing);
-    EXPECT_EQ(focusAtLastBlock, HeadlessHost::Focus::Window);
+}
+
+// In both editors the window has the keyboard from the first block of a run on,
+// so that no key of the run reaches a hidden text box.
+TEST(DrawingRun, TheWindowHasTheKeyboardAtEveryBlock)
+{
+    for (const Profile profile : {Profile::Main, Profile::Memo}) {
+        HeadlessRun run(profile);
+        run.host.focusEditView();
+        QList<HeadlessHost::Focus> seen;
+        for (int line = 0; line < 3; ++line)
+            run.atBlock(line, [&](RunLocals &) { seen.append(run.host.focus()); });
+        run.draw(program({QStringLiteral("O1"), QStringLiteral("G0 X1"), QStringLiteral("G0 X2")}));
+        EXPECT_EQ(seen, QList<HeadlessHost::Focus>(3, HeadlessHost::Focus::Window)) << int(profile);
+    }
 }
 
 TEST(DrawingRun, SetsUpTheRunValues)
@@ -286,6 +298,7 @@ TEST(DrawingRun, ClosingTheMainEditorEndsTheRunAtTheNextBlock)
     EXPECT_TRUE(run.host.messages().isEmpty());
     EXPECT_FALSE(run.host.controlsShown()); // the closing window shows them
     EXPECT_EQ(run.engine.state().programName, QString());
+    EXPECT_EQ(run.host.focus(), HeadlessHost::Focus::EditView);
 }
 
 TEST(DrawingRun, HidingTheSimpleEditorEndsItsRunAtTheNextBlock)
@@ -296,6 +309,7 @@ TEST(DrawingRun, HidingTheSimpleEditorEndsItsRunAtTheNextBlock)
     EXPECT_EQ(run.engine.blocks(), (std::vector<int>{0, 0, 0, 1}));
     EXPECT_TRUE(run.host.messages().isEmpty());
     EXPECT_FALSE(trace.constLast().endsWith(buttonFace)); // it returns without clearing
+    EXPECT_EQ(run.host.focus(), HeadlessHost::Focus::EditView);
 }
 
 TEST(DrawingRun, TheSimpleEditorsRunSendsNoKeysHidesNothingAndKeepsItsLeaveRequestToItself)

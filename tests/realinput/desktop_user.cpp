@@ -1,4 +1,5 @@
 #include "desktop_user.h"
+#include "simple_editor_places.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -70,6 +71,18 @@ void DesktopUser::openTheFile(qint64 fileSizeLimit)
     require(waitForActive(editorWithTheFile), QStringLiteral("the editor with the file"));
     if (!waitForTheList())
         throw failure(QStringLiteral("the program list does not open"));
+}
+
+QString DesktopUser::openTheSimpleEditor()
+{
+    key(QStringLiteral("ctrl+o"));
+    const QString screen = waitForActive(QStringLiteral("^ファイル選択画面"));
+    if (screen.isEmpty())
+        return {};
+    click(screen, {30, 262});
+    key(QStringLiteral("End"));
+    click(screen, at::simpleEdit);
+    return waitForActive(QStringLiteral("P\\.rv4$"));
 }
 
 void DesktopUser::click(const QString &window, QPoint at, int button)
@@ -174,8 +187,11 @@ bool DesktopUser::waitForNewPrompts(qsizetype count, int deadlineMs) const
 
 bool DesktopUser::answerTheSave(const QString &question)
 {
-    if (!answerBox(question, QStringLiteral("Return")))
-        return false;
+    return answerBox(question, QStringLiteral("Return")) && acceptTheSaveDialog();
+}
+
+bool DesktopUser::acceptTheSaveDialog()
+{
     const QString dialog = waitForActive(QStringLiteral("^パス取得$"));
     if (dialog.isEmpty())
         return false;

@@ -31,6 +31,11 @@ public:
     // screen; the editor then shows its list layout with the first program.
     void openTheFile(qint64 fileSizeLimit = 0);
 
+    // From the editor: the file screen (Ctrl+O), the file of programs selected, and
+    // 簡易編集: the simple editor shows the file. Its window; empty when it does not
+    // come.
+    QString openTheSimpleEditor();
+
     void click(const QString &window, QPoint at, int button = 1);
     void clickEditor(QPoint at, int button = 1) { click(editor(), at, button); }
     // XTEST keys as xdotool names them ("ctrl+a", "Return", "F9"), one after another.
@@ -76,6 +81,9 @@ public:
     // dialog with Enter, and the question before a new file is made with Enter,
     // each once it has the keyboard; false when one does not come or does not go.
     bool answerTheSave(const QString &question);
+    // The same without the question: the save dialog, then the question before a
+    // new file is made.
+    bool acceptTheSaveDialog();
     // Saves the edit text through Ctrl+S: the question accepted with Enter, the save
     // dialog with Enter. The saved file's contents; empty when nothing was saved.
     QByteArray saveTheEditText(const QString &name = QStringLiteral("O0001.rv4"));

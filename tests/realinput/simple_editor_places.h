@@ -10,6 +10,7 @@ inline const QPoint newText{96, 143};
 inline const QPoint memoSave{28, 20};
 inline const QPoint memoLarger{142, 20};
 inline const QPoint memoSmaller{199, 20};
+inline const QPoint memoDraw{256, 20};
 inline const QPoint memoEnd{370, 20};
 inline const QPoint memoText{300, 200};
 } // namespace at

@@ -202,6 +202,23 @@ TEST_F(DrawingCommandTest, KeysOnTheWindowFillTheKeyCommandUnlessARegionCornerIs
     EXPECT_EQ(seen, expected);
 }
 
+// The keys pressed during a run go to the window's key handler from the first
+// block on; none reaches the hidden edit view, whose text and caret stay.
+TEST_F(DrawingCommandTest, KeysOfARunGoToTheWindowNotToTheHiddenEditView)
+{
+    Frm編集 &window = editorWith(moves);
+    prompts.answerInput(QStringLiteral("m"));
+    prompts.answerInput(QStringLiteral("N"));
+    const QString text = window.RichTextBox2->Text();
+    KeysDuringARun user(window, *window.RichTextBox2);
+    window.描画_Click();
+    EXPECT_EQ(user.seen, QStringList({"U", "B", "9", "65"}));
+    EXPECT_EQ(window.RichTextBox2->Text(), text);
+    EXPECT_EQ(window.RichTextBox2->SelStart(), 9);
+    EXPECT_EQ(window.richtext2henkou, 0);
+    EXPECT_EQ(window.focusWidget(), window.RichTextBox2);
+}
+
 TEST_F(DrawingCommandTest, TwoClicksZoomIntoARegion)
 {
     Frm編集 &window = editorWith(moves);
@@ -249,6 +266,7 @@ TEST_F(DrawingCommandTest, ClosingTheWindowMidRunEndsTheRunAndOffersTheModifiedT
     EXPECT_TRUE(forms->get<frmMenu>().isVisible());
     EXPECT_EQ(window.qflg, 0);
     EXPECT_EQ(prompts.messages(), QStringList({QStringLiteral("編集ウインドウのテキストの保存をしますか?")}));
+    EXPECT_EQ(window.focusWidget(), window.RichTextBox2);
 }
 
 TEST_F(DrawingCommandTest, ACalledProgramComesFromTheLoadedFilesFolder)

@@ -3,6 +3,7 @@
 #include "scripted_prompts.h"
 
 #include "nceval/engine_state.h"
+#include "platform/rich_text_box.h"
 
 #include <QColor>
 #include <QImage>
@@ -50,6 +51,37 @@ bool leaveAtTheEnd(Window &window)
     QTest::keyClick(window.surface(), Qt::Key_Return);
     return true;
 }
+
+// The user beside a window's run, with the keyboard in `text`, the caret at 9:
+// at the first yield of the run Up, B, Tab and A pressed on the window as the
+// platform delivers them (to whichever of its widgets has the keyboard), then the
+// run left at its end. `seen` is the window's key command after each key.
+template <typename Window>
+class KeysDuringARun {
+public:
+    KeysDuringARun(Window &window, RichTextBox &text) : window_(window)
+    {
+        text.setFocus();
+        text.setSelStart(9);
+    }
+
+    QStringList seen;
+
+private:
+    bool act()
+    {
+        if (!seen.isEmpty() || !window_.drawing())
+            return leaveAtTheEnd(window_);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_B, Qt::Key_Tab, Qt::Key_A}) {
+            QTest::keyClick(window_.windowHandle(), key);
+            seen << window_.engine().state().keycmd;
+        }
+        return false;
+    }
+
+    Window &window_;
+    User user_{[this] { return act(); }};
+};
 
 // The user's region zoom during a window's run: V once `ready` holds, a click at
 // (300, 200) and one at (400, 260) pixels as the run awaits each corner, `picked`

@@ -61,6 +61,20 @@ TEST_F(MemoDrawingTest, DrawsWithTheMainEditorsLatheTypeWithoutAsking)
     }
 }
 
+// The keys pressed during a run go to the window's key handler from the first
+// block on; none reaches the hidden text, whose characters and caret stay.
+TEST_F(MemoDrawingTest, KeysOfARunGoToTheWindowNotToTheHiddenText)
+{
+    frmMemo &window = showMemo(moves, home.filePath(QStringLiteral("O0001.rv4")));
+    KeysDuringARun user(window, *window.RichTextBox1);
+    click(window.Command5);
+    EXPECT_EQ(user.seen, QStringList({"U", "B", "9", "65"}));
+    EXPECT_EQ(window.RichTextBox1->Text(), moves);
+    EXPECT_EQ(window.RichTextBox1->SelStart(), 9);
+    EXPECT_FALSE(window.textChanged());
+    EXPECT_EQ(window.focusWidget(), window.RichTextBox1);
+}
+
 // The corners of a region zoom pass through the Tags of the first four buttons;
 // a click outside a run is nobody's.
 TEST_F(MemoDrawingTest, TwoClicksZoomIntoARegionThroughTheButtonsTags)
@@ -138,6 +152,7 @@ TEST_F(MemoDrawingTest, ClosingTheWindowEndsTheRunAndKeepsTheTextWithTheControls
     window.Show();
     settle();
     EXPECT_TRUE(controlsShown(window));
+    EXPECT_EQ(window.focusWidget(), window.RichTextBox1);
 }
 
 // Message boxes that fail on the missing-program message, as a failure no part of
@@ -163,6 +178,7 @@ TEST_F(MemoDrawingTest, AFailureEscapingTheRunGivesTheControlsBackWithAMessage)
     EXPECT_FALSE(window.drawing());
     EXPECT_TRUE(controlsShown(window));
     EXPECT_EQ(failing.messages(), QStringList{QStringLiteral("描画を続けられませんでした\r\nno box")});
+    EXPECT_EQ(window.focusWidget(), window.RichTextBox1);
 
     User user([&] { return leaveAtTheEnd(window); });
     window.engine().state().keycmd.clear();
