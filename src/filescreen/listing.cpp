@@ -26,6 +26,7 @@ void frmファイル操作::mydirlist()
     fillLists(listing.rows, false);
     sortname = 0;
     Label3_Click();
+    focusNames();
     if (!listing.readable)
         forms().prompts().msgBox(QStringLiteral("フォルダーを読めません ") + seldir);
     if (tooMany)
@@ -81,6 +82,7 @@ void frmファイル操作::Label5_Click(int index)
     sortdate = 1;
     mydirlist();
     setControlsEnabled(true);
+    focusNames();
     Label4->setCaption(seldir + List1->List(List1->ListIndex()));
     setCaption(caption);
     bindPlaceToTab(index);
