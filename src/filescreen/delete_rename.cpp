@@ -59,8 +59,6 @@ void frmファイル操作::renameSelected()
     sortdate = 1;
     List4->hide();
     mydirlist();
-    if (isVisible())
-        List1->setFocus();
     updateHighlightedTab();
 }
 

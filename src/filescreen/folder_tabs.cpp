@@ -82,8 +82,7 @@ void frmファイル操作::Command5_Click(int index)
         Label9->setVisible(hits);
         for (ListBox *list : {List1, List2, List3, List4})
             selectRow(*list, 0);
-        if (isVisible())
-            List1->setFocus();
+        focusNames();
         Form_Resize();
     }
     highlightTab(index);

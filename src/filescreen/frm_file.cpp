@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
@@ -138,8 +139,8 @@ void frmファイル操作::createLists()
     List3->MouseMove = [this] { List3_MouseMove(); };
     List4->MouseMove = [this] { List4_MouseMove(); };
     List1->KeyDown = [this](int &keyCode, int shift) { List1_KeyDown(keyCode, shift); };
-    List2->KeyDown = [this](int &keyCode, int) { List2_KeyDown(keyCode); };
-    List3->KeyDown = [this](int &keyCode, int) { List3_KeyDown(keyCode); };
+    List2->KeyDown = [this](int &keyCode, int shift) { List2_KeyDown(keyCode, shift); };
+    List3->KeyDown = [this](int &keyCode, int shift) { List3_KeyDown(keyCode, shift); };
     List4->KeyDown = [this](int &keyCode, int) { List4_KeyDown(keyCode); };
     List1->KeyUp = [this] { List1_KeyUp(); };
     new ScrollTogether({List1, List4, List2, List3}, this);
@@ -201,6 +202,15 @@ void frmファイル操作::firstListing()
 void frmファイル操作::Form_Activate()
 {
     Command9->setEnabled(!forms().get<Frm編集>().RichTextBox1->Text().isEmpty());
+}
+
+// Every showing puts the keyboard on the selected row, so that its keys act at once;
+// a window restored by the user keeps its focus.
+void frmファイル操作::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    if (!event->spontaneous())
+        List1->setFocus();
 }
 
 void frmファイル操作::resizeEvent(QResizeEvent *event)

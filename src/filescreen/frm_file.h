@@ -114,8 +114,8 @@ public:
     void List4_MouseMove();
     void List1_KeyUp();
     void List1_KeyDown(int &keyCode, int shift);
-    void List2_KeyDown(int &keyCode);
-    void List3_KeyDown(int &keyCode);
+    void List2_KeyDown(int &keyCode, int shift);
+    void List3_KeyDown(int &keyCode, int shift);
     void List4_KeyDown(int &keyCode);
     void List1_DblClick();
 
@@ -127,6 +127,7 @@ public:
     void Command8_Click();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -153,6 +154,9 @@ private:
     void mouseMove(ListBox &list);
     void followList(ListBox &source);
     void arrowSteps(ListBox &source, int &keyCode);
+    // The keys of a row from the names, sizes or dates: delete, rename, the
+    // arrows, Enter and Shift+F2.
+    void rowKeys(ListBox &source, int &keyCode, int shift);
     // Selects a row that the list has; leaves it where it is otherwise.
     void selectRow(ListBox &list, int row);
     void showPath();
@@ -189,6 +193,9 @@ private:
     // ones shown: the shown ones copied into the row store, then all taken out of
     // the lists, which the search fills again.
     std::vector<FileRow> rowsBeforeSearch();
+    // The keyboard to the names, on their selected row, once the window is shown
+    // (a hidden window gives it to them when it is shown).
+    void focusNames();
     // The focus to the names, on the first row when there is one.
     void focusFirstRow();
     void setControlsEnabled(bool enabled);

@@ -57,8 +57,10 @@ bool frmファイル操作::refusalShown(const std::optional<QString> &why)
     return why.has_value();
 }
 
+void frmファイル操作::List1_KeyDown(int &keyCode, int shift) { rowKeys(*List1, keyCode, shift); }
+
 // Delete and rename take the key; the others go on to the arrows, Enter and Shift+F2.
-void frmファイル操作::List1_KeyDown(int &keyCode, int shift)
+void frmファイル操作::rowKeys(ListBox &source, int &keyCode, int shift)
 {
     if (keyCode == keys::del && deleteIntoTrash()) {
         keyCode = 0;
@@ -69,7 +71,7 @@ void frmファイル操作::List1_KeyDown(int &keyCode, int shift)
         keyCode = 0;
         return;
     }
-    arrowSteps(*List1, keyCode);
+    arrowSteps(source, keyCode);
     if (keyCode == keys::enter)
         Command1_Click();
     else if (keyCode == keys::f2 && shift == shiftState::shift)

@@ -23,6 +23,7 @@ void frmファイル操作::mydirlist()
     const QString cut = showNewest(std::move(listing.rows));
     sortname = 0;
     Label3_Click();
+    focusNames();
     if (!listing.readable)
         forms().prompts().msgBox(QStringLiteral("フォルダーを読めません ") + seldir);
     if (!cut.isEmpty())
@@ -87,6 +88,7 @@ void frmファイル操作::Label5_Click(int index)
     sortdate = 1;
     mydirlist();
     setControlsEnabled(true);
+    focusNames();
     Label4->setCaption(seldir + List1->List(List1->ListIndex()));
     setCaption(caption);
     bindPlaceToTab(index);

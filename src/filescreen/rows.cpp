@@ -80,8 +80,8 @@ void frmファイル操作::List1_KeyUp()
     showPath();
 }
 
-void frmファイル操作::List2_KeyDown(int &keyCode) { arrowSteps(*List2, keyCode); }
-void frmファイル操作::List3_KeyDown(int &keyCode) { arrowSteps(*List3, keyCode); }
+void frmファイル操作::List2_KeyDown(int &keyCode, int shift) { rowKeys(*List2, keyCode, shift); }
+void frmファイル操作::List3_KeyDown(int &keyCode, int shift) { rowKeys(*List3, keyCode, shift); }
 void frmファイル操作::List4_KeyDown(int &keyCode) { arrowSteps(*List4, keyCode); }
 
 // Right and Left act as Down and Up; the other lists go where the source list is

@@ -79,10 +79,15 @@ std::vector<FileRow> frmファイル操作::rowsBeforeSearch()
     return rows;
 }
 
-void frmファイル操作::focusFirstRow()
+void frmファイル操作::focusNames()
 {
     if (isVisible())
         List1->setFocus();
+}
+
+void frmファイル操作::focusFirstRow()
+{
+    focusNames();
     if (List1->ListCount() > 0)
         List1->setListIndex(0);
 }

@@ -136,12 +136,15 @@ void frmrs232c::Form_Activate()
     }
 }
 
+// The settings window's activation comes last: it comes up in front with the
+// keyboard, and hides this window.
 void frmrs232c::Command3_Click()
 {
     forms().show<frm232cset>();
     Hide();
     Label1->setCaption(QStringLiteral("現在の通信設定") + MSComm1.Settings());
     Show();
+    forms().show<frm232cset>();
 }
 
 bool frmrs232c::backToSimpleEditor()

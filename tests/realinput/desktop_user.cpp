@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -47,13 +48,17 @@ DesktopUser::DesktopUser(const QByteArray &fileOfPrograms)
         throw failure(QStringLiteral("cannot date the file of programs"));
 }
 
-void DesktopUser::openTheFile(qint64 fileSizeLimit)
+QString DesktopUser::openTheFileScreen(qint64 fileSizeLimit)
 {
     program.start(fileSizeLimit);
     const QString menuWindow = require(waitForActive(menuTitle), QStringLiteral("the menu window"));
-    // ファイル編集: the editor has no file yet and shows the file screen.
     click(menuWindow, {106, 80});
-    const QString screen = require(waitForActive(QStringLiteral("^ファイル選択画面")), QStringLiteral("the file screen"));
+    return require(waitForActive(QStringLiteral("^ファイル選択画面")), QStringLiteral("the file screen"));
+}
+
+void DesktopUser::openTheFile(qint64 fileSizeLimit)
+{
+    const QString screen = openTheFileScreen(fileSizeLimit);
     // The program folder is listed, P.rv4 in the last row; the editor takes the
     // file's name once the screen has handed it over. The window manager may still
     // be placing the screen when the first clicks come: while no window has that
@@ -91,6 +96,13 @@ void DesktopUser::click(const QString &window, QPoint at, int button)
                QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
 }
 
+void DesktopUser::doubleClick(const QString &window, QPoint at)
+{
+    x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
+               QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+               QStringLiteral("1")});
+}
+
 void DesktopUser::keys(const QStringList &names)
 {
     QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
@@ -117,18 +129,25 @@ QString DesktopUser::menu() const
 
 QString DesktopUser::activeWindow() const { return x.xdotool({QStringLiteral("getactivewindow")}).trimmed(); }
 
+QString DesktopUser::titleOf(const QString &window) const
+{
+    return x.xdotool({QStringLiteral("getwindowname"), window}).trimmed();
+}
+
 QString DesktopUser::waitForActive(const QString &title, int deadlineMs) const
 {
     const QRegularExpression pattern(title);
-    QString window;
-    const bool came = pollUntil(
-        [&] {
-            window = activeWindow();
-            return !window.isEmpty() &&
-                   pattern.match(x.xdotool({QStringLiteral("getwindowname"), window}).trimmed()).hasMatch();
+    return waitForSteadyActive(
+        [&](const QString &window) {
+            return pattern.match(titleOf(window)).hasMatch();
         },
         deadlineMs);
-    return came ? window : QString();
+}
+
+QString DesktopUser::waitForSteadyActive(const std::function<bool(const QString &window)> &wanted, int deadlineMs) const
+{
+    return pollUntilSteady([&] { return activeWindow(); },
+                           [&](const QString &window) { return !window.isEmpty() && wanted(window); }, deadlineMs);
 }
 
 bool DesktopUser::waitForTheList() const
@@ -198,15 +217,12 @@ bool DesktopUser::acceptTheSaveDialog()
     key(QStringLiteral("Return"));
     // A new file is made only after a question of its own, titled as the dialog:
     // Yes with Enter once it has the keyboard.
-    if (!pollUntil([&] {
-            const QString now = activeWindow();
-            return !now.isEmpty() && now != dialog;
-        }))
+    const QString next = waitForSteadyActive([&](const QString &window) { return window != dialog; });
+    if (next.isEmpty())
         return false;
-    const QString create = waitForActive(QStringLiteral("^パス取得$"), 0);
-    if (!create.isEmpty()) {
+    if (titleOf(next) == QStringLiteral("パス取得")) {
         key(QStringLiteral("Return"));
-        if (!waitForGone(create))
+        if (!waitForGone(next))
             return false;
     }
     return waitForGone(dialog);
@@ -244,6 +260,16 @@ QByteArray DesktopUser::saveTheReadView()
 }
 
 QImage DesktopUser::picture(const QString &window) const { return x.screenshot(window); }
+
+QSize DesktopUser::size(const QString &window) const
+{
+    // Lines such as "WIDTH=376" from xdotool's shell form.
+    QMap<QString, int> values;
+    const QString shell = x.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    for (const QString &line : shell.split(u'\n', Qt::SkipEmptyParts))
+        values[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+    return QSize(values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+}
 
 Layout DesktopUser::layoutOnScreen() const
 {

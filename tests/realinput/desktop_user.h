@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,10 @@ public:
     // Starts the program and opens the file of programs in the editor from the file
     // screen; the editor then shows its list layout with the first program.
     void openTheFile(qint64 fileSizeLimit = 0);
+    // Starts the program and chooses ファイル編集 in the menu: the editor has no file
+    // yet and shows the file screen, listing the program folder. The screen's id once
+    // it has the keyboard; throws when the menu or the screen does not come.
+    QString openTheFileScreen(qint64 fileSizeLimit = 0);
 
     // From the editor: the file screen (Ctrl+O), the file of programs selected, and
     // 簡易編集: the simple editor shows the file. Its window; empty when it does not
@@ -38,6 +43,8 @@ public:
 
     void click(const QString &window, QPoint at, int button = 1);
     void clickEditor(QPoint at, int button = 1) { click(editor(), at, button); }
+    // Two clicks of the left button, as quickly as a double click is.
+    void doubleClick(const QString &window, QPoint at);
     // XTEST keys as xdotool names them ("ctrl+a", "Return", "F9"), one after another.
     void keys(const QStringList &names);
     void key(const QString &name) { keys({name}); }
@@ -49,8 +56,13 @@ public:
     QString menu() const;
     // The window the window manager has given the keyboard.
     QString activeWindow() const;
-    // Waits until a window whose title matches has the keyboard; its id, or empty.
+    // Waits until a window whose title matches has the keyboard, seen at two looks
+    // in a row; its id, or empty.
     QString waitForActive(const QString &title, int deadlineMs = generousWaitMs) const;
+    // Waits until a window that `wanted` accepts has the keyboard, seen at two looks
+    // in a row; its id, or empty.
+    QString waitForSteadyActive(const std::function<bool(const QString &window)> &wanted,
+                                int deadlineMs = generousWaitMs) const;
 
     // Waits until the editor shows its list layout settled: the layout makes itself
     // once more 100 ms after it opens, the focus to the list key box, so a click
@@ -94,10 +106,14 @@ public:
     Layout layoutOnScreen() const;
     // A window as shown on the screen.
     QImage picture(const QString &window) const;
+    // The size of a window's inside, without the frame the window manager adds.
+    // A picture of a window that reaches past the screen's edges is smaller.
+    QSize size(const QString &window) const;
 
     QString file;
 
 private:
+    QString titleOf(const QString &window) const;
     // Waits until a window whose title matches has the keyboard, acts on it, then
     // waits until it has gone; false when it does not come or does not go.
     bool actOn(const QString &title, const std::function<void(const QString &window)> &act);

@@ -30,13 +30,7 @@ protected:
             ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2021, 1, 1), QTime(0, 0)).addSecs(i),
                                          QFileDevice::FileModificationTime));
         }
-        user.program.start();
-        const QString menu = user.waitForActive(QStringLiteral("^menu  Kestrova"));
-        ASSERT_FALSE(menu.isEmpty());
-        // ファイル編集: the file screen lists the program folder.
-        user.click(menu, {106, 80});
-        screen = user.waitForActive(QStringLiteral("^ファイル選択画面"));
-        ASSERT_FALSE(screen.isEmpty());
+        screen = user.openTheFileScreen();
     }
 
     // The pixels down the middle of the vertical scroll bar of the list whose right

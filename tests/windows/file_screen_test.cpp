@@ -114,16 +114,6 @@ TEST_F(FileScreenTest, LeavingTheEditorAfterOkBringsTheMenuInFrontOfTheFileScree
     }
 }
 
-TEST_F(FileScreenTest, EnterInTheSizeListHandsNothingOver)
-{
-    start();
-    program(QStringLiteral("O1.rv4"), day(2020));
-    frmファイル操作 &screen = openScreen();
-    select(screen, QStringLiteral("O1.rv4"));
-    QTest::keyClick(screen.List2, Qt::Key_Return);
-    EXPECT_EQ(screen.Tag.get(), QString());
-}
-
 TEST_F(FileScreenTest, FolderRowsTheDotsAndNoSelectionAreInert)
 {
     start();

@@ -3,6 +3,7 @@
 #include "serial/frm_232cset.h"
 
 #include <QGroupBox>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -80,17 +81,19 @@ TEST_F(SettingsWindowTest, ShowsItsGroupsAndOptionsAsDesigned)
     EXPECT_EQ(window.Label1->Caption(), labelOf("9600,E,7,1", "RTSXOnXOff", " 1"));
 }
 
-TEST_F(SettingsWindowTest, SettingsShowsBothWindowsAndTurningToTheSettingsHidesTheTransferWindow)
+// 設定 hides the transfer window and shows it again, but the settings window comes
+// up last: active, in front and whole on the screen, its activation hiding the
+// transfer window.
+TEST_F(SettingsWindowTest, SettingsComesUpActiveInFrontAndHidesTheTransferWindow)
 {
     start();
     openSettings();
     EXPECT_TRUE(settings().isVisible());
-    EXPECT_TRUE(transfer().isVisible());
-    EXPECT_EQ(transfer().Label1->Caption(), QStringLiteral(" 現在の通信設定9600,E,7,1 RTSXOnXOff COM 1"));
-    QTest::mouseClick(settings().Label1, Qt::LeftButton);
-    settle();
-    EXPECT_FALSE(transfer().isVisible());
     EXPECT_EQ(forms->active(), forms->find<frm232cset>());
+    EXPECT_TRUE(settings().isActiveWindow());
+    EXPECT_FALSE(transfer().isVisible());
+    EXPECT_TRUE(settings().screen()->availableGeometry().contains(settings().frameGeometry()));
+    EXPECT_EQ(transfer().Label1->Caption(), QStringLiteral("現在の通信設定9600,E,7,1"));
 }
 
 struct ClickCase {
