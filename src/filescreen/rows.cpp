@@ -7,7 +7,7 @@
 #include "platform/key_codes.h"
 #include "platform/prompts.h"
 
-#include "platform/native_path.h"
+#include "runtime/native_path.h"
 
 #include <filesystem>
 #include <system_error>

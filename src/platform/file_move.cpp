@@ -1,7 +1,7 @@
 #include "file_move.h"
 #include "file_error_reason.h"
 #include "file_system.h"
-#include "native_path.h"
+#include "runtime/native_path.h"
 
 #include "runtime/held_folder.h"
 

@@ -1,7 +1,7 @@
 #include "file_system.h"
 #include "file_error_reason.h"
 #include "mount_table.h"
-#include "native_path.h"
+#include "runtime/native_path.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,15 +31,6 @@ QString withSlash(const QString &folder)
 QString withoutSlash(const QString &folder)
 {
     return folder.endsWith(u'/') ? folder.chopped(1) : folder;
-}
-
-QString nameOf(const std::filesystem::path &path)
-{
-#ifdef Q_OS_WIN
-    return QString::fromStdWString(path.filename().native());
-#else
-    return fileNameText(QByteArray::fromStdString(path.filename().native()));
-#endif
 }
 
 // Devices, FIFOs and sockets: never a program file nor a folder. A link counts as
@@ -77,7 +68,7 @@ std::optional<QStringList> folderEntries(const QString &folder)
         return std::nullopt;
     QStringList names;
     while (entries != std::filesystem::directory_iterator()) {
-        const QString name = nameOf(entries->path());
+        const QString name = pathText(entries->path().filename());
         if (!name.startsWith(u'.') && !specialEntry(*entries))
             names.append(name);
         entries.increment(error);

@@ -1,12 +1,13 @@
 #include "program_fetch.h"
 
+#include "file_system.h"
 #include "program_folder.h"
 
-#include "runtime/run_error.h"
+#include "runtime/file_names.h"
+#include "runtime/native_path.h"
 #include "runtime/text_file.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -18,24 +19,24 @@ bool leavesFolder(const QString &name)
     return name.isEmpty() || std::any_of(name.begin(), name.end(), [](QChar c) { return unsafe.contains(c); });
 }
 
-void copyToHandOver(const QString &file)
+// A file of the folder, or a link to one.
+bool ordinaryFile(const QString &path)
 {
-    const QString handOver = handOverFilePath();
-    QFile::remove(handOver);
-    if (!QFile::copy(file, handOver))
-        throw RunError(RunError::PermissionDenied, handOver);
+    std::error_code error;
+    return std::filesystem::is_regular_file(nativePath(path), error);
 }
 
 }
 
+// The folder is listed by the bytes of its names, as the file screen lists it, so
+// that a name copied from a Windows machine is found too.
 QString calledProgramFile(const QString &folder, const QString &name)
 {
     if (folder.isEmpty() || leavesFolder(name))
         return {};
     const QDir dir(folder);
-    const QStringList files = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &file : files)
-        if (file.startsWith(name, Qt::CaseInsensitive))
+    for (const QString &file : folderEntries(folder).value_or(QStringList()))
+        if (file.startsWith(name, Qt::CaseInsensitive) && ordinaryFile(dir.filePath(file)))
             return dir.filePath(file);
     return {};
 }
@@ -44,10 +45,11 @@ void fetchCalledProgram(Prompts &prompts, const QString &folder, const QString &
 {
     const QString file = calledProgramFile(folder, name);
     if (!file.isEmpty()) {
-        copyToHandOver(file);
+        writeBytes(handOverFilePath(), readBytes(file));
         return;
     }
-    const QString shown = showFolder && !folder.isEmpty() ? QDir::toNativeSeparators(folder + u'/') : QString();
+    const QString shown =
+        showFolder && !folder.isEmpty() ? QDir::toNativeSeparators(readableFileName(folder) + u'/') : QString();
     prompts.msgBox(QStringLiteral("ファイル： ") + shown + name + QStringLiteral("  が見つかりません 実行せずに先に進みます"));
     writeTextLines(handOverFilePath(), {QStringLiteral("(nofileerr)"), QStringLiteral("M99")});
 }

@@ -1,6 +1,7 @@
 #include "text_file.h"
 #include "file_names.h"
 #include "held_folder.h"
+#include "native_path.h"
 
 #include "run_error.h"
 
@@ -341,73 +342,65 @@ QByteArray textBytes(const QStringList &lines)
     return bytes;
 }
 
-// Writes the bytes in place of the file at `path`, which Qt can name, through a
-// QSaveFile; a failure raises its error with `shown` as the path.
-void writeThroughQt(const QString &path, const QString &shown, const QByteArray &bytes)
+// The file that the path names through links in its last part, each link read by
+// the bytes of its target (Qt reads a target by its decoded name, which misses a
+// name that is not UTF-8 or that begins with a byte-order mark); the path itself
+// when it is no link. A link that cannot be read, or a chain of links that does not
+// end where the system's own would, raises "permission denied" with the reason.
+std::filesystem::path linkedFile(const QString &path)
 {
-    QSaveFile file(path);
+    constexpr int linkDepth = 40;
+    std::filesystem::path file = nativePath(path);
+    std::error_code error;
+    for (int depth = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)); ++depth) {
+        if (depth == linkDepth)
+            throw RunError(RunError::PermissionDenied, path, int(std::errc::too_many_symbolic_link_levels),
+                           QFileDevice::OpenError);
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error)
+            throw RunError(RunError::PermissionDenied, path, error.value(), QFileDevice::OpenError);
+        file = file.parent_path() / target;
+    }
+    return file;
+}
+
+// What the file that takes the text is now (not_found when it is new). Raises
+// "path/file access error" for something that is not a regular file, "permission
+// denied" for a read-only file (the owner write bit decides, whoever runs the
+// program) and for one that cannot be looked at.
+std::filesystem::file_status replacedStatus(const QString &path, const std::filesystem::path &file)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return status;
+    if (error)
+        throw RunError(RunError::PermissionDenied, path, error.value(), QFileDevice::OpenError);
+    if (!std::filesystem::is_regular_file(status))
+        throw RunError(RunError::PathFileAccessError, path);
+    if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+        throw RunError(RunError::PermissionDenied, path);
+    return status;
+}
+
+// Writes the bytes to the new file `staging` through a QSaveFile; a failure raises
+// its error with `path` as the path.
+void writeStaging(const QString &staging, const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(staging);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int error = errno;
-        if (!QFileInfo(path).absoluteDir().exists())
-            throw RunError(RunError::PathNotFound, shown);
+        if (!QFileInfo(staging).absoluteDir().exists())
+            throw RunError(RunError::PathNotFound, path);
         // A folder that is there but takes no new name (as /proc) may not be written.
         if (error == ENOENT)
-            throw RunError(RunError::PermissionDenied, shown);
-        throw RunError(RunError::PermissionDenied, shown, error, file.error());
+            throw RunError(RunError::PermissionDenied, path);
+        throw RunError(RunError::PermissionDenied, path, error, file.error());
     }
     if (!written(file, bytes)) {
         const int error = errno;
-        throw RunError(RunError::PermissionDenied, shown, error, file.error());
-    }
-}
-
-// The file that the path names through links in its last part, followed as
-// QSaveFile follows them; the path itself when it is no link.
-QString linkedFile(const QString &path)
-{
-    std::filesystem::path file(nativeFileName(path).toStdString());
-    std::error_code error;
-    for (int depth = 0; depth < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(file, error));
-         ++depth) {
-        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
-        if (error)
-            break;
-        file = target.is_absolute() ? target : file.parent_path() / target;
-    }
-    return fileNameText(QByteArray::fromStdString(file.string()));
-}
-
-// QSaveFile names its files through Qt, which cannot name a name kept as bytes:
-// such a file is written whole under a free hidden name of plain letters in its
-// folder, given the old file's permissions, and only then renamed to the bytes
-// of its name. A link is written through: the file it names takes the text.
-void writeByteNamed(const QString &path, const QByteArray &bytes)
-{
-    const QString file = linkedFile(path);
-    const std::filesystem::path target(nativeFileName(file).toStdString());
-    std::error_code error;
-    const auto status = std::filesystem::status(target, error);
-    const bool replaces = std::filesystem::exists(status);
-    if (replaces && !std::filesystem::is_regular_file(status))
-        throw RunError(RunError::PathFileAccessError, path);
-    if (replaces && (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-        throw RunError(RunError::PermissionDenied, path);
-    const HeldFolder folder(QFileInfo(file).path());
-    if (folder.error() == ENOENT || folder.error() == ENOTDIR)
-        throw RunError(RunError::PathNotFound, path);
-    if (folder.error() != 0)
-        throw RunError(RunError::PermissionDenied, path, folder.error(), QFileDevice::OpenError);
-    const QString staging = folder.freeHiddenPath(QStringLiteral(".save"));
-    writeThroughQt(staging, path, bytes);
-    const std::filesystem::path written(QFile::encodeName(staging).toStdString());
-    if (replaces)
-        std::filesystem::permissions(written, status.permissions(), error);
-    std::filesystem::rename(written, target, error);
-    if (error) {
-        const int failed = error.value();
-        std::filesystem::remove(written, error);
-        throw RunError(RunError::PermissionDenied, path, failed, QFileDevice::RenameError);
+        throw RunError(RunError::PermissionDenied, path, error, file.error());
     }
 }
 
@@ -415,15 +408,34 @@ void writeByteNamed(const QString &path, const QByteArray &bytes)
 
 void writeTextLines(const QString &path, const QStringList &lines)
 {
-    const QByteArray bytes = textBytes(lines);
-    if (holdsNameBytes(path))
-        return writeByteNamed(path, bytes);
-    const QFileInfo info(path);
-    if (info.exists()) {
-        if (!info.isFile())
-            throw RunError(RunError::PathFileAccessError, path);
-        if (!(info.permissions() & QFileDevice::WriteOwner))
-            throw RunError(RunError::PermissionDenied, path);
+    writeBytes(path, textBytes(lines));
+}
+
+// Every write goes the same way: the file that the path names, through its links
+// by their bytes, is written whole under a free hidden name of plain letters in
+// its folder (".vexonc-" + a number + ".save"), given the old file's permissions,
+// and only then renamed to that file's own bytes. The short name always fits
+// beside the file's (QSaveFile's own would be the file's name and more) and Qt can
+// name it, also in a folder named by bytes; the link stays a link.
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    const std::filesystem::path target = linkedFile(path);
+    const std::filesystem::file_status status = replacedStatus(path, target);
+    const HeldFolder folder(QFileInfo(pathText(target)).path());
+    if (folder.error() == ENOENT || folder.error() == ENOTDIR)
+        throw RunError(RunError::PathNotFound, path);
+    if (folder.error() != 0)
+        throw RunError(RunError::PermissionDenied, path, folder.error(), QFileDevice::OpenError);
+    const QString staging = folder.freeHiddenPath(QStringLiteral(".save"));
+    writeStaging(staging, path, bytes);
+    const std::filesystem::path staged = nativePath(staging);
+    std::error_code error;
+    if (std::filesystem::exists(status))
+        std::filesystem::permissions(staged, status.permissions(), error);
+    std::filesystem::rename(staged, target, error);
+    if (error) {
+        const int failed = error.value();
+        std::filesystem::remove(staged, error);
+        throw RunError(RunError::PermissionDenied, path, failed, QFileDevice::RenameError);
     }
-    writeThroughQt(path, path, bytes);
 }

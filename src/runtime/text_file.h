@@ -59,10 +59,14 @@ QByteArray readBytes(const QString &path);
 // The same as lines.
 QStringList readTextLines(const QString &path);
 
-// Writes the lines, each followed by CR LF, through a temporary file that takes
-// the old file's place only when the whole text has been written, so a failed
-// write leaves the old file whole. Raises "path not found" when the folder is
-// missing, "path/file access error" when the path names something that is not a
-// regular file, and "permission denied" when the file is read-only (its owner
-// write bit is clear, whoever runs the program) or cannot be written or replaced.
+// Writes the lines, each followed by CR LF, through a staging file of a short name
+// in the file's folder that takes the old file's place only when the whole text has
+// been written, so a failed write leaves the old file whole. Through a link, the
+// file the link names, by the bytes of its target, takes the text; the link stays.
+// Raises "path not found" when the folder is missing, "path/file access error" when
+// the path names something that is not a regular file, and "permission denied" when
+// the file is read-only (its owner write bit is clear, whoever runs the program) or
+// cannot be written or replaced, or a link on the way cannot be followed.
 void writeTextLines(const QString &path, const QStringList &lines);
+// The same for bytes, written as they are.
+void writeBytes(const QString &path, const QByteArray &bytes);

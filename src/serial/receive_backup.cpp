@@ -3,7 +3,7 @@
 #include "platform/file_error_reason.h"
 #include "platform/file_move.h"
 #include "platform/file_system.h"
-#include "platform/native_path.h"
+#include "runtime/native_path.h"
 
 #include "runtime/held_folder.h"
 

@@ -1,11 +1,14 @@
+#include "byte_names.h"
 #include "platform/program_fetch.h"
 #include "platform/program_folder.h"
+#include "runtime/file_names.h"
 #include "runtime/text_file.h"
 #include "scripted_prompts.h"
 #include "qstring_printer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,26 @@ TEST_F(ProgramFetch, AMissingProgramIsToldAndHandsOverAProgramThatDoesNothing)
         EXPECT_EQ(prompts.messages(), QStringList{c.message});
         EXPECT_EQ(handedOver(), QByteArray("(nofileerr)\r\nM99\r\n"));
     }
+}
+
+// A folder and a file named in code page 932 bytes (copied from a Windows machine)
+// are listed by their bytes: the program is found and copied; a missing one is
+// told with the folder as the file screen shows it.
+TEST_F(ProgramFetch, ANameOfCodePage932BytesIsFoundAndAFolderOfThemIsShownDecoded)
+{
+    const QByteArray folder = "\x89\xc1\x8d\x48"; // "加工"
+    ASSERT_TRUE(makeByteFolder(programs.path(), folder));
+    const QByteArray bytes = "O9001\r\nG1X50.Z0.\r\nM99\r\n";
+    ASSERT_TRUE(writeByteNamed(programs.path(), folder + "/O9001(\x8a\x4f\x8c\x61).rv4", bytes, // "O9001(外径).rv4"
+                               QDateTime::currentDateTime()));
+    const QString searched = programs.path() + u'/' + fileNameText(folder);
+    fetchCalledProgram(prompts, searched, QStringLiteral("O9001"), true);
+    EXPECT_EQ(handedOver(), bytes);
+    fetchCalledProgram(prompts, searched, QStringLiteral("O9002"), true);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("ファイル： ") + QDir::toNativeSeparators(programs.path()) +
+                          QStringLiteral("/加工/O9002") + notFound});
+    removeByteNamedEntries(programs.path().toUtf8());
 }
 
 }

@@ -361,6 +361,14 @@ const RefusedWrite refusedWrites[] = {
          return file;
      },
      RunError::PermissionDenied},
+    // A chain of links that never ends names no file to write.
+    {"LinkLoop", [](const QDir &d) {
+         const QString first = d.filePath(QStringLiteral("a.nc"));
+         ::symlink("b.nc", QFile::encodeName(first).constData());
+         ::symlink("a.nc", QFile::encodeName(d.filePath(QStringLiteral("b.nc"))).constData());
+         return first;
+     },
+     RunError::PermissionDenied},
     // The name is refused only where the written file takes its place.
     {"NameTooLong", [](const QDir &d) { return d.filePath(QString(300, u'N') + QStringLiteral(".nc")); },
      RunError::PermissionDenied},

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <dirent.h>
@@ -35,10 +37,10 @@ inline bool writeByteNamed(const QString &folder, const QByteArray &name, const 
     return written && ::utimensat(AT_FDCWD, path.constData(), times, 0) == 0;
 }
 
-// The bytes of the file; "(missing)" when it cannot be read.
-inline QByteArray readByteNamed(const QString &folder, const QByteArray &name)
+// The bytes of the file at `path`; "(missing)" when it cannot be read.
+inline QByteArray readBytesAt(const QByteArray &path)
 {
-    const int fd = ::open(bytePath(folder, name).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return "(missing)";
     QByteArray bytes;
@@ -47,6 +49,12 @@ inline QByteArray readByteNamed(const QString &folder, const QByteArray &name)
         bytes.append(block, n);
     ::close(fd);
     return bytes;
+}
+
+// The bytes of the file `name` in `folder`; "(missing)" when it cannot be read.
+inline QByteArray readByteNamed(const QString &folder, const QByteArray &name)
+{
+    return readBytesAt(bytePath(folder, name));
 }
 
 inline bool byteNamedExists(const QString &folder, const QByteArray &name)
@@ -79,3 +87,51 @@ inline std::vector<QByteArray> entryNames(const QByteArray &folder)
 }
 
 inline std::vector<QByteArray> entryNames(const QString &folder) { return entryNames(folder.toUtf8()); }
+
+// Every entry below a folder, by its path from there as the system keeps it: a file
+// as its bytes, a link as "-> " and the bytes of its target (never followed), a
+// folder as "/" (what it holds stands under its own paths).
+inline std::map<std::string, std::string> treeBytes(const QByteArray &folder, const QByteArray &prefix = {})
+{
+    std::map<std::string, std::string> entries;
+    for (const QByteArray &name : entryNames(folder)) {
+        const QByteArray path = folder + '/' + name;
+        const std::string key = (prefix + name).toStdString();
+        struct stat status;
+        if (::lstat(path.constData(), &status) != 0) {
+            entries[key] = "(gone)";
+        } else if (S_ISLNK(status.st_mode)) {
+            char target[4096];
+            const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+            entries[key] = "-> " + std::string(target, size_t(std::max<ssize_t>(n, 0)));
+        } else if (S_ISDIR(status.st_mode)) {
+            entries[key] = "/";
+            entries.merge(treeBytes(path, prefix + name + '/'));
+        } else {
+            entries[key] = readBytesAt(path).toStdString();
+        }
+    }
+    return entries;
+}
+
+inline std::map<std::string, std::string> treeBytes(const QString &folder) { return treeBytes(folder.toUtf8()); }
+
+// Removes the entries of a folder whose names hold a byte from 0x80 up (a folder
+// with the files in it) by their bytes: QTemporaryDir names entries through Qt,
+// which cannot spell every such name. Links go as links; plain names stay for it.
+inline void removeByteNamedEntries(const QByteArray &folder)
+{
+    for (const QByteArray &name : entryNames(folder)) {
+        if (std::all_of(name.begin(), name.end(), [](char b) { return uchar(b) < 0x80; }))
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat status;
+        if (::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            for (const QByteArray &inside : entryNames(path))
+                ::unlink((path + '/' + inside).constData());
+            ::rmdir(path.constData());
+        } else {
+            ::unlink(path.constData());
+        }
+    }
+}

@@ -1,10 +1,13 @@
 #include "app_fixture.h"
+#include "byte_names.h"
+#include "qstring_printer.h"
 #include "run_user.h"
 
 #include "editor/find_dialogs.h"
 #include "platform/rich_text_box.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDateTime>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +28,22 @@ protected:
         start();
         handOver(path, path);
         return editor();
+    }
+
+    // A run on the horizontal lathe without steps, left at the end of the text: the
+    // picture there.
+    QImage drawToTheEnd(Frm編集 &window)
+    {
+        prompts.answerInput(QStringLiteral("m"));
+        prompts.answerInput(QStringLiteral("N"));
+        QImage atTheEnd;
+        User user([&] {
+            if (window.engine().state().keycmd == QLatin1String("zzz"))
+                atTheEnd = window.picture();
+            return leaveAtTheEnd(window);
+        });
+        window.描画_Click();
+        return atTheEnd;
     }
 };
 
@@ -75,15 +94,7 @@ TEST_F(DrawingCommandTest, ARunDrawsTheMovesInTheirColoursAndGivesTheWindowBack)
 {
     Frm編集 &window = editorWith(moves);
     window.richtext2henkou = 3;
-    prompts.answerInput(QStringLiteral("m"));
-    prompts.answerInput(QStringLiteral("N"));
-    QImage atTheEnd;
-    User user([&] {
-        if (window.engine().state().keycmd == QLatin1String("zzz"))
-            atTheEnd = window.picture();
-        return leaveAtTheEnd(window);
-    });
-    window.描画_Click();
+    const QImage atTheEnd = drawToTheEnd(window);
 
     EXPECT_TRUE(hasColour(atTheEnd, QColor(255, 255, 0))) << "linear move";
     EXPECT_TRUE(hasColour(atTheEnd, QColor(0, 255, 255))) << "G2 arc";
@@ -281,6 +292,20 @@ TEST_F(DrawingCommandTest, ACalledProgramComesFromTheLoadedFilesFolder)
     EXPECT_EQ(prompts.messages(), QStringList({QStringLiteral("ファイル： ") + home.path() +
                                                QStringLiteral("/O9002  が見つかりません 実行せずに先に進みます")}));
     EXPECT_EQ(window.richtext2henkou, 3);
+}
+
+// A called program whose name holds code page 932 bytes, as the file screen lists
+// it, is found by its bytes and drawn: its linear move is the only yellow.
+TEST_F(DrawingCommandTest, ACalledProgramNamedByBytesIsFoundAndDrawn)
+{
+    // "O9001(外径).rv4" in code page 932.
+    ASSERT_TRUE(writeByteNamed(home.path(), "O9001(\x8a\x4f\x8c\x61).rv4", "O9001\r\nG1X50.Z0.\r\nM99\r\n",
+                               QDateTime::currentDateTime()));
+    Frm編集 &window = editorWith(QStringLiteral("O0001\r\nG0X100.Z50.\r\nG65P9001\r\nM30\r\n"));
+    const QImage atTheEnd = drawToTheEnd(window);
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_TRUE(hasColour(atTheEnd, QColor(255, 255, 0))) << "the called program's linear move";
+    removeByteNamedEntries(home.path().toUtf8());
 }
 
 }

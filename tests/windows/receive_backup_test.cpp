@@ -2,7 +2,7 @@
 #include "file_times.h"
 #include "receive_fixture.h"
 
-#include "platform/native_path.h"
+#include "runtime/native_path.h"
 
 #include <QDir>
 #include <QFile>

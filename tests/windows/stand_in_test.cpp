@@ -19,8 +19,18 @@ namespace {
 
 const QByteArray program = "O0001(\x85\x40\x80)\r\nG0X1.\xa0\xfd\xfe\xff\r\n(\x88\r\nM30\r\n";
 
+// How the user saves over a file: Ctrl+S, Yes to the question when the file is
+// handed over again, the simple editor's 保存, the read view's copy.
+enum class Saving { CtrlS, QuestionYes, SimpleEditor, ReadViewCopy };
+
 class StandInTest : public EditorFixture {
 protected:
+    void TearDown() override
+    {
+        EditorFixture::TearDown();
+        removeByteNamedEntries(home.path().toUtf8());
+    }
+
     QString target(const QString &name) const { return home.filePath(name); }
 
     // The path of the entry whose bytes, below the program folder, are `inHome`.
@@ -43,6 +53,41 @@ protected:
         // A save that called itself without end would end the test program here at once.
         const StackGrowthLimit recursionEndsAtOnce(recursionBound);
         key(window.RichTextBox2, Qt::Key_S, Qt::ControlModifier);
+    }
+
+    // The user's save of the edit text over `path`, the file opened.
+    void save(Frm編集 &window, Saving saving)
+    {
+        const StackGrowthLimit recursionEndsAtOnce(recursionBound);
+        switch (saving) {
+        case Saving::CtrlS: return key(window.RichTextBox2, Qt::Key_S, Qt::ControlModifier);
+        case Saving::QuestionYes:
+            window.Hide();
+            prompts.answerMsg(msg::Yes);
+            handOver(path, path);
+            return;
+        case Saving::SimpleEditor: {
+            frmMemo &memo = forms->get<frmMemo>();
+            memo.fill(window.RichTextBox2->Text());
+            memo.setCaption(path);
+            memo.Show();
+            settle();
+            QTest::mouseClick(memo.Command1, Qt::LeftButton);
+            settle();
+            return;
+        }
+        case Saving::ReadViewCopy: window.読出し画面保存_Click(); return;
+        }
+    }
+
+    // What the save itself tells the user on its way.
+    static QStringList told(Saving saving)
+    {
+        switch (saving) {
+        case Saving::QuestionYes: return {QStringLiteral("編集ウインドウのテキストの保存をしますか?")};
+        case Saving::ReadViewCopy: return {QStringLiteral("何かキーを押してください")};
+        default: return {};
+        }
     }
 
     static constexpr rlim_t recursionBound = 256 * 1024;
@@ -117,10 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Bytes, ProposedByteNameTest,
                                          ByteLine{"UnassignedPair", "O0005(\x85\x40)"}),
                          [](const auto &info) { return std::string(info.param.meaning); });
 
-// How the user saves over a file: Ctrl+S, Yes to the question when the file is
-// handed over again, the simple editor's 保存, the read view's copy.
-enum class Saving { CtrlS, QuestionYes, SimpleEditor, ReadViewCopy };
-
 struct NamedSave {
     const char *meaning;
     Saving saving;
@@ -133,40 +174,6 @@ protected:
     QByteArray inFolder(const QByteArray &name) const
     {
         return GetParam().folder.isEmpty() ? name : GetParam().folder + '/' + name;
-    }
-
-    void save(Frm編集 &window, Saving saving)
-    {
-        const StackGrowthLimit recursionEndsAtOnce(recursionBound);
-        switch (saving) {
-        case Saving::CtrlS: return key(window.RichTextBox2, Qt::Key_S, Qt::ControlModifier);
-        case Saving::QuestionYes:
-            window.Hide();
-            prompts.answerMsg(msg::Yes);
-            handOver(path, path);
-            return;
-        case Saving::SimpleEditor: {
-            frmMemo &memo = forms->get<frmMemo>();
-            memo.fill(window.RichTextBox2->Text());
-            memo.setCaption(path);
-            memo.Show();
-            settle();
-            QTest::mouseClick(memo.Command1, Qt::LeftButton);
-            settle();
-            return;
-        }
-        case Saving::ReadViewCopy: window.読出し画面保存_Click(); return;
-        }
-    }
-
-    // What the save itself tells the user on its way.
-    static QStringList told(Saving saving)
-    {
-        switch (saving) {
-        case Saving::QuestionYes: return {QStringLiteral("編集ウインドウのテキストの保存をしますか?")};
-        case Saving::ReadViewCopy: return {QStringLiteral("何かキーを押してください")};
-        default: return {};
-        }
     }
 };
 
@@ -281,5 +288,125 @@ TEST_F(StandInTest, ASaveThroughALinkNamedByBytesWritesTheFileItNames)
         EXPECT_EQ(QByteArray(named), c.target) << c.meaning;
     }
 }
+
+// An entry that a test makes in the folder of programs, by the bytes of its path
+// from there: a file holding `bytes`, a link naming `bytes`, or a folder.
+struct MadeEntry {
+    enum Kind { File, Link, Folder } kind;
+    QByteArray path;
+    QByteArray bytes;
+};
+
+// A save over the name `chosen` in the save dialog, a file opened under that name:
+// the entry `written` (the file itself, or the one the link names) takes the text.
+struct SaveOver {
+    const char *meaning;
+    std::vector<MadeEntry> entries;
+    QByteArray chosen;
+    QByteArray written;
+};
+
+void PrintTo(const SaveOver &c, std::ostream *os) { *os << c.meaning; }
+
+const char *savingName(Saving saving)
+{
+    switch (saving) {
+    case Saving::CtrlS: return "CtrlS";
+    case Saving::QuestionYes: return "QuestionYes";
+    case Saving::SimpleEditor: return "SimpleEditor";
+    case Saving::ReadViewCopy: return "ReadViewCopy";
+    }
+    return "";
+}
+
+class SaveOverTest : public StandInTest, public testing::WithParamInterface<std::tuple<SaveOver, Saving>> {
+protected:
+    // The folder of programs, beside the program folder's own files.
+    QByteArray jobs() const { return bytePath(home.path(), "jobs"); }
+
+    void TearDown() override
+    {
+        StandInTest::TearDown();
+        removeByteNamedEntries(jobs());
+    }
+
+    void make(const MadeEntry &entry)
+    {
+        const QByteArray made = jobs() + '/' + entry.path;
+        switch (entry.kind) {
+        case MadeEntry::File:
+            ASSERT_TRUE(writeByteNamed(home.path(), "jobs/" + entry.path, entry.bytes, QDateTime::currentDateTime()));
+            return;
+        case MadeEntry::Link: ASSERT_EQ(::symlink(entry.bytes.constData(), made.constData()), 0); return;
+        case MadeEntry::Folder: ASSERT_EQ(::mkdir(made.constData(), 0755), 0); return;
+        }
+    }
+};
+
+// Every entry of the folder afterwards, by its bytes, against the entries made: the
+// file the chosen name stands for holds the text, and nothing else has changed,
+// was added or went, through the opening and the save.
+TEST_P(SaveOverTest, WritesTheFileTheNameStandsForAndNothingElse)
+{
+    const auto &[c, saving] = GetParam();
+    ASSERT_EQ(::mkdir(jobs().constData(), 0755), 0);
+    for (const MadeEntry &entry : c.entries)
+        make(entry);
+    std::map<std::string, std::string> expected = treeBytes(jobs());
+    expected[c.written.toStdString()] = "O0002\r\nM30\r\n\r\n";
+    path = homePath("jobs/" + c.chosen);
+    start();
+    handOver(path, path);
+    editor().Timer1_Timer();
+    settle();
+    Frm編集 &window = editor();
+    window.RichTextBox2->setText(QStringLiteral("O0002\r\nM30"));
+    window.richtext2henkou = 3;
+    dialogs.answer(path);
+    save(window, saving);
+    EXPECT_EQ(prompts.messages(), told(saving));
+    EXPECT_EQ(treeBytes(jobs()), expected);
+}
+
+const QByteArray oldProgram = "O0009\r\nM30\r\n";
+// "Oテ.rv4" and the folder "加工" in code page 932.
+const QByteArray katakanaName = "O\x83\x65.rv4";
+const QByteArray kanjiFolder = "\x89\xc1\x8d\x48";
+const QByteArray byteOrderMark = "\xef\xbb\xbf";
+const QByteArray nameOf249Bytes = QByteArray(245, 'O') + ".rv4";
+
+const SaveOver savesOver[] = {
+    {"LinkToACodePage932Name",
+     {{MadeEntry::File, katakanaName, oldProgram}, {MadeEntry::Link, "LAST.rv4", katakanaName}},
+     "LAST.rv4",
+     katakanaName},
+    {"LinkToANameBeginningWithAByteOrderMark",
+     {{MadeEntry::File, byteOrderMark + "O1.rv4", oldProgram},
+      {MadeEntry::File, "O1.rv4", "O0001\r\nG0X1.\r\nM30\r\n"},
+      {MadeEntry::Link, "LAST.rv4", byteOrderMark + "O1.rv4"}},
+     "LAST.rv4",
+     byteOrderMark + "O1.rv4"},
+    {"LinkIntoAFolderNamedInCodePage932",
+     {{MadeEntry::Folder, kanjiFolder, {}},
+      {MadeEntry::File, kanjiFolder + "/O3.rv4", oldProgram},
+      {MadeEntry::Link, "LAST.rv4", kanjiFolder + "/O3.rv4"}},
+     "LAST.rv4",
+     kanjiFolder + "/O3.rv4"},
+    {"NameOf249Bytes", {{MadeEntry::File, nameOf249Bytes, oldProgram}}, nameOf249Bytes, nameOf249Bytes},
+    // The staging file's first name is taken by a link that names nothing yet: the
+    // save never writes through it.
+    {"StagingNameTakenByADanglingLink",
+     {{MadeEntry::File, "O\x80.rv4", oldProgram}, {MadeEntry::Link, ".vexonc-0.save", "O9.rv4"}},
+     "O\x80.rv4",
+     "O\x80.rv4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveOverTest,
+                         testing::Combine(testing::ValuesIn(savesOver),
+                                          testing::Values(Saving::CtrlS, Saving::QuestionYes, Saving::SimpleEditor)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).meaning) + "_" +
+                                    savingName(std::get<1>(info.param));
+                         });
 
 }
