@@ -1,4 +1,5 @@
 #include "frm_edit.h"
+#include "buffer_reading.h"
 #include "find_dialogs.h"
 
 #include "filescreen/frm_file.h"
@@ -15,6 +16,20 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 
+namespace {
+
+// Why the file handed over is not taken, if it is not: read-only, hidden or not a
+// regular file, or a reading would not take it (it cannot be read, or it is beyond
+// the buffer's limits).
+std::optional<QString> handOverRefusal(const QString &path)
+{
+    if (refusedForEditing(fileAttributes(path)))
+        return refusedForEditingMessage(path);
+    return readingRefusal(path);
+}
+
+} // namespace
+
 void Frm編集::Form_Activate()
 {
     if (drawing()) {
@@ -26,13 +41,10 @@ void Frm編集::Form_Activate()
     resumeNext([&] { maximize(); });
     auto &screen = forms().get<frmファイル操作>();
     bool keptText = false;
-    if (!screen.Tag.get().isEmpty()) {
+    if (!screen.Tag.get().isEmpty())
         resumeNext([&] { keptText = !takeHandedOverFile(); });
-    } else {
-        resumeNext([&] { machineOfSelectedPath(); });
-        if (fname.isEmpty())
-            resumeNext([&] { firstLayout(); });
-    }
+    else if (fname.isEmpty())
+        resumeNext([&] { firstLayout(); });
     if (!keptText)
         resumeNext([&] { selectAgain(); });
     activating_ = false;
@@ -51,45 +63,36 @@ void Frm編集::selectAgain()
     fileload(p);
 }
 
-// The extension of the file screen's selected path becomes the machine code,
-// selecting the machine whose code it is. A folder row (".", ".." or any folder)
-// names no file: the machine code stays as it is.
-void Frm編集::machineOfSelectedPath()
+// The extension of a file taken becomes the machine code, selecting the machine
+// whose code it is.
+void Frm編集::machineOfTakenFile(const QString &path)
 {
-    const QString selfile = forms().get<frmファイル操作>().Label4->Caption();
-    if (namesFolder(selfile))
-        return;
-    Label3->setCaption(forms().get<frmMenu>().selectMachineOf(selfile).value_or(QString()));
+    Label3->setCaption(forms().get<frmMenu>().selectMachineOf(path).value_or(QString()));
 }
 
-// Takes the file the file screen hands over, or reads the current file again when
-// the hand-over names none to take. A changed read view and a modified edit text
-// are offered for saving once, before anything is read; false when the user keeps
-// one of them unsaved (Cancel, or the save cancelled or failed): then nothing is
-// read over it, the current file and its machine code stay. Without a file to take
-// the user only comes back: a No keeps the edit text, and the file is not read
-// over it.
+// Takes the file the file screen hands over. A changed read view and a modified
+// edit text are offered for saving once, before it is read; false when the user
+// keeps one of them unsaved (Cancel, or the save cancelled or failed): then nothing
+// is read over it, the current file and its machine code stay. A hand-over that
+// names a folder (the file screen's 終了 leaves ".") or a file that is refused,
+// with a message saying why, only comes back: nothing is asked, nothing read, and
+// the machine code stays that of the file shown.
 bool Frm編集::takeHandedOverFile()
 {
     auto &screen = forms().get<frmファイル操作>();
     const QString loadreq = screen.Tag;
-    const auto attributes = fileAttributes(loadreq);
-    const bool taken = opensForEditing(attributes);
     screen.Tag = QString();
-    if (refusedForEditing(attributes))
-        forms().prompts().msgBox(refusedForEditingMessage(loadreq));
-    // Nothing is read without a file. The read view's save works on its copy from
-    // then on, which a reading of the current file then reads.
-    const bool reads = taken || !fname.isEmpty();
-    if (reads && (!offerReadViewSave(true) || !mysave(!taken)))
-        return false;
-    resumeNext([&] { machineOfSelectedPath(); });
-    if (!reads || (!taken && richtext2henkou == 3))
+    if (namesFolder(loadreq))
         return true;
-    if (taken) {
-        fname = loadreq;
-        yomidasi_fname = fname;
+    if (const auto why = handOverRefusal(loadreq)) {
+        forms().prompts().msgBox(*why);
+        return true;
     }
+    if (!offerReadViewSave(true) || !mysave())
+        return false;
+    resumeNext([&] { machineOfTakenFile(loadreq); });
+    fname = loadreq;
+    yomidasi_fname = fname;
     readHandedOverFile();
     return true;
 }

@@ -261,14 +261,15 @@ QString textLookedAt(const QByteArray &bytes)
 }
 
 // Why the lines of the file at `path` are not taken, if they are not: every line
-// when `everyLine`, else those that the buffer reads.
-std::optional<QString> fileRefusal(const QString &path, bool everyLine)
+// when `everyLine`, else those that the buffer reads; `unreadable` when the file
+// cannot be read.
+std::optional<QString> fileRefusal(const QString &path, bool everyLine, const std::optional<QString> &unreadable)
 {
     QByteArray bytes;
     try {
         bytes = readBytes(path);
     } catch (const RunError &) {
-        return std::nullopt;
+        return unreadable;
     }
     if (everyLine && bytes.size() > bytesLookedAt)
         return bufferText::textTooLong(path);
@@ -287,12 +288,17 @@ std::optional<QString> fileRefusal(const QString &path, bool everyLine)
 
 std::optional<QString> programFileRefusal(const QString &path)
 {
-    return fileRefusal(path, false);
+    return fileRefusal(path, false, std::nullopt);
 }
 
 std::optional<QString> wholeFileRefusal(const QString &path)
 {
-    return fileRefusal(path, true);
+    return fileRefusal(path, true, std::nullopt);
+}
+
+std::optional<QString> readingRefusal(const QString &path)
+{
+    return fileRefusal(path, false, bufferText::cannotRead(path));
 }
 
 BufferReading readProgramFile(ProgramBuffer &buffer, PageButtonSink &buttons, const QString &path)

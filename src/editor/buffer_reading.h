@@ -89,6 +89,10 @@ std::optional<QString> programFileRefusal(const QString &path);
 // reading. Nothing for a file that cannot be read.
 std::optional<QString> wholeFileRefusal(const QString &path);
 
+// Why the buffer does not take the file at `path`, if it does not: the reasons of
+// programFileRefusal, or bufferText::cannotRead(path) for a file that cannot be read.
+std::optional<QString> readingRefusal(const QString &path);
+
 // Reads the file at `path` into the buffer. A file that cannot be read gives the
 // outcome Unreadable with the message bufferText::cannotRead(path); a file that
 // programFileRefusal refuses gives the outcome Refused with its message. The buffer

@@ -169,7 +169,7 @@ private:
     void createMenu();
     void bindEngineFields();
     // Steps of the activation.
-    void machineOfSelectedPath();
+    void machineOfTakenFile(const QString &path);
     bool takeHandedOverFile();
     void readHandedOverFile();
     void readFileAfresh();

@@ -46,7 +46,7 @@ protected:
 };
 
 // Leaving the editor only hides it. Leaving through the file screen's 終了 and
-// coming back asks about the typing, and No keeps it in the edit view: Ctrl+S then
+// coming back asks nothing and keeps the typing in the edit view: Ctrl+S then
 // writes it. No at Escape in the program list keeps the typing the same way.
 TEST_F(LeavingTheEditor, NoKeepsTheTypingOnEveryWayOutAndBack)
 {
@@ -58,7 +58,6 @@ TEST_F(LeavingTheEditor, NoKeepsTheTypingOnEveryWayOutAndBack)
     ASSERT_FALSE(screen.isEmpty());
     user.click(screen, fileScreenEnd);
     ASSERT_TRUE(backThroughTheMenu());
-    ASSERT_TRUE(answer(QStringLiteral("n")));
     user.waitForTheEditor();
     EXPECT_TRUE(user.saveTheEditText(QStringLiteral("FSENDO0002.rv4")).startsWith("FSENDO0002\r\n"));
 
@@ -73,7 +72,7 @@ TEST_F(LeavingTheEditor, NoKeepsTheTypingOnEveryWayOutAndBack)
     EXPECT_TRUE(user.saveTheEditText(QStringLiteral("ESCNOFSENDO0002.rv4")).startsWith("ESCNOFSENDO0002\r\n"));
 
     const QString saveInput = QStringLiteral("input 編集ウインドウのテキストの保存をしますか");
-    EXPECT_EQ(user.newPrompts(), (QStringList{question, saveInput, question, saveInput}));
+    EXPECT_EQ(user.newPrompts(), (QStringList{saveInput, question, saveInput}));
     EXPECT_TRUE(user.program.running());
 }
 

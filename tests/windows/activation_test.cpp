@@ -13,38 +13,68 @@ using ActivationTest = AppFixture;
 
 struct ExtensionCase {
     const char *name;
-    const char *selfile;
+    const char *file; // in the program folder
     const char *label3;
     int option; // the machine option selected afterwards
 };
 
 const ExtensionCase extensionCases[] = {
-    {"MachineCode", "/nc/O1234.53m", "53m", 2},
-    {"NoMachineCode", "/nc/O1234.txt", "txt", 1},
-    {"DotOnlyInAFolderName", "/nc.old/O1234", "old/O1234", 1},
-    {"NoDot", "/nc/O1234", "", 1},
-    {"OneCharacter", "a", "", 1},
-    {"DotAtTheEndIsNotLooked", "/nc/O1234.", "", 1},
+    {"MachineCode", "O1234.53m", "53m", 2},
+    {"NoMachineCode", "O1234.txt", "txt", 1},
+    {"DotOnlyInAFolderName", "nc.old/O1234", "old/O1234", 1},
+    {"NoDot", "O1234", "", 1},
+    {"DotAtTheEndIsNotLooked", "O1234.", "", 1},
 };
 
-TEST_F(ActivationTest, TheSelectedPathsExtensionChoosesTheMachineAndFillsLabel3)
+TEST_F(ActivationTest, ATakenFilesExtensionChoosesTheMachineAndFillsLabel3)
 {
     for (const ExtensionCase &c : extensionCases) {
         TearDown();
         SetUp();
         frmMenu &menu = start();
         menu.Option1[1]->setValue(true);
-        handOver(QString::fromUtf8(c.selfile), QStringLiteral("."));
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("nc.old")));
+        const QString path = writeFile(QString::fromUtf8(c.file), "O1\r\nM30\r\n");
+        handOver(path, path);
+        ASSERT_EQ(editor().fname, path) << c.name;
         EXPECT_EQ(editor().Label3->Caption(), QString::fromUtf8(c.label3)) << c.name;
         EXPECT_TRUE(menu.Option1[c.option]->Value()) << c.name;
         EXPECT_EQ(fileScreen().Tag.get(), QString()) << c.name;
     }
 }
 
+// The machine code follows a file only when the editor takes it: a hand-over that
+// takes none, and an activation without one, leave the code and the menu's option
+// as they are, whatever path the file screen has selected.
+TEST_F(ActivationTest, NoFileTakenLeavesTheMachineCode)
+{
+    const QString readOnly = writeFile(QStringLiteral("O2.53m"), "O2\r\n");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    const QString plain = writeFile(QStringLiteral("O3.53m"), "O3\r\n");
+    const struct {
+        const char *meaning;
+        QString loadreq;
+    } cases[] = {
+        {"TheFileScreensEnd", QStringLiteral(".")},
+        {"NoHandOver", QString()},
+        {"ReadOnly", readOnly},
+        {"Missing", home.filePath(QStringLiteral("gone.53m"))},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        frmMenu &menu = start();
+        menu.Option1[1]->setValue(true);
+        handOver(plain, c.loadreq);
+        EXPECT_EQ(editor().Label3->Caption(), QStringLiteral("rvk")) << c.meaning;
+        EXPECT_TRUE(menu.Option1[1]->Value()) << c.meaning;
+    }
+}
+
 // A file that is not taken is named in a message; a folder (also ".") is passed over.
 constexpr const char *refused = "読み取り専用・隠し・特殊なファイルは編集用に開きません\r";
 
-TEST_F(ActivationTest, OnlyAPlainFileOrAMissingPathIsTaken)
+TEST_F(ActivationTest, OnlyAPlainReadableFileIsTaken)
 {
     const QString plain = writeFile(QStringLiteral("O1.rv4"), "O1\r\nG0X0\r\nM30\r\n");
     const QString readOnly = writeFile(QStringLiteral("O2.rv4"), "O2\r\n");
@@ -63,7 +93,7 @@ TEST_F(ActivationTest, OnlyAPlainFileOrAMissingPathIsTaken)
         {QStringLiteral("/dev/zero"), false, refused},
         {home.path(), false, nullptr},
         {QStringLiteral("."), false, nullptr},
-        {missing, true, "ファイルを読み込めません\r"},
+        {missing, false, "ファイルを読み込めません\r"},
     };
     for (const auto &c : cases) {
         TearDown();

@@ -15,6 +15,7 @@ const QString question = QStringLiteral("編集ウインドウのテキストの
 
 class EditTextQuestionsTest : public EditorFixture {
 public:
+    using AppFixture::fileScreen;
     using EditorFixture::key;
     using EditorFixture::settle;
     Forms &windows() { return *forms; }
@@ -127,6 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                         t.click(w.RichTextBox2->viewport());
                         ASSERT_EQ(t.windows().active(), &w);
                     }},
+        KeepingCase{"TheFileScreensEndAndBackThroughTheMenu",
+                    [](auto &t, Frm編集 &w) {
+                        t.key(w.RichTextBox2, Qt::Key_O, Qt::ControlModifier);
+                        QTest::mouseClick(t.fileScreen().Command4, Qt::LeftButton);
+                        t.settle();
+                        ASSERT_FALSE(w.isVisible());
+                        t.comeBackThroughTheMenu(w);
+                    }},
         KeepingCase{"F9AndTheListsSecondOpening",
                     [](auto &t, Frm編集 &w) {
                         t.key(w.RichTextBox2, Qt::Key_F9);
@@ -135,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.meaning); });
 
 // Each command that puts another text into the edit view asks first; a No there
-// lets the text go. Leaving the editor (Ctrl+Q, Esc or Q in the list, the file
-// screen's 終了) and coming back only hide and show it, and the join save writes
+// lets the text go. Leaving the editor (Ctrl+Q, Esc or Q in the list) and coming
+// back only hide and show it, and the join save writes
 // other text: there the typed text stays in the edit view, and a No keeps it
 // modified, so that the program switch that replaces it later asks again.
 TEST_F(EditTextQuestionsTest, CommandsThatLetTheTextGoAsk)
@@ -169,15 +178,6 @@ TEST_F(EditTextQuestionsTest, CommandsThatLetTheTextGoAsk)
         {"EscInTheListAndBackThroughTheMenu", [&](Frm編集 &w) { leaveFromTheListAndComeBack(w, Qt::Key_Escape); },
          {}},
         {"QInTheListAndBackThroughTheMenu", [&](Frm編集 &w) { leaveFromTheListAndComeBack(w, Qt::Key_Q); }, {}},
-        {"TheFileScreensEndAndBackThroughTheMenu",
-         [&](Frm編集 &w) {
-             key(w.RichTextBox2, Qt::Key_O, Qt::ControlModifier);
-             QTest::mouseClick(fileScreen().Command4, Qt::LeftButton);
-             settle();
-             ASSERT_FALSE(w.isVisible());
-             comeBackThroughTheMenu(w);
-         },
-         {}},
         {"JoinSave",
          [&](Frm編集 &w) {
              w.Label2->setBackColor(colours::yellow);

@@ -228,11 +228,12 @@ TEST_F(FileScreenTest, ARefusedFileLeavesTheEditorAsItWas)
         }
 }
 
-// A file that has grown too long since it was read is refused at its next reading:
-// the editor is left without a file instead of naming it over empty views.
+// A file that has grown too long since it was read is refused at its next reading
+// (the buffer emptied and the file read afresh): the editor is left without a file
+// instead of naming it over empty views.
 TEST_F(FileScreenTest, TheCurrentFileRefusedAtItsNextReadingLeavesTheEditorWithoutAFile)
 {
-    frmMenu &menu = start();
+    start();
     const QString path = program(QStringLiteral("O0001.rv4"), day(2020), "O0001\r\nG0X1\r\nM30\r\n");
     frmファイル操作 &screen = openScreen();
     select(screen, QStringLiteral("O0001.rv4"));
@@ -242,13 +243,8 @@ TEST_F(FileScreenTest, TheCurrentFileRefusedAtItsNextReadingLeavesTheEditorWitho
     window.Timer1_Timer();
     ASSERT_EQ(window.fname, path);
     writeFile(QStringLiteral("O0001.rv4"), "O0001\r\n" + QByteArray(10001, 'X') + "\r\n");
-    window.読出_Click();
+    window.fileload(-1);
     settle();
-    QTest::mouseClick(screen.Command4, Qt::LeftButton);
-    settle();
-    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
-    settle();
-    window.Timer1_Timer();
     EXPECT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().value(0).startsWith(QStringLiteral("長すぎる行があるファイルは編集できません\r") + path));
     EXPECT_EQ(window.fname, QString());
