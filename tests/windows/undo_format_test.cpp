@@ -34,6 +34,16 @@ const Colour navy = 0x800000;
 
 class UndoInTheEditView : public EditorFixture {
 protected:
+    // A test before that ended the program leaves Qt's exit of the event loops
+    // pending, which ends the context menu's own loop at once: one run of the
+    // application's loop takes it.
+    void SetUp() override
+    {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        EditorFixture::SetUp();
+    }
+
     // The edit view of program 1, clicked into at its start.
     RichTextBox &editView()
     {
@@ -44,13 +54,21 @@ protected:
         return view;
     }
 
-    // The view's context menu opened by the mouse and its Undo chosen with the keys.
+    // The view's context menu opened by the mouse and its Undo chosen with the keys
+    // once the menu is up.
     void undoThroughTheContextMenu(RichTextBox &view)
     {
         bool chosen = false;
-        QTimer::singleShot(0, [&] {
+        int looks = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
+            if (!menu) {
+                if (++looks > 500)
+                    look.stop();
+                return;
+            }
+            look.stop();
             for (QAction *item : menu->actions())
                 if (item->objectName() == QLatin1String("edit-undo") && item->isEnabled()) {
                     menu->setActiveAction(item);
@@ -59,6 +77,7 @@ protected:
                 }
             menu->close();
         });
+        look.start(10);
         const QPoint at(5, 5);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
         QApplication::sendEvent(view.viewport(), &event);
