@@ -63,6 +63,7 @@ void frmMemo::createControls()
     setFonts({{RichTextBox1, textPoints, uiFonts::Weight::regular, uiFonts::Face::fixed}});
     host_.attach(*RichTextBox1, *surface_);
     edits_.watch(*RichTextBox1);
+    RichTextBox1->keepOneFormat();
 }
 
 void frmMemo::bindEngineFields()

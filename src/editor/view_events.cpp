@@ -39,7 +39,9 @@ void Frm編集::connectViewEvents()
     // A change of characters that the program did not make itself (typing, a paste
     // by the mouse, a drop, a replacement, an undo) is the user's edit; the
     // program's own fills run through asProgram, and its sizes and colours change
-    // no character.
+    // no character. An undo or a redo leaves the edit text in the colour scheme and
+    // size it shows.
+    RichTextBox2->keepOneFormat();
     RichTextBox2->Change = [this] {
         if (programEdits_ == 0)
             richtext2henkou = 3;

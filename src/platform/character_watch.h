@@ -18,6 +18,9 @@ public:
 
     // How many changes of the characters there have been.
     int changes() const { return changes_; }
+    // The document's characters as they stand, each break one character, the break
+    // after the last line left out.
+    const QString &characters() const { return characters_; }
 
 private:
     void compare(int position, int removed, int added);

@@ -1,4 +1,9 @@
 #include "file_dialogs.h"
+#include "program_folder.h"
+#include "runtime/held_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 QList<FileFilter> filtersFromText(const QString &text)
 {
@@ -10,4 +15,11 @@ QList<FileFilter> filtersFromText(const QString &text)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         filters.append({parts[i], parts[i + 1]});
     return filters;
+}
+
+QString dialogStartFolder(const QString &wanted)
+{
+    if (QDir::isAbsolutePath(wanted) && QFileInfo(HeldFolder(wanted).path()).isDir())
+        return wanted;
+    return programFolder();
 }

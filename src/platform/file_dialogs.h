@@ -21,7 +21,7 @@ struct FileFilter {
 // What an open or a save dialog shows when it comes up.
 struct FileDialogRequest {
     QString title;
-    // The folder the dialog starts in (the users' InitDir); empty for the current one.
+    // The folder the dialog starts in (the users' InitDir); see dialogStartFolder.
     QString initDir;
     // The file name proposed in the name box; may be empty.
     QString fileName;
@@ -60,3 +60,9 @@ public:
 // "rv4ファイル (*.rv4)|*.rv4|すべてのファイル 　(*.*)|*.*|". The final "|" may be
 // left out; a label without its pattern at the end is dropped.
 QList<FileFilter> filtersFromText(const QString &text);
+
+// The folder a file dialog starts in: `wanted` when it names an existing folder by
+// an absolute path, otherwise the program folder (a machine folder that was never
+// made, an empty or a relative path). No dialog starts in the folder the program
+// happened to be started from.
+QString dialogStartFolder(const QString &wanted);

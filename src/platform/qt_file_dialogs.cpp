@@ -1,4 +1,5 @@
 #include "qt_file_dialogs.h"
+#include "qt_prompts.h"
 
 #include "runtime/held_folder.h"
 
@@ -10,37 +11,55 @@
 
 namespace {
 
-// Qt's dialog that, when asked to, takes a name that names no file only after the
-// user agreed to make the file, as it asks before replacing one.
-class CreatingDialog : public QFileDialog {
+// Qt's dialog that asks its save questions itself, so that they reach the prompt
+// log as every other box does: before an existing file is replaced (Qt's own
+// question, in Qt's words), and, when asked to, before a new file is made.
+class SavingDialog : public QFileDialog {
 public:
-    CreatingDialog(QWidget *parent, const QString &title, bool confirmCreate)
-        : QFileDialog(parent, title), confirmCreate_(confirmCreate)
+    SavingDialog(QWidget *parent, const QString &title, bool confirmOverwrite, bool confirmCreate)
+        : QFileDialog(parent, title), confirmOverwrite_(confirmOverwrite), confirmCreate_(confirmCreate)
     {
+        setOption(QFileDialog::DontConfirmOverwrite);
     }
 
 protected:
     void accept() override
     {
-        if (!confirmCreate_ || createAgreed())
+        if (agreed())
             QFileDialog::accept();
     }
 
 private:
-    // A folder opens and an existing file is Qt's own to ask about.
-    bool createAgreed()
+    // A folder opens, and a name Qt refuses stays, as Qt's own accept does them.
+    bool agreed()
     {
         const QStringList chosen = selectedFiles();
         if (chosen.isEmpty())
             return true;
         const QFileInfo file(chosen.first());
-        if (file.exists())
+        if (file.isDir())
             return true;
-        const QString question = QStringLiteral("%1 は存在しません。\n作成しますか?").arg(file.fileName());
-        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes) == QMessageBox::Yes;
+        if (file.exists())
+            return !confirmOverwrite_ ||
+                   asked(QStringLiteral("%1 は既に存在します。\n置き換えますか?"), file, QMessageBox::Warning,
+                         QMessageBox::No);
+        return !confirmCreate_ ||
+               asked(QStringLiteral("%1 は存在しません。\n作成しますか?"), file, QMessageBox::Question,
+                     QMessageBox::Yes);
     }
 
+    // Yes or No on the question about the file, titled as the dialog.
+    bool asked(const QString &question, const QFileInfo &file, QMessageBox::Icon icon,
+               QMessageBox::StandardButton byDefault)
+    {
+        const QString text = question.arg(file.fileName());
+        logPrompt(QStringLiteral("msgbox"), text);
+        QMessageBox box(icon, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(byDefault);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    bool confirmOverwrite_;
     bool confirmCreate_;
 };
 
@@ -102,13 +121,12 @@ bool QtFileDialogs::setUpPrinter(QPrinter &printer)
 std::optional<QString> QtFileDialogs::show(const FileDialogRequest &request, bool saving)
 {
     // An empty title leaves Qt's own ("Open", "Save As").
-    CreatingDialog dialog(parent_, request.title, saving && request.confirmCreate);
+    SavingDialog dialog(parent_, request.title, saving && request.confirmOverwrite, saving && request.confirmCreate);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!saving && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(saving && request.confirmOverwrite));
     // Qt reaches files by their text: a folder named by bytes is held open by them.
-    const QString folder = request.initDir.isEmpty() ? QDir::currentPath() : request.initDir;
+    const QString folder = dialogStartFolder(request.initDir);
     const HeldFolder held(folder);
     dialog.setDirectory(held.path());
 

@@ -9,16 +9,17 @@ class QWidget;
 // The open and save dialogs on Qt's own file dialog (never the desktop's native
 // one, so that they look and behave alike everywhere, also without a desktop).
 // The dialog has no read-only box. The title is the request's, or Qt's "Open" or
-// "Save As" when it is empty; it starts in the request's folder (the current
-// folder when none is given) with the request's file name in the name box and
-// its filter selected; it lists file names in either letter case. An open dialog
-// that asks for an existing file refuses a name that names none and stays; a save
-// dialog asks before an existing file is replaced, and before a new one is made
-// ("<name> は存在しません。" / "作成しますか?", Yes and No, titled as the dialog),
-// when the request says so. The chosen path is absolute and written with "/". A
-// folder named by bytes (runtime/file_names.h) is reached through the program's
-// hold on it, and a path chosen in it comes back in the folder's own text, its
-// bytes kept.
+// "Save As" when it is empty; it starts in the request's folder (dialogStartFolder:
+// the program folder when that one is missing) with the request's file name in
+// the name box and its filter selected; it lists file names in either letter case.
+// An open dialog that asks for an existing file refuses a name that names none and
+// stays; a save dialog asks before an existing file is replaced ("<name> は既に存在
+// します。" / "置き換えますか?", No by default), and before a new one is made
+// ("<name> は存在しません。" / "作成しますか?"), when the request says so: Yes and
+// No, titled as the dialog, each question written to the prompt log as a message
+// box. The chosen path is absolute and written with "/". A folder named by bytes
+// (runtime/file_names.h) is reached through the program's hold on it, and a path
+// chosen in it comes back in the folder's own text, its bytes kept.
 //
 // Qt's dialog keeps its sidebar, history and view mode in Qt's own settings
 // ("QtProject", group "FileDialog"); the program itself stores nothing.

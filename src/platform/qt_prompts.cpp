@@ -29,16 +29,6 @@ QString shownText(QString text)
     return text;
 }
 
-void logPrompt(const QString &kind, const QString &text)
-{
-    const QString path = qEnvironmentVariable("VEXONC_PROMPT_LOG");
-    if (path.isEmpty())
-        return;
-    QFile log(path);
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
-        log.write((promptLogLine(kind, text) + u'\n').toUtf8());
-}
-
 std::vector<msg::Answer> answersOf(int style)
 {
     switch (style & 7) {
@@ -146,6 +136,16 @@ QString promptLogLine(const QString &kind, const QString &text)
             escaped += c;
     }
     return kind + u' ' + escaped;
+}
+
+void logPrompt(const QString &kind, const QString &text)
+{
+    const QString path = qEnvironmentVariable("VEXONC_PROMPT_LOG");
+    if (path.isEmpty())
+        return;
+    QFile log(path);
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write((promptLogLine(kind, text) + u'\n').toUtf8());
 }
 
 msg::Answer QtPrompts::msgBox(const QString &text, int style, const QString &title)

@@ -27,7 +27,8 @@ class QWidget;
 //     msgbox <text>
 //     input <prompt>
 // in UTF-8, each line ended by LF. Nothing else is written; a file that cannot be
-// opened is passed over silently and the box is shown all the same.
+// opened is passed over silently and the box is shown all the same. The file
+// dialogs' own questions are logged as message boxes (logPrompt).
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget *parent = nullptr) : parent_(parent) {}
@@ -44,3 +45,6 @@ private:
 // blank, and the text with each backslash written as \\, each CR as \r and each LF
 // as \n, so that one box is always one line and the text can be read back exactly.
 QString promptLogLine(const QString &kind, const QString &text);
+
+// Appends the box's line to the prompt log, when there is one.
+void logPrompt(const QString &kind, const QString &text);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -61,6 +62,8 @@ std::optional<T> uniform(const QTextDocument &doc, int from, int to, ValueOf val
 
 RichTextBox::RichTextBox(QWidget *parent)
     : QPlainTextEdit(parent), characters_(*document(), [this] {
+          if (!undoing_)
+              takenBack_.clear();
           if (Change)
               Change();
       })
@@ -86,6 +89,8 @@ void RichTextBox::setText(const QString &text)
     cursor.clearSelection();
     cursor.setCharFormat(format);
     setTextCursor(cursor);
+    if (oneFormat_)
+        keptFormat_ = format;
     setPlainText(textpos::withLfBreaks(text));
     if (document()->isEmpty()) {
         // No character keeps the format: the empty line and the insertion point do.
@@ -312,18 +317,32 @@ bool RichTextBox::lineMarked(int line) const
 
 void RichTextBox::undoEdit()
 {
+    const QScopedValueRollback undoing(undoing_, true);
     const int before = characters_.changes();
+    const QString text = characters_.characters();
     int steps = 0;
     for (; characters_.changes() == before && document()->isUndoAvailable(); ++steps)
         undo();
-    if (characters_.changes() != before)
+    if (characters_.changes() != before) {
+        if (oneFormat_) {
+            takenBack_.push_back(takenBack(text, characters_.characters()));
+            giveKeptFormat();
+        }
         return;
+    }
     for (; steps > 0; --steps)
         redo();
 }
 
 void RichTextBox::redoEdit()
 {
+    if (!takenBack_.empty()) {
+        const TakenBack change = takenBack_.back();
+        takenBack_.pop_back();
+        const QScopedValueRollback undoing(undoing_, true);
+        bringBack(change);
+        return;
+    }
     const int before = characters_.changes();
     while (characters_.changes() == before && document()->isRedoAvailable())
         redo();
@@ -336,6 +355,51 @@ void RichTextBox::redoEdit()
             undo();
             return;
         }
+    }
+}
+
+RichTextBox::TakenBack RichTextBox::takenBack(const QString &before, const QString &after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    return {int(head), after.mid(head, after.size() - head - tail), before.mid(head, before.size() - head - tail)};
+}
+
+// One edit, which one undo takes back.
+void RichTextBox::bringBack(const TakenBack &change)
+{
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.setPosition(change.position);
+    cursor.setPosition(change.position + int(change.taken.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(change.brought);
+    setTextCursor(cursor);
+    giveKeptFormat();
+    cursor.endEditBlock();
+}
+
+bool RichTextBox::coversWholeText(const QTextCursor &cursor) const
+{
+    return cursor.selectionStart() == 0 && cursor.selectionEnd() == document()->characterCount() - 1;
+}
+
+void RichTextBox::giveKeptFormat()
+{
+    if (keptFormat_.properties().isEmpty())
+        return;
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    if (all.hasSelection())
+        all.mergeCharFormat(keptFormat_);
+    QTextCursor typing = textCursor();
+    if (!typing.hasSelection()) {
+        typing.mergeCharFormat(keptFormat_);
+        setTextCursor(typing);
     }
 }
 
@@ -428,6 +492,8 @@ void RichTextBox::setSelection(const QTextCursor &cursor)
 // nothing selected the format of text typed next.
 void RichTextBox::mergeFormat(const QTextCharFormat &format)
 {
+    if (oneFormat_ && coversWholeText(selection()))
+        keptFormat_.merge(format);
     if (oneEdit_)
         oneEdit_->mergeCharFormat(format);
     else

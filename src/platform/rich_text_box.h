@@ -7,12 +7,12 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextCursor>
 
 #include <functional>
 #include <optional>
-
-class QTextCharFormat;
+#include <vector>
 
 // The editor windows' text views (`RichTextBox1`, `RichTextBox2`, the simple
 // editor's text) as the users' rich text box presented them, on a QPlainTextEdit.
@@ -154,6 +154,14 @@ public:
     // changes of format alone that followed it.
     void redoEdit();
 
+    // For a text that has one colour and one size throughout (the edit view, the
+    // simple editor's text): the format last given to all of the text (by setText,
+    // or by a colour or a size set with the whole text selected) is kept, and after
+    // every undoEdit and redoEdit the whole text, and the text typed next, take it
+    // again. A redo then brings back the characters alone. Off as created: an undo
+    // leaves the formats it brings back.
+    void keepOneFormat() { oneFormat_ = true; }
+
 protected:
     // Shift+Enter gives a break like Enter: the document has no line breaks inside
     // its lines, so that positions map as the original counted them.
@@ -178,6 +186,26 @@ private:
     Colour colourOf(const QTextCharFormat &format) const;
     double sizeOf(const QTextCharFormat &format) const;
 
+    bool coversWholeText(const QTextCursor &cursor) const;
+    // Gives the whole text, and the text typed next, the kept format.
+    void giveKeptFormat();
+
+    // A change of characters that an undo took back, to be brought back by a redo:
+    // at `position` (in the document's characters) `taken` stands for `brought`.
+    struct TakenBack {
+        int position;
+        QString taken;
+        QString brought;
+    };
+    static TakenBack takenBack(const QString &before, const QString &after);
+    void bringBack(const TakenBack &change);
+
     std::optional<QTextCursor> oneEdit_;
     CharacterWatch characters_;
+    bool oneFormat_ = false;
+    QTextCharFormat keptFormat_;
+    // The changes taken back by the undos since the last other change, the last one
+    // last (kept only for a text of one format, whose undos leave no redo to Qt).
+    std::vector<TakenBack> takenBack_;
+    bool undoing_ = false;
 };

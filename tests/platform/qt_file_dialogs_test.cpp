@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -246,6 +247,72 @@ TEST_F(FileDialog, ASaveDialogInAFolderNamedByBytesListsItAndGivesBackItsPath)
     EXPECT_EQ(dialogs.save(request), shown + QStringLiteral("/OLD.rv4"));
     std::error_code removed;
     std::filesystem::remove_all(bytePath(folder.path(), folderName).toStdString(), removed);
+}
+
+// A folder that is missing (a machine folder nothing made), an empty one and a
+// relative one (though the working folder holds it) all start the dialog in the program folder, never in the folder the
+// program was started from.
+TEST_F(FileDialog, AMissingFolderStartsInTheProgramFolder)
+{
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    ASSERT_TRUE(QDir(working.path()).mkdir(QStringLiteral("sub")));
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    qputenv("VEXONC_HOME", folder.path().toLocal8Bit());
+    for (const QString &missing : {path(QStringLiteral("rv4")), QString(), QStringLiteral("sub")}) {
+        for (const bool saving : {true, false}) {
+            FileDialogRequest request = openRequest(QStringLiteral("O1.rv4"));
+            request.initDir = missing;
+            whenShown<QFileDialog>([&](QFileDialog *dialog) {
+                EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath())
+                    << missing.toStdString() << saving;
+                dialog->reject();
+            });
+            EXPECT_EQ(saving ? dialogs.save(request) : dialogs.open(request), std::nullopt);
+        }
+    }
+    qunsetenv("VEXONC_HOME");
+    ASSERT_TRUE(QDir::setCurrent(startedIn));
+}
+
+// The dialog's own questions reach the prompt log as message boxes, each before it
+// is shown; the question before a replacement offers No first.
+TEST_F(FileDialog, TheSaveQuestionsAreWrittenToThePromptLog)
+{
+    const QString log = path(QStringLiteral("prompts.log"));
+    qputenv("VEXONC_PROMPT_LOG", log.toLocal8Bit());
+    FileDialogRequest request = openRequest(QStringLiteral("O77.rv4"));
+    request.title = QStringLiteral("パス取得");
+    request.confirmCreate = true;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        whenShown<QMessageBox>([&](QMessageBox *question) {
+            EXPECT_TRUE(QFile::exists(log));
+            question->button(QMessageBox::Yes)->click();
+        });
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O77.rv4")));
+
+    request.fileName = QStringLiteral("O1234.rv4");
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        whenShown<QMessageBox>([&](QMessageBox *question) {
+            EXPECT_EQ(question->windowTitle(), QStringLiteral("パス取得"));
+            EXPECT_EQ(static_cast<QAbstractButton *>(question->defaultButton()), question->button(QMessageBox::No));
+            question->button(QMessageBox::No)->click();
+        });
+        accept(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.save(request), std::nullopt);
+    qunsetenv("VEXONC_PROMPT_LOG");
+
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()),
+              QStringLiteral("msgbox O77.rv4 は存在しません。\\n作成しますか?\n"
+                             "msgbox O1234.rv4 は既に存在します。\\n置き換えますか?\n"));
 }
 
 TEST(QtNameFilters, KeepTheUsersLabelsWithSimpleBlanksAndListEveryFileForStarDotStar)

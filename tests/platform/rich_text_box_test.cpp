@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -596,6 +597,60 @@ TEST(RichTextBox, UndoTakesBackChangesOfCharactersOnly)
     EXPECT_EQ(box.Text(), qs("ABX"));
     EXPECT_EQ(colourOfAll(), Colour(0xFF0000));
     EXPECT_EQ(changes, 2);
+}
+
+// A text of one format keeps the format last given to all of it through undo and
+// redo: the characters come and go, the colour and size stay, and text typed
+// after them takes them too. Other typing ends what a redo can bring back.
+TEST(RichTextBox, ATextOfOneFormatKeepsItThroughUndoAndRedo)
+{
+    RichTextBox box;
+    box.keepOneFormat();
+    box.setText(qs("AB\r\nCD"));
+    const auto lookOfAll = [&] {
+        const int start = box.SelStart();
+        select(box, 0, box.TextLength());
+        const auto look = std::pair(box.SelColor(), box.SelFontSize());
+        box.setSelStart(start);
+        return look;
+    };
+    const auto format = [&](Colour colour, double size) {
+        const int start = box.SelStart();
+        select(box, 0, box.TextLength());
+        box.setSelColor(colour);
+        box.setSelFontSize(size);
+        box.setSelStart(start);
+    };
+    format(0x00FFFF, 9);
+    box.setSelStart(6);
+    type(box, u'X');
+    format(0x800000, 13);
+    select(box, 1, 5);
+    type(box, u'Y');
+    format(0x00FF00, 15);
+    EXPECT_EQ(box.Text(), qs("AYX"));
+
+    type(box, u'z', Qt::ControlModifier, Qt::Key_Z);
+    EXPECT_EQ(box.Text(), qs("AB\r\nCDX"));
+    EXPECT_EQ(lookOfAll(), std::pair(std::optional<Colour>(0x00FF00), std::optional(15.0)));
+    type(box, u'z', Qt::ControlModifier, Qt::Key_Z);
+    EXPECT_EQ(box.Text(), qs("AB\r\nCD"));
+    EXPECT_EQ(lookOfAll(), std::pair(std::optional<Colour>(0x00FF00), std::optional(15.0)));
+
+    box.redoEdit();
+    EXPECT_EQ(box.Text(), qs("AB\r\nCDX"));
+    box.redoEdit();
+    EXPECT_EQ(box.Text(), qs("AYX"));
+    EXPECT_EQ(lookOfAll(), std::pair(std::optional<Colour>(0x00FF00), std::optional(15.0)));
+    box.redoEdit();
+    EXPECT_EQ(box.Text(), qs("AYX"));
+
+    type(box, u'z', Qt::ControlModifier, Qt::Key_Z);
+    box.setSelStart(0);
+    type(box, u'W');
+    EXPECT_EQ(lookOfAll(), std::pair(std::optional<Colour>(0x00FF00), std::optional(15.0)));
+    box.redoEdit();
+    EXPECT_EQ(box.Text(), qs("WAB\r\nCDX"));
 }
 
 struct PastingBox : RichTextBox {

@@ -24,10 +24,12 @@ TEST(FileSizeLimit, ASavePastTheLimitIsRefusedWithItsReasonAndTheProgramGoesOn)
     const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
     user.key(QStringLiteral("ctrl+s"));
     ASSERT_TRUE(user.answerTheSave(QStringLiteral("^エディターテキスト保存$")));
-    // The save's question, then what became of the save.
-    ASSERT_TRUE(user.waitForNewPrompts(2)) << user.program.errors().toStdString();
+    // The save's question, the dialog's before the new file, then what became of
+    // the save.
+    ASSERT_TRUE(user.waitForNewPrompts(3)) << user.program.errors().toStdString();
     const QStringList shown = user.newPrompts();
-    ASSERT_EQ(shown.size(), 2);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.at(1), QStringLiteral("msgbox O0001.rv4 は存在しません。\\n作成しますか?"));
     EXPECT_TRUE(shown.back().startsWith(QStringLiteral("msgbox ファイルを保存できませんでした")));
     EXPECT_TRUE(shown.back().endsWith(QStringLiteral("ファイルが大きすぎます"))) << shown.back().toStdString();
     EXPECT_TRUE(user.program.running());

@@ -72,7 +72,11 @@ TEST_F(LeavingTheEditor, NoKeepsTheTypingOnEveryWayOutAndBack)
     EXPECT_TRUE(user.saveTheEditText(QStringLiteral("ESCNOFSENDO0002.rv4")).startsWith("ESCNOFSENDO0002\r\n"));
 
     const QString saveInput = QStringLiteral("input 編集ウインドウのテキストの保存をしますか");
-    EXPECT_EQ(user.newPrompts(), (QStringList{saveInput, question, saveInput}));
+    const auto create = [](const char *name) {
+        return QStringLiteral("msgbox %1 は存在しません。\\n作成しますか?").arg(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(user.newPrompts(), (QStringList{saveInput, create("FSENDO0002.rv4"), question, saveInput,
+                                              create("ESCNOFSENDO0002.rv4")}));
     EXPECT_TRUE(user.program.running());
 }
 

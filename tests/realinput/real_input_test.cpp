@@ -248,7 +248,8 @@ void aQuestionOnlyWhereTheEditTextIsReplaced(DesktopUser &user)
     user.clickEditor(at::listEntry(3));
     ASSERT_TRUE(user.answerTheSave(saveTitle));
     EXPECT_TRUE(pollUntil([&] { return user.program.read(saved).startsWith("PAGEEDITO0002"); }));
-    EXPECT_EQ(user.newPrompts(), QStringList{saveQuestion});
+    EXPECT_EQ(user.newPrompts(),
+              (QStringList{saveQuestion, QStringLiteral("msgbox PAGEEDITO0002.rv4 は存在しません。\\n作成しますか?")}));
 }
 
 // Typing into the read view, then Ctrl+O and the file chosen again: the question

@@ -11,7 +11,7 @@
 
 RealProgram::RealProgram(const XSession &x) : x_(x), log_(logs_.filePath(QStringLiteral("prompts.log")))
 {
-    if (!home_.isValid() || !logs_.isValid() || !line_.isValid())
+    if (!home_.isValid() || !working_.isValid() || !logs_.isValid() || !line_.isValid())
         throw std::runtime_error("no program folder or serial line");
 }
 
@@ -56,6 +56,7 @@ void RealProgram::start(qint64 fileSizeLimit)
     environment.insert(QStringLiteral("VEXONC_COM1"), line_.deviceName());
     environment.insert(QStringLiteral("VEXONC_DRIVES"), home_.path());
     process_.setProcessEnvironment(environment);
+    process_.setWorkingDirectory(working_.path());
     process_.start(QStringLiteral(VEXONC_PATH));
     if (!process_.waitForStarted(generousWaitMs))
         throw std::runtime_error("the program does not start");

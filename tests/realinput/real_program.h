@@ -11,7 +11,8 @@
 class XSession;
 
 // The real program on an X display, for a program folder of its own (a temporary
-// folder), COM1 a pseudo-terminal, every box it shows written to its prompt log.
+// folder), started in a working folder of its own apart from it, COM1 a
+// pseudo-terminal, every box it shows written to its prompt log.
 class RealProgram {
 public:
     explicit RealProgram(const XSession &x);
@@ -29,6 +30,8 @@ public:
     // Waits until the program has ended by itself; false when it still runs.
     bool waitForEnd(int deadlineMs = generousWaitMs);
     QString folder() const { return home_.path(); }
+    // The folder the program was started in; nothing the user does should land here.
+    QString workingFolder() const { return working_.path(); }
     // The file's bytes, or empty when it cannot be read.
     QByteArray read(const QString &path) const;
 
@@ -42,6 +45,7 @@ public:
 private:
     const XSession &x_;
     QTemporaryDir home_;
+    QTemporaryDir working_;
     QTemporaryDir logs_;
     PtyPeer line_;
     QString log_;

@@ -246,8 +246,8 @@ TEST_F(EditTextQuestionsTest, TheProgramsFormattingIsNoTypingAndNoUndoTakesItBac
     EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 2:O0002"));
 }
 
-// Ctrl+Z after typing takes the typing back, and with it the formatting that came
-// after it; the text counts as changed.
+// Ctrl+Z after typing takes the typing back (the formatting that came after it
+// stays); the text counts as changed.
 TEST_F(EditTextQuestionsTest, AnUndoOfTypingUnderTheProgramsFormattingIsAnEdit)
 {
     Frm編集 &window = typedIntoProgramTwo();
