@@ -3,6 +3,7 @@
 #include "x_session.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <stdexcept>
@@ -15,12 +16,31 @@ RealProgram::RealProgram(const XSession &x) : x_(x), log_(logs_.filePath(QString
         throw std::runtime_error("no program folder or serial line");
 }
 
+namespace {
+
+// A program killed leaves the lock file Qt keeps for its serial line in the system's
+// lock folder; another account's run could not take that line over later.
+void removeLineLock(const QString &device, qint64 pid)
+{
+    QString name = device;
+    name.remove(QRegularExpression(QStringLiteral("^/dev/"))).replace(u'/', u'_');
+    QFile lock(QStringLiteral("/var/lock/LCK..") + name);
+    if (lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed().toLongLong() == pid) {
+        lock.close();
+        lock.remove();
+    }
+}
+
+} // namespace
+
 RealProgram::~RealProgram()
 {
     if (process_.state() == QProcess::NotRunning)
         return;
+    const qint64 pid = process_.processId();
     process_.kill();
     process_.waitForFinished(3000);
+    removeLineLock(line_.deviceName(), pid);
 }
 
 bool RealProgram::waitForEnd(int deadlineMs)
