@@ -120,7 +120,7 @@ QString receivedFile(const QString &path)
     if (!std::filesystem::is_symlink(native, error))
         return path;
     const std::filesystem::path named = std::filesystem::canonical(native, error);
-    return error ? path : fileNameText(QByteArray::fromStdString(named.string()));
+    return error ? path : pathText(named);
 }
 
 bool hasOtherNames(const QString &path)
