@@ -3,6 +3,11 @@
 #include "platform/file_attributes.h"
 #include "platform/file_move.h"
 #include "platform/file_system.h"
+#include "runtime/native_path.h"
+
+#include <QFileInfo>
+
+#include <filesystem>
 
 namespace {
 
@@ -15,6 +20,33 @@ QString numberText(int n)
 bool blanksOnly(const QString &name)
 {
     return name.trimmed().isEmpty();
+}
+
+using std::filesystem::perms;
+
+// Whether every account may write in the folder, as in the system's shared
+// temporary folder.
+bool everyoneWrites(const QString &folder)
+{
+    std::error_code error;
+    const perms mode = std::filesystem::status(nativePath(folder), error).permissions();
+    return !error && (mode & perms::others_write) != perms::none;
+}
+
+// Makes the trash folder when missing. In a drive folder that every account may
+// write it is shared the way that folder is: every account may put files in it and
+// none may remove another's (mode 1777). A volume that keeps no modes already gives
+// every account the same rights, so a mode it refuses changes nothing.
+std::optional<QString> makeTrashFolder(const QString &trash)
+{
+    const bool missing = !entryExists(trash);
+    if (const auto reason = makeFolder(trash))
+        return QStringLiteral("ごみ箱フォルダー %1 を作れません: %2").arg(trash, *reason);
+    if (missing && everyoneWrites(QFileInfo(trash).path())) {
+        std::error_code ignored;
+        std::filesystem::permissions(nativePath(trash), perms::all | perms::sticky_bit, ignored);
+    }
+    return std::nullopt;
 }
 
 }
@@ -35,8 +67,10 @@ std::optional<QString> moveToTrash(const QString &path, const QString &trash)
 {
     if (trash.isEmpty())
         return QStringLiteral("ごみ箱フォルダーを置くドライブがありません");
-    if (const auto reason = makeFolder(trash))
-        return QStringLiteral("ごみ箱フォルダー %1 を作れません: %2").arg(trash, *reason);
+    if (const auto reason = makeTrashFolder(trash))
+        return reason;
+    if (!QFileInfo(trash).isWritable())
+        return QStringLiteral("ごみ箱フォルダー %1 に書き込みが許可されていません").arg(trash);
     const QString name = path.section(u'/', -1);
     for (int n = 0;; ++n) {
         const QString target = trash + QStringLiteral("/$$") + numberText(n) + QStringLiteral("$$") + name;
@@ -46,7 +80,7 @@ std::optional<QString> moveToTrash(const QString &path, const QString &trash)
         if (outcome.result == MoveOutcome::Moved)
             return std::nullopt;
         if (outcome.result == MoveOutcome::Failed)
-            return QStringLiteral("ファイルをごみ箱に移せません: ") + outcome.reason;
+            return QStringLiteral("ファイルをごみ箱フォルダー %1 に移せません: %2").arg(trash, outcome.reason);
     }
 }
 

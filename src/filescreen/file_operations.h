@@ -18,7 +18,10 @@ bool plainFile(const QString &path);
 
 // Moves the file into the trash folder, made when missing, as "$$", the number
 // text (" 0", " 1", ...), "$$" and its name: the first number that no entry of the
-// trash folder has, the next one when another entry takes it meanwhile.
+// trash folder has, the next one when another entry takes it meanwhile. A trash
+// folder made in a drive folder that every account may write gets mode 1777, so
+// that every account can use it and none can remove another's files; a refusal
+// names the trash folder.
 std::optional<QString> moveToTrash(const QString &path, const QString &trash);
 
 // The answer of the rename box as a file name: each \ / : * ? < > | and " becomes

@@ -125,7 +125,7 @@ std::optional<QString> writeCopy(QFile &source, const QString &part, const Block
 }
 
 // Whether the copy holds the bytes of the source; it then takes the source's
-// modification time and permissions where its file system keeps them.
+// times and permissions where its file system keeps them.
 std::optional<QString> checkCopy(QFile &source, const QString &part, const AttributeCopy &attributes)
 {
     QFile copy(part);
@@ -169,8 +169,12 @@ bool writeBlock(QSaveFile &copy, QByteArrayView block)
 
 bool copyAttributes(QFile &source, QFile &copy)
 {
-    const bool timed =
-        copy.setFileTime(source.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
+    return copyAttributesSetting(source, copy, setTimesOfFile);
+}
+
+bool copyAttributesSetting(QFile &source, QFile &copy, const TimeSetting &setTimes)
+{
+    const bool timed = takeTimes(source, copy, setTimes);
     return copy.setPermissions(source.permissions() & ~userPermissions) && timed;
 }
 

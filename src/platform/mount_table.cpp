@@ -29,6 +29,19 @@ QByteArray unescaped(const QByteArray &field)
     return bytes;
 }
 
+// The fields of a line of the table, as the system writes and reads them: separated
+// by blanks and tabs alone (any other byte, a carriage return or a form feed too,
+// belongs to its field); none for a comment line, whose first byte past the blanks
+// is "#".
+QList<QByteArray> fieldsOf(QByteArray line)
+{
+    QList<QByteArray> fields = line.replace('\t', ' ').split(' ');
+    fields.removeAll(QByteArray());
+    if (!fields.isEmpty() && fields.front().startsWith('#'))
+        return {};
+    return fields;
+}
+
 bool removableVolume(const QByteArray &mountPoint)
 {
     return mountPoint.startsWith("/media/") || mountPoint.startsWith("/mnt/");
@@ -43,7 +56,7 @@ std::optional<QStringList> volumesInMountTable(const QString &mountTable)
         return std::nullopt;
     QStringList volumes;
     for (const QByteArray &line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
+        const QList<QByteArray> fields = fieldsOf(line);
         if (fields.size() < 2)
             continue;
         const QByteArray mountPoint = unescaped(fields[1]);

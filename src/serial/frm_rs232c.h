@@ -56,6 +56,9 @@ public:
     // Renames a receive's backup over the file it puts back. Replaceable, so that a
     // volume that drops the time across a rename can be tried.
     BackupRename renameBackup = renameReplacing;
+    // Sets the times of the backup and of the file put back. Replaceable, so that a
+    // volume that drops a change of the modification time alone can be tried.
+    TimeSetting setBackupTimes = setTimesOfFile;
 
     void Form_Load() override;
     void Form_Activate() override;

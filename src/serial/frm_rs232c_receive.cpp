@@ -80,6 +80,13 @@ QString receivedSoFar(qint64 written, const QString &path)
                        : inFile(path) + QStringLiteral("は途中まで受信しています");
 }
 
+// What a put-back adds when the file came back with another date than it had.
+QString undated(ReceiveBackup::PutBack putBack)
+{
+    return putBack == ReceiveBackup::PutBack::Undated ? QStringLiteral(" ただし日付は元に戻せませんでした")
+                                                      : QString();
+}
+
 }
 
 bool frmrs232c::receiving() const { return cmd受信->Caption() == receivingCaption; }
@@ -142,7 +149,7 @@ bool frmrs232c::beginReceive()
             forms().prompts().msgBox(cannotStart(fil, readOnlyReason()));
             return false;
         }
-        if (const std::optional<QString> reason = backup_.make(fil)) {
+        if (const std::optional<QString> reason = backup_.make(fil, setBackupTimes)) {
             forms().prompts().msgBox(cannotStart(fil, *reason));
             return false;
         }
@@ -172,10 +179,12 @@ QString frmrs232c::cancelled(qint64 written)
     const QString soFar = QStringLiteral("受信中止されました ") + receivedSoFar(written, fil);
     if (!backup_.made())
         return soFar;
-    switch (putBackupBack()) {
+    const ReceiveBackup::PutBack putBack = putBackupBack();
+    switch (putBack) {
     case ReceiveBackup::PutBack::Done:
+    case ReceiveBackup::PutBack::Undated:
         return QStringLiteral("受信中止されましたので ") + inFile(fil) +
-               QStringLiteral("はそのままで書き換えられていません");
+               QStringLiteral("はそのままで書き換えられていません") + undated(putBack);
     case ReceiveBackup::PutBack::Replaced: return soFar + replacedBackup();
     case ReceiveBackup::PutBack::Failed: break;
     }
@@ -241,8 +250,8 @@ void frmrs232c::receiveWaiting()
         }
     }
     if (receiving() && !MSComm1.PortOpen())
-        stopReceive(QStringLiteral("通信ポートが使えなくなりました ") + inFile(fil) +
-                    QStringLiteral("は途中まで受信しています") + keptBackup());
+        stopReceive(QStringLiteral("通信ポートが使えなくなりました ") + receivedSoFar(receiveFile_.size(), fil) +
+                    keptBackup());
 }
 
 bool frmrs232c::storeReceived()
@@ -270,9 +279,11 @@ void frmrs232c::failReceive()
     receiveFile_.close();
     if (backup_.made()) {
         const QString backup = inFile(backup_.path());
-        switch (putBackupBack()) {
+        const ReceiveBackup::PutBack putBack = putBackupBack();
+        switch (putBack) {
         case ReceiveBackup::PutBack::Done:
-            message += QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました");
+        case ReceiveBackup::PutBack::Undated:
+            message += QStringLiteral(" ") + backup + QStringLiteral("から元に戻しました") + undated(putBack);
             break;
         case ReceiveBackup::PutBack::Replaced: message += replacedBackup(); break;
         case ReceiveBackup::PutBack::Failed: message += keptBackup(); break;
@@ -284,7 +295,7 @@ void frmrs232c::failReceive()
 ReceiveBackup::PutBack frmrs232c::putBackupBack()
 {
     receiveFile_.close();
-    return backup_.putBack(renameBackup);
+    return backup_.putBack(renameBackup, setBackupTimes);
 }
 
 QString frmrs232c::keptBackup()

@@ -83,25 +83,33 @@ bool takeOwner(QFile &source, QFile &copy)
 #endif
 }
 
-// The backup takes the file's owner, permissions and modification time, as far as
-// its file system keeps them; a backup without them still holds every byte.
-void takeAttributes(const QString &file, const QString &backup)
+// The backup takes the file's owner, permissions and times, as far as its file
+// system keeps them; a backup without them still holds every byte.
+void takeAttributes(const QString &file, const QString &backup, const TimeSetting &setTimes)
 {
     QFile source;
     QFile copy;
     if (openForReading(source, file) != Opening::Opened || openForReading(copy, backup) != Opening::Opened)
         return;
     takeOwner(source, copy);
-    copyAttributes(source, copy);
+    copyAttributesSetting(source, copy, setTimes);
 }
 
-// Gives the file the time it had before a rename again where the volume dropped it
-// (FAT through FUSE gives a renamed file the time of the rename).
-void keepTime(const QString &file, std::filesystem::file_time_type modified)
+// The times of the file, read before anything reads its bytes.
+std::optional<FileTimes> timesBefore(const QString &file)
 {
-    std::error_code ignored;
-    if (std::filesystem::last_write_time(nativePath(file), ignored) != modified)
-        std::filesystem::last_write_time(nativePath(file), modified, ignored);
+    QFile source;
+    if (openForReading(source, file) != Opening::Opened)
+        return std::nullopt;
+    return fileTimes(source);
+}
+
+// Gives the file put back the times it had before the receive, also where the
+// volume gives a renamed file the time of the rename (FAT through FUSE).
+bool giveBackTimes(const QString &file, const FileTimes &times, const TimeSetting &setTimes)
+{
+    QFile put;
+    return openForReading(put, file) == Opening::Opened && giveTimes(put, times, setTimes);
 }
 
 }
@@ -134,17 +142,19 @@ bool isBackupName(const QString &path)
     return QFileInfo(path).fileName().compare(backupName, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> ReceiveBackup::make(const QString &chosen)
+std::optional<QString> ReceiveBackup::make(const QString &chosen, const TimeSetting &setTimes)
 {
     forget();
     const QString file = receivedFile(chosen);
     const QString backup = freeBackupName(file);
+    const std::optional<FileTimes> times = timesBefore(file);
     if (const std::optional<QString> reason = copyWhole(file, backup))
         return reason;
-    takeAttributes(file, backup);
+    takeAttributes(file, backup, setTimes);
     file_ = file;
     backup_ = backup;
     identity_ = fileIdentity(backup);
+    times_ = times;
     return std::nullopt;
 }
 
@@ -153,16 +163,14 @@ bool ReceiveBackup::isOwn() const
     return made() && identity_ && fileIdentity(backup_) == identity_;
 }
 
-ReceiveBackup::PutBack ReceiveBackup::putBack(const BackupRename &rename)
+ReceiveBackup::PutBack ReceiveBackup::putBack(const BackupRename &rename, const TimeSetting &setTimes)
 {
     if (!isOwn())
         return PutBack::Replaced;
-    std::error_code unknown;
-    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(nativePath(backup_), unknown);
     if (rename(backup_, file_))
         return PutBack::Failed;
-    if (!unknown)
-        keepTime(file_, modified);
+    if (times_ && !giveBackTimes(file_, *times_, setTimes))
+        return PutBack::Undated;
     return PutBack::Done;
 }
 
@@ -189,4 +197,5 @@ void ReceiveBackup::forget()
     file_.clear();
     backup_.clear();
     identity_.reset();
+    times_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_identity.h"
+#include "runtime/time_pair.h"
 
 #include <QString>
 
@@ -29,9 +30,11 @@ bool isBackupName(const QString &path);
 
 // The copy of the file that a receive replaces, made whole before the file is
 // emptied under a name of its own beside it that no other file has and that always
-// fits: "bak1$$$.$$$", "bak2$$$.$$$", ... It takes the file's permissions,
-// modification time and, where the system allows, owner, so that the file put back
-// is the file it was. A cancel or a failed write puts it back by renaming, which
+// fits: "bak1$$$.$$$", "bak2$$$.$$$", ... It takes the file's permissions, times
+// and, where the system allows, owner, so that the file put back is the file it
+// was; the file put back is given its times again, which some volumes change
+// across a rename. Times are set through `setTimes`, so that a volume that drops
+// a change of one time alone can be tried. A cancel or a failed write puts it back by renaming, which
 // needs no room on a full disk, but only while it is still the file this receive
 // made. A receive that comes to its end mark leaves it as "bak$$$.$$$", replacing
 // an older backup of that name; a receive cut off before its end keeps it under a
@@ -41,17 +44,18 @@ class ReceiveBackup {
 public:
     // Copies the file the chosen path names (receivedFile); the reason (the
     // system's, in the user's words) when it cannot.
-    std::optional<QString> make(const QString &chosen);
+    std::optional<QString> make(const QString &chosen, const TimeSetting &setTimes = setTimesOfFile);
     bool made() const { return !backup_.isEmpty(); }
     const QString &path() const { return backup_; }
     // Whether the backup is still the file this receive made: nothing has been
     // put in its place since.
     bool isOwn() const;
-    enum class PutBack { Done, Replaced, Failed };
-    // Renames the backup over the file, which then bears the backup's time also on
-    // a volume that drops it across the rename; Replaced, and nothing renamed, when
-    // it is no longer the file this receive made.
-    PutBack putBack(const BackupRename &rename = renameReplacing);
+    enum class PutBack { Done, Undated, Replaced, Failed };
+    // Renames the backup over the file, which then bears the times it had before
+    // the receive, also on a volume that drops them across the rename; Undated when
+    // the file is back but its times did not take; Replaced, and nothing renamed,
+    // when it is no longer the file this receive made.
+    PutBack putBack(const BackupRename &rename = renameReplacing, const TimeSetting &setTimes = setTimesOfFile);
     // The receive came to its end mark: the backup becomes "bak$$$.$$$", replacing
     // an older one; false when it is no longer this receive's or cannot be renamed.
     bool settle();
@@ -65,4 +69,5 @@ private:
     QString file_;
     QString backup_;
     std::optional<FileIdentity> identity_;
+    std::optional<FileTimes> times_;
 };

@@ -140,6 +140,69 @@ TEST_F(FileOperationsTest, ATrashFolderThatCannotBeMadeIsReportedWithItsReason)
     EXPECT_EQ(bytesOf(file), "kept");
 }
 
+// A trash folder that the running account may not write, as another account's is:
+// the refusal names it, and the file stays.
+TEST_F(FileOperationsTest, ATrashFolderThatMayNotBeWrittenIsNamed)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any folder";
+    ASSERT_TRUE(QDir().mkpath(trash()));
+    ASSERT_TRUE(QFile::setPermissions(trash(), QFile::ReadOwner | QFile::ExeOwner));
+    const QString file = write(folder() + QStringLiteral("ABC.txt"), "kept");
+    const auto failure = moveToTrash(file, trash());
+    QFile::setPermissions(trash(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(failure, QStringLiteral("ごみ箱フォルダー ") + trash() + QStringLiteral(" に書き込みが許可されていません"));
+    EXPECT_EQ(bytesOf(file), "kept");
+    EXPECT_EQ(entries(trash()), QStringList());
+}
+
+// The mode of the drive folder, whether the trash folder is there already, and the
+// mode the trash folder has after a delete.
+struct TrashMode {
+    const char *name;
+    mode_t driveMode;
+    bool trashThere;
+    mode_t trashMode; // 0: what the running account's mask gives a new folder
+};
+
+class TrashModeTest : public FileOperationsTest, public testing::WithParamInterface<TrashMode> {};
+
+// Made in a drive folder that every account may write, the trash folder is shared
+// as the system's temporary folder is (sticky: none removes another's files); made
+// in a private one, or there already, it keeps its mode.
+TEST_P(TrashModeTest, TheTrashFolderIsSharedWhereTheDriveIs)
+{
+    const TrashMode &c = GetParam();
+    const QString drive = folder() + QStringLiteral("drive");
+    ASSERT_TRUE(QDir().mkpath(drive));
+    const QByteArray driveNative = QFile::encodeName(drive);
+    ASSERT_EQ(::chmod(driveNative.constData(), c.driveMode), 0);
+    const QString driveTrash = drive + QStringLiteral("/work-ncfile");
+    const QByteArray trashNative = QFile::encodeName(driveTrash);
+    if (c.trashThere) {
+        ASSERT_TRUE(QDir().mkdir(driveTrash));
+        ASSERT_EQ(::chmod(trashNative.constData(), c.trashMode), 0);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QString file = write(folder() + QStringLiteral("ABC.txt"), "deleted");
+    EXPECT_EQ(moveToTrash(file, driveTrash), std::nullopt);
+    EXPECT_EQ(entries(driveTrash), QStringList{QStringLiteral("$$ 0$$ABC.txt")});
+    EXPECT_EQ(bytesOf(driveTrash + QStringLiteral("/$$ 0$$ABC.txt")), "deleted");
+    struct stat status {};
+    ASSERT_EQ(::stat(trashNative.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.trashMode != 0 ? c.trashMode : 0777 & ~mask);
+    EXPECT_EQ(status.st_uid, geteuid());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, TrashModeTest,
+                         testing::Values(TrashMode{"SharedDrive", 01777, false, 01777},
+                                         TrashMode{"DriveEveryoneWritesWithoutSticky", 0777, false, 01777},
+                                         TrashMode{"PrivateDrive", 0700, false, 0},
+                                         TrashMode{"DriveOthersMayOnlyRead", 0755, false, 0},
+                                         TrashMode{"SharedDriveWithItsTrashThere", 01777, true, 0700}),
+                         [](const testing::TestParamInfo<TrashMode> &info) { return std::string(info.param.name); });
+
 // The trash folder on another file system than the files, where a move must copy.
 class OtherDiskTrashTest : public FileOperationsTest {
 protected:
@@ -185,7 +248,8 @@ TEST_F(OtherDiskTrashTest, ACopyThatFailsKeepsTheFileAndLeavesTheTrashEmpty)
             failure = moveToTrash(file, otherTrash);
     }
     for (const auto &failure : failures)
-        EXPECT_EQ(failure, QStringLiteral("ファイルをごみ箱に移せません: ファイルが大きすぎます"));
+        EXPECT_EQ(failure, QStringLiteral("ファイルをごみ箱フォルダー ") + otherTrash +
+                               QStringLiteral(" に移せません: ファイルが大きすぎます"));
     EXPECT_EQ(bytesOf(file), QByteArray(5000, 'x'));
     EXPECT_EQ(entries(otherTrash), QStringList());
 }

@@ -61,6 +61,19 @@ TEST_F(FileMoveTest, TheCopyKeepsTheBytesTheTimeAndTheModeAndOnlyThenTheFileGoes
     EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
 }
 
+// On FAT through FUSE a change of the modification time alone is dropped: the copy
+// still bears the file's time, set together with the access time.
+TEST_F(FileMoveTest, TheCopyOnFatBearsTheFilesTime)
+{
+    const auto fat = [](QFile &source, QFile &copy) { return copyAttributesSetting(source, copy, settingBothTimesOnly); };
+    const MoveOutcome outcome = moveByCopy(from(), to(), writeBlock, fat);
+    EXPECT_EQ(outcome.result, MoveOutcome::Moved) << outcome.reason.toStdString();
+    EXPECT_EQ(QFileInfo(to()).lastModified(), written);
+    EXPECT_EQ(bytesOf(to()), program);
+    EXPECT_FALSE(QFile::exists(from()));
+    EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
+}
+
 // A FAT or exFAT drive keeps no permissions: setting them fails. The bytes, checked,
 // are what a move must keep.
 TEST_F(FileMoveTest, AFileSystemThatKeepsNoPermissionsStillTakesTheFile)

@@ -51,6 +51,40 @@ TEST(MountTable, OnlyTheMountPointsUnderMediaAndMntAsTheTableNamesThem)
                         }));
 }
 
+// One line of the table and the drive folder it gives (none for a comment line).
+struct TableLine {
+    const char *name;
+    QByteArray line;
+    QStringList volumes;
+};
+
+class MountTableLine : public testing::TestWithParam<TableLine> {};
+
+// Only blanks and tabs separate the fields, as the system writes the table: every
+// other byte of a mount point is its own, and a line whose first field begins with
+// "#" is a comment.
+TEST_P(MountTableLine, FieldsAreSeparatedByBlanksAndTabsAlone)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(volumesIn(dir, GetParam().line + '\n'), GetParam().volumes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MountTableLine,
+    testing::Values(
+        TableLine{"CarriageReturn", "/dev/sdz1 /mnt/a\rb vfat rw 0 0", {fileNameText("/mnt/a\rb/")}},
+        TableLine{"VerticalTab", "/dev/sdz1 /mnt/a\vb vfat rw 0 0", {fileNameText("/mnt/a\vb/")}},
+        TableLine{"FormFeed", "/dev/sdz1 /media/a\fb vfat rw 0 0", {fileNameText("/media/a\fb/")}},
+        TableLine{"CarriageReturnLast", "/dev/sdz1 /mnt/cr\r vfat rw 0 0", {fileNameText("/mnt/cr\r/")}},
+        TableLine{"Tabs", "/dev/sdz1\t/mnt/tabbed\tvfat\trw 0 0", {QStringLiteral("/mnt/tabbed/")}},
+        TableLine{"BlanksAndTabsTogether", " \t/dev/sdz1 \t /mnt/spaced  vfat", {QStringLiteral("/mnt/spaced/")}},
+        TableLine{"Escapes", "/dev/sdz1 /mnt/a\\040b\\011c\\134d vfat rw 0 0", {fileNameText("/mnt/a b\tc\\d/")}},
+        TableLine{"HashInsideAName", "/dev/sdz1 /mnt/no#1 vfat rw 0 0", {QStringLiteral("/mnt/no#1/")}},
+        TableLine{"Comment", "#/dev/sdz1 /mnt/commented vfat rw 0 0", {}},
+        TableLine{"CommentAfterBlanks", "  \t# /dev/sdz1 /mnt/commented vfat rw 0 0", {}},
+        TableLine{"CommentOfTwoFields", "# /mnt/commented", {}}),
+    [](const testing::TestParamInfo<TableLine> &info) { return std::string(info.param.name); });
+
 TEST(MountTable, NothingWhenTheTableCannotBeRead)
 {
     QTemporaryDir dir;

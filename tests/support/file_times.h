@@ -23,3 +23,12 @@ inline bool setLinkModified(const QString &path, const QDateTime &time)
     const timespec times[2] = {{time.toSecsSinceEpoch(), 0}, {time.toSecsSinceEpoch(), 0}};
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
+
+// Sets a file's times as FAT through FUSE takes them: a change of the modification
+// time alone is dropped, though the call succeeds; both times set together are kept.
+inline int settingBothTimesOnly(int handle, const timespec (&times)[2])
+{
+    if (times[0].tv_nsec == UTIME_OMIT)
+        return 0;
+    return futimens(handle, times);
+}

@@ -39,8 +39,9 @@ class PutBackTest;
 struct PutBackEnd {
     const char *name;
     void (PutBackTest::*end)();
-    // The volume drops a file's time across a rename, as FAT through FUSE does.
-    bool dropsTimes;
+    // The volume is FAT through FUSE: it drops a file's time across a rename, and a
+    // change of the modification time alone, while it takes both times set together.
+    bool fat;
 };
 
 // A rename that leaves the file with the time of the rename.
@@ -53,33 +54,43 @@ std::error_code renameDroppingTime(const QString &from, const QString &to)
     return error;
 }
 
+struct stat statusOf(const QString &path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status;
+}
+
 class PutBackTest : public ReceiveBackupTest, public testing::WithParamInterface<PutBackEnd> {
 public:
     void cancelIt() { cancel(); }
 };
 
-// The file put back is the file it was: its bytes, its mode, its time and, where
-// the system allows it (root), its owner.
-TEST_P(PutBackTest, TheFileKeepsItsModeTimeAndOwner)
+// The file put back is the file it was: its bytes, its mode, both its times and,
+// where the system allows it (root), its owner; the backup bore its times too.
+TEST_P(PutBackTest, TheFileKeepsItsModeTimesAndOwner)
 {
     const QString path = oldFile();
     const QByteArray native = QFile::encodeName(path);
-    const QDateTime dated(QDate(2030, 1, 1), QTime(0, 0));
+    const QDateTime dated(QDate(2022, 3, 4), QTime(5, 6, 8));
     ASSERT_EQ(::chmod(native.constData(), 0600), 0);
     ASSERT_TRUE(setModified(path, dated));
     const bool root = ::geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown(native.constData(), nobody, nobody), 0);
     }
-    if (GetParam().dropsTimes)
+    if (GetParam().fat) {
         transfer().renameBackup = renameDroppingTime;
+        transfer().setBackupTimes = settingBothTimesOnly;
+    }
     receiveFirstLines(path);
+    EXPECT_EQ(QFileInfo(runningBackup()).lastModified(), dated);
     (this->*GetParam().end)();
+    const struct stat status = statusOf(path); // before a read can change the access time
     EXPECT_EQ(fileBytes(path), oldProgram);
-    struct stat status {};
-    ASSERT_EQ(::stat(native.constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
     EXPECT_EQ(QFileInfo(path).lastModified(), dated);
+    EXPECT_EQ(status.st_atime, dated.toSecsSinceEpoch());
     if (root) {
         EXPECT_EQ(status.st_uid, nobody);
         EXPECT_EQ(status.st_gid, nobody);
@@ -89,10 +100,26 @@ TEST_P(PutBackTest, TheFileKeepsItsModeTimeAndOwner)
 INSTANTIATE_TEST_SUITE_P(Ends, PutBackTest,
                          testing::Values(PutBackEnd{"Cancel", &PutBackTest::cancelIt, false},
                                          PutBackEnd{"FailedWrite", &PutBackTest::failTheWrite, false},
-                                         PutBackEnd{"CancelOnAVolumeThatDropsTimes", &PutBackTest::cancelIt, true},
-                                         PutBackEnd{"FailedWriteOnAVolumeThatDropsTimes",
-                                                    &PutBackTest::failTheWrite, true}),
+                                         PutBackEnd{"CancelOnFat", &PutBackTest::cancelIt, true},
+                                         PutBackEnd{"FailedWriteOnFat", &PutBackTest::failTheWrite, true}),
                          [](const testing::TestParamInfo<PutBackEnd> &info) { return std::string(info.param.name); });
+
+// A volume that keeps no time set on a file: the old program is back, and the box
+// says that its date is not.
+TEST_F(ReceiveBackupTest, AFilePutBackWithoutItsDateIsToldOf)
+{
+    const QString path = oldFile();
+    ASSERT_TRUE(setModified(path, QDateTime(QDate(2022, 3, 4), QTime(5, 6, 8))));
+    transfer().renameBackup = renameDroppingTime;
+    transfer().setBackupTimes = [](int, const timespec (&)[2]) { return 0; };
+    receiveFirstLines(path);
+    cancel();
+    EXPECT_EQ(fileBytes(path), oldProgram);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("受信中止されましたので ファイル") + path +
+                          QStringLiteral("はそのままで書き換えられていません ただし日付は元に戻せませんでした")});
+    EXPECT_FALSE(QFile::exists(runningBackup()));
+}
 
 // A file whose name leaves no room for a longer name beside it (249 bytes): a
 // receive into it cut off keeps the old program in a file that the message names,

@@ -108,17 +108,36 @@ TEST_F(ReceiveTest, AFileThatCannotBeWrittenDoesNotStart)
     EXPECT_TRUE(transfer().cmd終了->isEnabled());
 }
 
-TEST_F(ReceiveTest, ThePeerClosingItsEndKeepsWhatCame)
+// What came before the peer closed its end, and what the box says of the file then.
+struct PeerClosing {
+    const char *name;
+    QByteArray sent;
+    QByteArray stored;
+    const char *before; // the message's text before the file's path
+    const char *after;  // and after it
+};
+
+class PeerClosingTest : public ReceiveTest, public testing::WithParamInterface<PeerClosing> {};
+
+TEST_P(PeerClosingTest, KeepsWhatCameAndSaysHowMuch)
 {
+    const PeerClosing &c = GetParam();
     startReceive(receivePath());
-    line.send("%\nO1\n");
-    ASSERT_TRUE(fileReaches(receivePath(), "\r\n\r\nO1\r\n"));
+    line.send(c.sent);
+    ASSERT_TRUE(fileReaches(receivePath(), c.stored));
     line.hangUp();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
-    EXPECT_EQ(fileBytes(receivePath()), QByteArray("\r\n\r\nO1\r\n"));
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("通信ポートが使えなくなりました ファイル") +
-                                              receivePath() + QStringLiteral("は途中まで受信しています")});
+    EXPECT_EQ(fileBytes(receivePath()), c.stored);
+    EXPECT_EQ(prompts.messages(), QStringList{QString::fromUtf8(c.before) + receivePath() + QString::fromUtf8(c.after)});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, PeerClosingTest,
+    testing::Values(PeerClosing{"AfterTwoLines", "%\nO1\n", "\r\n\r\nO1\r\n",
+                                "通信ポートが使えなくなりました ファイル", "は途中まで受信しています"},
+                    PeerClosing{"BeforeAnyByte", "", "",
+                                "通信ポートが使えなくなりました まだ一行も受信していません ファイル", "の中身は空です"}),
+    [](const testing::TestParamInfo<PeerClosing> &info) { return std::string(info.param.name); });
 
 TEST_F(ReceiveTest, ARoadStopIsToldAndTheReceiveGoesOn)
 {
