@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -155,6 +156,9 @@ struct Case {
     QString question;
     bool written;
 };
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.meaning; }
+void PrintTo(Editor editor, std::ostream *os) { *os << (editor == Editor::Main ? "main editor" : "simple editor"); }
 
 class ChangedOnDiskTable : public ChangedOnDiskTest, public testing::WithParamInterface<std::tuple<Editor, Case>> {};
 
