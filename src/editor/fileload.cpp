@@ -96,6 +96,7 @@ void Frm編集::readFile()
 {
     PageButtons buttons(*this);
     読出し画面保存->setEnabled(false);
+    fileAsRead_ = fileStamp(fname);
     const BufferReading reading = readProgramFile(buffer_, buttons, fname);
     clearList();
     asProgram([&] {

@@ -119,6 +119,7 @@ void Frm編集::forgetFile()
         button->hide();
     fname.clear();
     yomidasi_fname.clear();
+    fileAsRead_.reset();
     setCaption(windowCaption);
 }
 

@@ -231,6 +231,9 @@ private:
     bool freeEntryShown_ = false;
     // The marked programs written by the join save, one line each.
     QStringList joinSaveText_;
+    // The current file as it was read, or as this window last wrote it: a save onto
+    // it after it changed on disk says so.
+    std::optional<FileStamp> fileAsRead_;
     bool activating_ = false;
     // An activation that came while the window's drawing run drew: it runs once the
     // run has returned.

@@ -145,10 +145,11 @@ void frmMemo::mymojisyo()
     edits_.asProgram([&] { smallerText(*RichTextBox1, colours::yellow); });
 }
 
-void frmMemo::fill(const QString &text)
+void frmMemo::fill(const QString &text, const std::optional<FileStamp> &readFrom)
 {
     edits_.asProgram([&] { RichTextBox1->setText(text); });
     edits_.forget();
+    fileAsRead_ = readFrom;
 }
 
 void frmMemo::Command2_Click()

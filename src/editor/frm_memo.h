@@ -5,6 +5,7 @@
 
 #include "backplot/drawing_engine.h"
 #include "platform/controls.h"
+#include "platform/file_stamp.h"
 #include "platform/form.h"
 #include "platform/image_canvas.h"
 
@@ -70,8 +71,9 @@ public:
     // Gives the window the focus, in its text.
     void SetFocus();
 
-    // Puts a new text into the window, as filled by the file screen.
-    void fill(const QString &text);
+    // Puts a new text into the window, as filled by the file screen, with the file
+    // it was read from as it was read (nothing for a new text).
+    void fill(const QString &text, const std::optional<FileStamp> &readFrom = std::nullopt);
     // Whether the user changed the text since it was filled or saved.
     bool textChanged() const { return edits_.changed(); }
     // Before the text goes (a new fill, the program's end): a changed text is
@@ -102,4 +104,7 @@ private:
 
     CanvasWidget *surface_ = nullptr;
     UserEdits edits_;
+    // The file the text was read from as it was read, or as 保存 last wrote it: a
+    // save onto it after it changed on disk says so.
+    std::optional<FileStamp> fileAsRead_;
 };

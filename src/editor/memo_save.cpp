@@ -20,11 +20,13 @@ bool frmMemo::saveText()
     const QString extension =
         forms().get<frmMenu>().selectMachineOf(Caption().mid(folder.size())).value_or(QString());
     const QString name = fileNameOf(leadingName(RichTextBox1->Text())) + u'.' + extension;
-    const auto path = chooseSavePath(forms().dialogs(), folder, name, programFilters(extension), NewFile::Take);
+    const auto path =
+        chooseSavePath(forms().dialogs(), folder, name, programFilters(extension), fileAsRead_, NewFile::Take);
     if (!path || !saveProgramText(forms().prompts(), *path, savedTextLines(RichTextBox1->Text())))
         return false;
     mydir = folder;
     myfname = *path;
+    fileAsRead_ = fileStamp(*path);
     setCaption(myfname);
     edits_.forget();
     return true;

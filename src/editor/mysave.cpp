@@ -24,7 +24,8 @@ bool Frm編集::mysave(bool textStays)
         return true;
     }
     const QString name = firstLineName(RichTextBox2->Text()).value_or(dateName(clock()));
-    const auto path = chooseSavePath(forms().dialogs(), mydir, fileNameOf(name) + u'.' + e, programFilters(e));
+    const auto path = chooseSavePath(forms().dialogs(), mydir, fileNameOf(name) + u'.' + e, programFilters(e),
+                                     fileAsRead_);
     if (!path || !saveAs(*path, savedTextLines(RichTextBox2->Text())))
         return false;
     richtext2henkou = 0;

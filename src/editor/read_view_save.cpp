@@ -37,7 +37,8 @@ bool Frm編集::saveReadViewCopy()
 {
     const PathParts parts = splitPath(yomidasi_fname);
     const CopyName copy = readViewCopyName(parts.name);
-    const auto path = chooseSavePath(forms().dialogs(), parts.folder, copy.name, copyFilters(copy.extension));
+    const auto path = chooseSavePath(forms().dialogs(), parts.folder, copy.name, copyFilters(copy.extension),
+                                     fileAsRead_);
     if (!path)
         return false;
     const QRect geometry = this->geometry();
@@ -49,6 +50,8 @@ bool Frm編集::saveReadViewCopy()
     const bool written = writeReadViewCopy(*path);
     bool read = false;
     if (written) {
+        if (fileAsRead_ && namesStampedFile(*fileAsRead_, *path))
+            fileAsRead_ = fileStamp(*path);
         yomidasi_fname = *path;
         RichTextBox1->Tag = QStringLiteral("0");
         read = mysave();

@@ -37,7 +37,8 @@ void Frm編集::保存_Click()
                                         "先頭に空白や改行を入れないでください"));
         return;
     }
-    const auto path = chooseSavePath(forms().dialogs(), mydir, fileNameOf(*name) + u'.' + e, programFilters(e));
+    const auto path = chooseSavePath(forms().dialogs(), mydir, fileNameOf(*name) + u'.' + e, programFilters(e),
+                                     fileAsRead_);
     if (!path)
         return;
     if (join)
@@ -51,6 +52,7 @@ bool Frm編集::saveAs(const QString &path, const QStringList &lines)
     if (!saveProgramText(prompts(), path, lines))
         return false;
     fname = path;
+    fileAsRead_ = fileStamp(path);
     myfname = path;
     Label1->setCaption(path);
     captionFollowsFile();

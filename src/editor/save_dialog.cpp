@@ -1,7 +1,8 @@
 #include "save_dialog.h"
 
 std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folder, const QString &name,
-                                      const QList<FileFilter> &filters, NewFile newFile)
+                                      const QList<FileFilter> &filters, const std::optional<FileStamp> &readFile,
+                                      NewFile newFile)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("パス取得");
@@ -10,6 +11,7 @@ std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folde
     request.filters = filters;
     request.confirmOverwrite = true;
     request.confirmCreate = newFile == NewFile::Ask;
+    request.readFile = readFile;
     const auto path = dialogs.save(request);
     if (!path || path->isEmpty())
         return std::nullopt;

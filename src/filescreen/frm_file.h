@@ -4,6 +4,7 @@
 #include "list_box.h"
 
 #include "platform/controls.h"
+#include "platform/file_stamp.h"
 #include "platform/form.h"
 
 #include <QLineEdit>
@@ -205,8 +206,10 @@ private:
     bool fileRowSelected() const;
     // The open dialog of Shift+F2; a cancel consumes the key.
     void openDialog(int &keyCode);
-    // Fills the simple editor, names the file in its caption and shows it.
-    void showSimpleEditor(const QString &text, const QString &caption);
+    // Fills the simple editor, names the file in its caption and shows it; `read` is
+    // the file as it was read, nothing for a new text.
+    void showSimpleEditor(const QString &text, const QString &caption,
+                          const std::optional<FileStamp> &read = std::nullopt);
 
     // Shows the newest rows up to the row limit and keeps the rest for the
     // searches; what the user is to be told of the cut, empty when none.

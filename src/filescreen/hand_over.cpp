@@ -156,6 +156,7 @@ void frmファイル操作::Command6_Click()
     if (!fileRowSelected())
         return;
     const QString path = seldir + selectedName();
+    const std::optional<FileStamp> read = fileStamp(path);
     QStringList lines;
     try {
         lines = readTextLines(path);
@@ -164,13 +165,13 @@ void frmファイル操作::Command6_Click()
         return;
     }
     if (List4->isHidden()) {
-        showSimpleEditor(wholeFileText(lines), path);
+        showSimpleEditor(wholeFileText(lines), path, read);
         return;
     }
     const HitLines hit = hitLines(List4->List(List1->ListIndex()), lines);
     const int first = std::max(hit.first, 1);
     const int last = std::min<int>(hit.last, lines.size());
-    showSimpleEditor(simpleEditText(lines.mid(first - 1, std::max(last - first + 1, 0))), path);
+    showSimpleEditor(simpleEditText(lines.mid(first - 1, std::max(last - first + 1, 0))), path, read);
     if (hit.last > lines.size())
         forms().prompts().msgBox(QStringLiteral("ファイルが検索時より短くなっています"));
 }
@@ -181,10 +182,11 @@ void frmファイル操作::Command8_Click()
         showSimpleEditor(QString(), seldir);
 }
 
-void frmファイル操作::showSimpleEditor(const QString &text, const QString &caption)
+void frmファイル操作::showSimpleEditor(const QString &text, const QString &caption,
+                                          const std::optional<FileStamp> &read)
 {
     frmMemo &memo = forms().get<frmMemo>();
-    memo.fill(text);
+    memo.fill(text, read);
     resumeNext([&] { memo.setCaption(caption); });
     resumeNext([&] { memo.Show(); });
     resumeNext([&] { memo.SetFocus(); });

@@ -23,3 +23,20 @@ QString dialogStartFolder(const QString &wanted)
         return wanted;
     return programFolder();
 }
+
+std::optional<SaveQuestion> saveQuestion(const FileDialogRequest &request, const QString &chosen)
+{
+    const QFileInfo file(chosen);
+    const QString name = file.fileName();
+    if (!file.exists()) {
+        if (!request.confirmCreate)
+            return std::nullopt;
+        return SaveQuestion{QStringLiteral("%1 は存在しません。\n作成しますか?").arg(name), msg::YesNo | msg::Question};
+    }
+    if (!request.confirmOverwrite)
+        return std::nullopt;
+    const int replacing = msg::YesNo | msg::Exclamation | msg::DefaultButton2;
+    if (request.readFile && changedSince(*request.readFile, chosen))
+        return SaveQuestion{QStringLiteral("%1 は読み込んだ後に変更されています 置き換えますか?").arg(name), replacing};
+    return SaveQuestion{QStringLiteral("%1 は既に存在します。\n置き換えますか?").arg(name), replacing};
+}

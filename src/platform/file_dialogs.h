@@ -1,5 +1,8 @@
 #pragma once
 
+#include "file_stamp.h"
+#include "prompts.h"
+
 #include <QList>
 #include <QString>
 
@@ -38,9 +41,31 @@ struct FileDialogRequest {
     // Save dialogs: choosing a name that names no file yet asks before the file is
     // made; No goes back to the dialog.
     bool confirmCreate = false;
+    // Save dialogs of an editor: the file the editor read, as it read it. Choosing
+    // that file when it has changed on disk since asks another question before it
+    // is replaced (saveQuestion).
+    std::optional<FileStamp> readFile;
 
     bool operator==(const FileDialogRequest &) const = default;
 };
+
+// A question that a save dialog asks before it takes the path chosen: its text and
+// its box's style (Yes and No, the icon, the default button).
+struct SaveQuestion {
+    QString text;
+    int style = msg::YesNo;
+
+    bool operator==(const SaveQuestion &) const = default;
+};
+
+// The question before the save dialog of `request` takes `chosen`, the file's name
+// (without its folder) in its text; nothing when it asks none. An existing file,
+// when the request asks before a replacement: "<name> は既に存在します。" and
+// "置き換えますか?" on a line of its own, or, when it is the file the editor read
+// and that file has changed on disk since, "<name> は読み込んだ後に変更されています
+// 置き換えますか?"; both with No by default. A new file, when the request asks
+// before one is made: "<name> は存在しません。" and "作成しますか?", Yes by default.
+std::optional<SaveQuestion> saveQuestion(const FileDialogRequest &request, const QString &chosen);
 
 // The program's open and save dialogs and its printer dialog. Open and save show
 // their dialog modally and return the full path of the chosen file, or nothing when

@@ -11,13 +11,12 @@
 
 namespace {
 
-// Qt's dialog that asks its save questions itself, so that they reach the prompt
-// log as every other box does: before an existing file is replaced (Qt's own
-// question, in Qt's words), and, when asked to, before a new file is made.
+// Qt's dialog that asks its save questions itself (saveQuestion), so that they
+// reach the prompt log as every other box does.
 class SavingDialog : public QFileDialog {
 public:
-    SavingDialog(QWidget *parent, const QString &title, bool confirmOverwrite, bool confirmCreate)
-        : QFileDialog(parent, title), confirmOverwrite_(confirmOverwrite), confirmCreate_(confirmCreate)
+    SavingDialog(QWidget *parent, const FileDialogRequest &request, bool saving)
+        : QFileDialog(parent, request.title), request_(request), saving_(saving)
     {
         setOption(QFileDialog::DontConfirmOverwrite);
     }
@@ -34,33 +33,24 @@ private:
     bool agreed()
     {
         const QStringList chosen = selectedFiles();
-        if (chosen.isEmpty())
+        if (!saving_ || chosen.isEmpty() || QFileInfo(chosen.first()).isDir())
             return true;
-        const QFileInfo file(chosen.first());
-        if (file.isDir())
-            return true;
-        if (file.exists())
-            return !confirmOverwrite_ ||
-                   asked(QStringLiteral("%1 は既に存在します。\n置き換えますか?"), file, QMessageBox::Warning,
-                         QMessageBox::No);
-        return !confirmCreate_ ||
-               asked(QStringLiteral("%1 は存在しません。\n作成しますか?"), file, QMessageBox::Question,
-                     QMessageBox::Yes);
+        const auto question = saveQuestion(request_, chosen.first());
+        return !question || asked(*question);
     }
 
     // Yes or No on the question about the file, titled as the dialog.
-    bool asked(const QString &question, const QFileInfo &file, QMessageBox::Icon icon,
-               QMessageBox::StandardButton byDefault)
+    bool asked(const SaveQuestion &question)
     {
-        const QString text = question.arg(file.fileName());
-        logPrompt(QStringLiteral("msgbox"), text);
-        QMessageBox box(icon, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(byDefault);
+        logPrompt(QStringLiteral("msgbox"), question.text);
+        QMessageBox box(messageIcon(question.style), windowTitle(), question.text, QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.setDefaultButton(messageButton(msg::defaultAnswer(question.style)));
         return box.exec() == QMessageBox::Yes;
     }
 
-    bool confirmOverwrite_;
-    bool confirmCreate_;
+    const FileDialogRequest &request_;
+    bool saving_;
 };
 
 // A pattern as Qt's dialog matches it: blank-separated, and "*.*", which lists every
@@ -121,7 +111,7 @@ bool QtFileDialogs::setUpPrinter(QPrinter &printer)
 std::optional<QString> QtFileDialogs::show(const FileDialogRequest &request, bool saving)
 {
     // An empty title leaves Qt's own ("Open", "Save As").
-    SavingDialog dialog(parent_, request.title, saving && request.confirmOverwrite, saving && request.confirmCreate);
+    SavingDialog dialog(parent_, request, saving);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!saving && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

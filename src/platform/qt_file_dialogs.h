@@ -13,9 +13,9 @@ class QWidget;
 // the program folder when that one is missing) with the request's file name in
 // the name box and its filter selected; it lists file names in either letter case.
 // An open dialog that asks for an existing file refuses a name that names none and
-// stays; a save dialog asks before an existing file is replaced ("<name> は既に存在
-// します。" / "置き換えますか?", No by default), and before a new one is made
-// ("<name> は存在しません。" / "作成しますか?"), when the request says so: Yes and
+// stays; a save dialog asks its questions (saveQuestion: before an existing file
+// is replaced, in other words when it is the file the editor read and that has
+// changed since, and before a new one is made) when the request says so: Yes and
 // No, titled as the dialog, each question written to the prompt log as a message
 // box. The chosen path is absolute and written with "/". A folder named by bytes
 // (runtime/file_names.h) is reached through the program's hold on it, and a path

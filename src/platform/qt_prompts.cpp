@@ -53,31 +53,6 @@ std::optional<msg::Answer> escapeAnswer(int style)
     return std::nullopt;
 }
 
-QMessageBox::StandardButton buttonOf(msg::Answer answer)
-{
-    switch (answer) {
-    case msg::Ok: return QMessageBox::Ok;
-    case msg::Cancel: return QMessageBox::Cancel;
-    case msg::Abort: return QMessageBox::Abort;
-    case msg::Retry: return QMessageBox::Retry;
-    case msg::Ignore: return QMessageBox::Ignore;
-    case msg::Yes: return QMessageBox::Yes;
-    case msg::No: return QMessageBox::No;
-    }
-    return QMessageBox::Ok;
-}
-
-QMessageBox::Icon iconOf(int style)
-{
-    switch (style & 0x70) {
-    case msg::Critical: return QMessageBox::Critical;
-    case msg::Question: return QMessageBox::Question;
-    case msg::Exclamation: return QMessageBox::Warning;
-    case msg::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
 // Room beside a title in the title bar: the window's icon and its buttons.
 constexpr int titleBarRoom = 160;
 
@@ -121,6 +96,31 @@ protected:
 
 }
 
+QMessageBox::StandardButton messageButton(msg::Answer answer)
+{
+    switch (answer) {
+    case msg::Ok: return QMessageBox::Ok;
+    case msg::Cancel: return QMessageBox::Cancel;
+    case msg::Abort: return QMessageBox::Abort;
+    case msg::Retry: return QMessageBox::Retry;
+    case msg::Ignore: return QMessageBox::Ignore;
+    case msg::Yes: return QMessageBox::Yes;
+    case msg::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(int style)
+{
+    switch (style & 0x70) {
+    case msg::Critical: return QMessageBox::Critical;
+    case msg::Question: return QMessageBox::Question;
+    case msg::Exclamation: return QMessageBox::Warning;
+    case msg::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
 QString promptLogLine(const QString &kind, const QString &text)
 {
     QString escaped;
@@ -156,20 +156,20 @@ msg::Answer QtPrompts::msgBox(const QString &text, int style, const QString &tit
     box.setWindowTitle(boxTitle(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(shownText(text));
-    box.setIcon(iconOf(style));
+    box.setIcon(messageIcon(style));
     for (const msg::Answer answer : answersOf(style))
-        box.addButton(buttonOf(answer));
-    box.setDefaultButton(buttonOf(msg::defaultAnswer(style)));
+        box.addButton(messageButton(answer));
+    box.setDefaultButton(messageButton(msg::defaultAnswer(style)));
     const std::optional<msg::Answer> onEscape = escapeAnswer(style);
     if (onEscape)
-        box.setEscapeButton(buttonOf(*onEscape));
+        box.setEscapeButton(messageButton(*onEscape));
     box.escapes = onEscape.has_value();
     fitTitle(box);
 
     box.exec();
     if (QAbstractButton *clicked = box.clickedButton()) {
         for (const msg::Answer answer : answersOf(style))
-            if (box.standardButton(clicked) == buttonOf(answer))
+            if (box.standardButton(clicked) == messageButton(answer))
                 return answer;
     }
     // Closed by the program, not by a button.

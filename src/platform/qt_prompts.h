@@ -2,7 +2,8 @@
 
 #include "prompts.h"
 
-class QWidget;
+#include <QMessageBox>
+
 
 // The message and input boxes shown to the user, both modal.
 //
@@ -48,3 +49,7 @@ QString promptLogLine(const QString &kind, const QString &text);
 
 // Appends the box's line to the prompt log, when there is one.
 void logPrompt(const QString &kind, const QString &text);
+
+// The box button of an answer, and the icon of a style.
+QMessageBox::StandardButton messageButton(msg::Answer answer);
+QMessageBox::Icon messageIcon(int style);

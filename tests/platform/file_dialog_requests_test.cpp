@@ -2,6 +2,9 @@
 #include "qstring_printer.h"
 #include "scripted_file_dialogs.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +72,47 @@ TEST(ScriptedFileDialogs, RecordsEveryRequestAndAnswersFromItsScript)
         EXPECT_EQ(dialogs.shown()[i].kind, kinds[i]) << i;
         EXPECT_EQ(dialogs.shown()[i].request, kinds[i] == Kind::Open ? open : save) << i;
     }
+}
+
+// The questions of a save dialog: the file read and rewritten since is named so,
+// any other existing file gets the usual question, a new one the question before
+// it is made; both questions before a replacement offer No first.
+TEST(SaveQuestion, NamesTheFileReadAndChangedSinceAndAsksTheUsualOtherwise)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString read = folder.filePath(QStringLiteral("O0002.rv4"));
+    const QString other = folder.filePath(QStringLiteral("O0003.rv4"));
+    for (const QString &path : {read, other}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("O0002\r\nM30\r\n");
+    }
+    FileDialogRequest request;
+    request.confirmCreate = true;
+    request.readFile = fileStamp(read);
+    ASSERT_TRUE(request.readFile);
+    const int replacing = msg::YesNo | msg::Exclamation | msg::DefaultButton2;
+    const SaveQuestion usual{QStringLiteral("O0002.rv4 は既に存在します。\n置き換えますか?"), replacing};
+    EXPECT_EQ(saveQuestion(request, read), usual);
+    {
+        QFile f(read);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("%\r\n");
+    }
+    EXPECT_EQ(saveQuestion(request, read),
+              SaveQuestion({QStringLiteral("O0002.rv4 は読み込んだ後に変更されています 置き換えますか?"), replacing}));
+    EXPECT_EQ(saveQuestion(request, other),
+              SaveQuestion({QStringLiteral("O0003.rv4 は既に存在します。\n置き換えますか?"), replacing}));
+    request.readFile.reset();
+    EXPECT_EQ(saveQuestion(request, read), usual);
+    request.confirmOverwrite = false;
+    EXPECT_EQ(saveQuestion(request, read), std::nullopt);
+    const QString made = folder.filePath(QStringLiteral("O0004.rv4"));
+    EXPECT_EQ(saveQuestion(request, made),
+              SaveQuestion({QStringLiteral("O0004.rv4 は存在しません。\n作成しますか?"), msg::YesNo | msg::Question}));
+    request.confirmCreate = false;
+    EXPECT_EQ(saveQuestion(request, made), std::nullopt);
 }
 
 }

@@ -315,6 +315,42 @@ TEST_F(FileDialog, TheSaveQuestionsAreWrittenToThePromptLog)
                              "msgbox O1234.rv4 は既に存在します。\\n置き換えますか?\n"));
 }
 
+// The file the editor read, rewritten since: the dialog asks the question that says
+// so in place of the usual one, No first; No leaves the dialog open, Yes takes it.
+TEST_F(FileDialog, TheFileReadAndChangedSinceIsNamedSoBeforeItIsReplaced)
+{
+    const QString log = path(QStringLiteral("prompts.log"));
+    qputenv("VEXONC_PROMPT_LOG", log.toLocal8Bit());
+    FileDialogRequest request = openRequest(QStringLiteral("O1234.rv4"));
+    request.title = QStringLiteral("パス取得");
+    request.readFile = fileStamp(path(QStringLiteral("O1234.rv4")));
+    ASSERT_TRUE(request.readFile);
+    QFile rewritten(path(QStringLiteral("O1234.rv4")));
+    ASSERT_TRUE(rewritten.open(QIODevice::WriteOnly | QIODevice::Append));
+    rewritten.write("M30\r\n");
+    rewritten.close();
+    const QString changed = QStringLiteral("O1234.rv4 は読み込んだ後に変更されています 置き換えますか?");
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        whenShown<QMessageBox>([&](QMessageBox *question) {
+            EXPECT_EQ(question->text(), changed);
+            EXPECT_EQ(question->windowTitle(), QStringLiteral("パス取得"));
+            EXPECT_EQ(question->icon(), QMessageBox::Warning);
+            EXPECT_EQ(static_cast<QAbstractButton *>(question->defaultButton()), question->button(QMessageBox::No));
+            question->button(QMessageBox::No)->click();
+        });
+        accept(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        whenShown<QMessageBox>([&](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); });
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.save(request), path(QStringLiteral("O1234.rv4")));
+    qunsetenv("VEXONC_PROMPT_LOG");
+
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), QStringLiteral("msgbox %1\nmsgbox %1\n").arg(changed));
+}
+
 TEST(QtNameFilters, KeepTheUsersLabelsWithSimpleBlanksAndListEveryFileForStarDotStar)
 {
     const QList<FileFilter> filters = {

@@ -56,15 +56,15 @@ QString DesktopUser::openTheFileScreen(qint64 fileSizeLimit)
     return require(waitForActive(QStringLiteral("^ファイル選択画面")), QStringLiteral("the file screen"));
 }
 
-void DesktopUser::openTheFile(qint64 fileSizeLimit)
+void DesktopUser::openTheFile(qint64 fileSizeLimit, const QString &name)
 {
     const QString screen = openTheFileScreen(fileSizeLimit);
-    // The program folder is listed, P.rv4 in the last row; the editor takes the
-    // file's name once the screen has handed it over. The window manager may still
+    // The program folder is listed, the oldest file in the last row; the editor
+    // takes the file's name once the screen has handed it over. The window manager may still
     // be placing the screen when the first clicks come: while no window has that
     // name, the user looks and tries again, the last time waiting as long as a busy
     // machine needs.
-    const QString editorWithTheFile = QStringLiteral("P\\.rv4  Kestrova");
+    const QString editorWithTheFile = QRegularExpression::escape(name) + QStringLiteral("  Kestrova");
     const auto choose = [&](int deadlineMs) {
         click(screen, {30, 262});
         key(QStringLiteral("End"));

@@ -29,8 +29,10 @@ public:
     RealProgram program{x};
 
     // Starts the program and opens the file of programs in the editor from the file
-    // screen; the editor then shows its list layout with the first program.
-    void openTheFile(qint64 fileSizeLimit = 0);
+    // screen; the editor then shows its list layout with the first program. Another
+    // file of the program folder is opened by its name when it is the oldest, the
+    // screen's last row.
+    void openTheFile(qint64 fileSizeLimit = 0, const QString &name = QStringLiteral("P.rv4"));
     // Starts the program and chooses ファイル編集 in the menu: the editor has no file
     // yet and shows the file screen, listing the program folder. The screen's id once
     // it has the keyboard; throws when the menu or the screen does not come.

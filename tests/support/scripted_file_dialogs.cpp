@@ -9,7 +9,14 @@ std::optional<QString> ScriptedFileDialogs::open(const FileDialogRequest &reques
 
 std::optional<QString> ScriptedFileDialogs::save(const FileDialogRequest &request)
 {
-    return next(Kind::Save, request);
+    auto path = next(Kind::Save, request);
+    while (prompts_ && path) {
+        const auto question = saveQuestion(request, *path);
+        if (!question || prompts_->msgBox(question->text, question->style, request.title) == msg::Yes)
+            break;
+        path = takeAnswer();
+    }
+    return path;
 }
 
 bool ScriptedFileDialogs::setUpPrinter(QPrinter &printer)
@@ -25,6 +32,11 @@ bool ScriptedFileDialogs::setUpPrinter(QPrinter &printer)
 std::optional<QString> ScriptedFileDialogs::next(Kind kind, const FileDialogRequest &request)
 {
     shown_.push_back({kind, request});
+    return takeAnswer();
+}
+
+std::optional<QString> ScriptedFileDialogs::takeAnswer()
+{
     if (answers_.empty())
         return std::nullopt;
     const Answer answer = answers_.front();
