@@ -3,6 +3,7 @@
 #include "file_system.h"
 #include "runtime/native_path.h"
 
+#include "runtime/file_owner.h"
 #include "runtime/held_folder.h"
 
 #include <QFileInfo>
@@ -169,9 +170,11 @@ bool writeBlock(QSaveFile &copy, QByteArrayView block)
 
 bool copyAttributes(QFile &source, QFile &copy)
 {
+    // The owner comes first: a change of owner may clear permission bits.
+    const bool owned = takeOwner(source, copy);
     const bool timed =
         copy.setFileTime(source.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
-    return copy.setPermissions(source.permissions() & ~userPermissions) && timed;
+    return copy.setPermissions(source.permissions() & ~userPermissions) && timed && owned;
 }
 
 MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write, const AttributeCopy &attributes)

@@ -32,7 +32,7 @@ public:
         errno = 0;
         const bool made = copy.open(QIODevice::WriteOnly) &&
                           copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                          copy.write(bytes) == bytes.size() && copy.flush() && copy.commit();
+                          writeAndFlush(copy, bytes) && copy.commit();
         if (!made)
             error_ = errno != 0 ? errno : EIO;
     }
@@ -69,16 +69,19 @@ bool hasOtherNames(const QString &path)
     return std::filesystem::hard_link_count(nativePath(path), unknown) > 1 && !unknown;
 }
 
-bool rewriteInPlace(QFile &file, const QByteArray &bytes)
+bool writeAndFlush(QFileDevice &file, const QByteArray &bytes)
 {
-    errno = 0;
-    if (!file.seek(0) || !file.resize(0))
-        return false;
     errno = 0;
     if (file.write(bytes) != bytes.size())
         return false;
     errno = 0;
-    if (!file.flush())
+    return file.flush();
+}
+
+bool rewriteInPlace(QFile &file, const QByteArray &bytes)
+{
+    errno = 0;
+    if (!file.seek(0) || !file.resize(0) || !writeAndFlush(file, bytes))
         return false;
 #ifdef Q_OS_UNIX
     errno = 0;

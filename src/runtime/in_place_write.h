@@ -6,10 +6,15 @@
 #include <QString>
 
 class QFile;
+class QFileDevice;
 
 // Whether the file has other names (hard links): a new file put in its place by a
 // rename would take over this name alone.
 bool hasOtherNames(const QString &path);
+
+// Writes the bytes and flushes them, errno cleared before each call, so that a
+// failure leaves in errno what that call set (or 0).
+bool writeAndFlush(QFileDevice &file, const QByteArray &bytes);
 
 // Empties the open file and writes the bytes into it, flushed and on the disk;
 // errno tells why not.

@@ -147,11 +147,7 @@ qsizetype copyAscii(const uchar *in, qsizetype i, qsizetype n, char16_t *out, qs
 // fails, and would put the cut file in the old one's place.
 bool written(QSaveFile &file, const QByteArray &bytes)
 {
-    errno = 0;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    errno = 0;
-    if (!file.flush())
+    if (!writeAndFlush(file, bytes))
         return false;
     errno = 0;
     return file.commit();

@@ -129,6 +129,16 @@ protected:
         made(path(name), mode, owner);
     }
 
+    // nc/H.rv4, the saver's, with its second name nc/H2.rv4.
+    void fileOfTwoNames()
+    {
+        folder(QStringLiteral("nc"), 0755, saver());
+        file(QStringLiteral("nc/H.rv4"), 0640, saver());
+        ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("nc/H.rv4"))).constData(),
+                         QFile::encodeName(path(QStringLiteral("nc/H2.rv4"))).constData()),
+                  0);
+    }
+
     // From here on the saver's own account writes.
     void actAsSaver()
     {
@@ -167,11 +177,7 @@ Entry rewritten(Entry entry)
 // stay one file, with its owner and mode; no copy is left anywhere.
 TEST_F(WholeSaveTest, AFileWithAnotherNameTakesTheTextUnderEveryName)
 {
-    folder(QStringLiteral("nc"), 0755, saver());
-    file(QStringLiteral("nc/H.rv4"), 0640, saver());
-    ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("nc/H.rv4"))).constData(),
-                     QFile::encodeName(path(QStringLiteral("nc/H2.rv4"))).constData()),
-              0);
+    fileOfTwoNames();
     auto expected = entriesOf(path(QStringLiteral("nc")));
     for (auto &[name, entry] : expected)
         entry = rewritten(entry);
@@ -199,11 +205,7 @@ class FailedInPlaceTest : public WholeSaveTest, public testing::WithParamInterfa
 
 TEST_P(FailedInPlaceTest, LeavesTheOldBytesUnderEveryName)
 {
-    folder(QStringLiteral("nc"), 0755, saver());
-    file(QStringLiteral("nc/H.rv4"), 0640, saver());
-    ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("nc/H.rv4"))).constData(),
-                     QFile::encodeName(path(QStringLiteral("nc/H2.rv4"))).constData()),
-              0);
+    fileOfTwoNames();
     const auto before = entriesOf(path(QStringLiteral("nc")));
     std::optional<RunError> error;
     bool writtenBack = false;
