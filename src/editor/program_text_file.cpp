@@ -3,6 +3,7 @@
 #include "platform/file_error_reason.h"
 #include "platform/prompts.h"
 #include "runtime/file_names.h"
+#include "runtime/in_place_write.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
@@ -69,6 +70,15 @@ QString reasonOf(const RunError &error, const QString &path)
     return QString::fromUtf8(error.what());
 }
 
+// What a write into the file itself that failed left in the file.
+QString whatIsLeft(const InPlaceWriteFailure &failure)
+{
+    if (failure.keptIn().isEmpty())
+        return QStringLiteral("\r\nファイルは元の中身に戻してあります");
+    return QStringLiteral("\r\nファイルは途中まで書き込まれています 元の中身はファイル") +
+           readableFileName(failure.keptIn()) + QStringLiteral("に残っています");
+}
+
 }
 
 QStringList savedTextLines(const QString &text)
@@ -94,6 +104,9 @@ bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &l
     }
     try {
         writeTextLines(path, lines);
+    } catch (const InPlaceWriteFailure &failure) {
+        prompts.msgBox(saveFailure(path, reasonOf(failure, path) + whatIsLeft(failure)));
+        return false;
     } catch (const RunError &error) {
         prompts.msgBox(saveFailure(path, reasonOf(error, path)));
         return false;

@@ -6,11 +6,14 @@
 class Prompts;
 
 // Writes program text, each line in code page 932 followed by CR LF, in place of
-// the file at `path`: the old file is replaced only once the whole text is written.
+// the file at `path`: the old file is replaced only once the whole text is written
+// (or, written in place, its old bytes are kept until then: writeBytes).
 // When a line would not read back from the file as itself (a character that code
 // page 932 cannot hold, an LF at its end that the line end would take in), or the
 // file cannot be written, nothing changes on disk, the user is told
-// why with the path, and the result is false.
+// why with the path, and the result is false. A write into the file itself that
+// fails half-way says what the file holds then: its old bytes again, or, when they
+// could not be written back, where the copy of them is.
 bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &lines);
 
 // The lines in which an editor writes its text (lines separated by CR LF): the

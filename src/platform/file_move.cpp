@@ -3,6 +3,7 @@
 #include "file_system.h"
 #include "runtime/native_path.h"
 
+#include "runtime/file_owner.h"
 #include "runtime/held_folder.h"
 
 #include <QFileInfo>
@@ -174,8 +175,10 @@ bool copyAttributes(QFile &source, QFile &copy)
 
 bool copyAttributesSetting(QFile &source, QFile &copy, const TimeSetting &setTimes)
 {
+    // The owner comes first: a change of owner may clear permission bits.
+    const bool owned = takeOwner(source, copy);
     const bool timed = takeTimes(source, copy, setTimes);
-    return copy.setPermissions(source.permissions() & ~userPermissions) && timed;
+    return copy.setPermissions(source.permissions() & ~userPermissions) && timed && owned;
 }
 
 MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write, const AttributeCopy &attributes)

@@ -130,3 +130,28 @@ bool openForWriting(QFile &file, const QString &path)
     return false;
 #endif
 }
+
+bool openForUpdating(QFile &file, const QString &path)
+{
+#ifdef Q_OS_WIN
+    file.setFileName(path);
+    return QFileInfo(path).isFile() &&
+           file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+#else
+    errno = 0;
+    const int fd = ::open(nativeFileName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+#endif
+}

@@ -38,3 +38,8 @@ Opening openForReading(QFile &file, const QString &path);
 // Opens a file for writing by the bytes of its name, made when missing and emptied
 // when there; errno tells why it could not.
 bool openForWriting(QFile &file, const QString &path);
+
+// Opens a regular file that is there for reading and writing by the bytes of its
+// name, its bytes kept, unbuffered: a failed write keeps nothing back for a later
+// one; errno tells why it could not.
+bool openForUpdating(QFile &file, const QString &path);

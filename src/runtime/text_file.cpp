@@ -1,6 +1,8 @@
 #include "text_file.h"
 #include "file_names.h"
+#include "file_owner.h"
 #include "held_folder.h"
+#include "in_place_write.h"
 #include "native_path.h"
 
 #include "run_error.h"
@@ -145,11 +147,7 @@ qsizetype copyAscii(const uchar *in, qsizetype i, qsizetype n, char16_t *out, qs
 // fails, and would put the cut file in the old one's place.
 bool written(QSaveFile &file, const QByteArray &bytes)
 {
-    errno = 0;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    errno = 0;
-    if (!file.flush())
+    if (!writeAndFlush(file, bytes))
         return false;
     errno = 0;
     return file.commit();
@@ -342,11 +340,27 @@ QByteArray textBytes(const QStringList &lines)
     return bytes;
 }
 
+// The folder that holds `file`, as the system finds it: through its links and
+// the ".." after them, not by the text of the path. Raises "path not found" when
+// there is none and "permission denied" when it cannot be looked into.
+std::filesystem::path systemFolder(const QString &path, const std::filesystem::path &file)
+{
+    const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::canonical(parent, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        throw RunError(RunError::PathNotFound, path);
+    if (error)
+        throw RunError(RunError::PermissionDenied, path, error.value(), QFileDevice::OpenError);
+    return folder;
+}
+
 // The file that the path names through links in its last part, each link read by
 // the bytes of its target (Qt reads a target by its decoded name, which misses a
-// name that is not UTF-8 or that begins with a byte-order mark); the path itself
-// when it is no link. A link that cannot be read, or a chain of links that does not
-// end where the system's own would, raises "permission denied" with the reason.
+// name that is not UTF-8 or that begins with a byte-order mark), in the folder the
+// system finds for it; the path itself when it is no link. A link that cannot be
+// read, or a chain of links that does not end where the system's own would, raises
+// "permission denied" with the reason.
 std::filesystem::path linkedFile(const QString &path)
 {
     constexpr int linkDepth = 40;
@@ -361,7 +375,7 @@ std::filesystem::path linkedFile(const QString &path)
             throw RunError(RunError::PermissionDenied, path, error.value(), QFileDevice::OpenError);
         file = file.parent_path() / target;
     }
-    return file;
+    return systemFolder(path, file) / file.filename();
 }
 
 // What the file that takes the text is now (not_found when it is new). Raises
@@ -383,9 +397,12 @@ std::filesystem::file_status replacedStatus(const QString &path, const std::file
     return status;
 }
 
-// Writes the bytes to the new file `staging` through a QSaveFile; a failure raises
-// its error with `path` as the path.
-void writeStaging(const QString &staging, const QString &path, const QByteArray &bytes)
+// Writes the bytes to the new file `staging` through a QSaveFile, which takes the
+// owner and group of the file `old` it is to replace, when there is one; a failure
+// raises its error with `path` as the path. False, and nothing made, when the new
+// file cannot be what the old one is: its folder takes no new file, or the new file
+// cannot have its owner or group.
+bool writeStaging(const QString &staging, const QString &path, const QByteArray &bytes, const QFile *old)
 {
     QSaveFile file(staging);
     errno = 0;
@@ -393,41 +410,39 @@ void writeStaging(const QString &staging, const QString &path, const QByteArray 
         const int error = errno;
         if (!QFileInfo(staging).absoluteDir().exists())
             throw RunError(RunError::PathNotFound, path);
+        if (old && (error == EACCES || error == EPERM))
+            return false;
         // A folder that is there but takes no new name (as /proc) may not be written.
         if (error == ENOENT)
             throw RunError(RunError::PermissionDenied, path);
         throw RunError(RunError::PermissionDenied, path, error, file.error());
     }
+    if (old && !takeOwner(*old, file))
+        return false;
     if (!written(file, bytes)) {
         const int error = errno;
         throw RunError(RunError::PermissionDenied, path, error, file.error());
     }
+    return true;
 }
 
-}
-
-void writeTextLines(const QString &path, const QStringList &lines)
+// The bytes written under a free hidden name of plain letters in the folder of
+// `target` (".vexonc-" + a number + ".save"), given the old file's owner, group and
+// permissions, and then renamed to the target's own bytes. The short name always
+// fits beside the file's (QSaveFile's own would be the file's name and more) and Qt
+// can name it, also in a folder named by bytes. False, and nothing changed, where a
+// new file cannot be what the old file `old` is (writeStaging).
+bool replaceStaged(const QString &path, const std::filesystem::path &target, const QByteArray &bytes,
+                   const std::filesystem::file_status &status, const QFile *old)
 {
-    writeBytes(path, textBytes(lines));
-}
-
-// Every write goes the same way: the file that the path names, through its links
-// by their bytes, is written whole under a free hidden name of plain letters in
-// its folder (".vexonc-" + a number + ".save"), given the old file's permissions,
-// and only then renamed to that file's own bytes. The short name always fits
-// beside the file's (QSaveFile's own would be the file's name and more) and Qt can
-// name it, also in a folder named by bytes; the link stays a link.
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    const std::filesystem::path target = linkedFile(path);
-    const std::filesystem::file_status status = replacedStatus(path, target);
     const HeldFolder folder(QFileInfo(pathText(target)).path());
     if (folder.error() == ENOENT || folder.error() == ENOTDIR)
         throw RunError(RunError::PathNotFound, path);
     if (folder.error() != 0)
         throw RunError(RunError::PermissionDenied, path, folder.error(), QFileDevice::OpenError);
     const QString staging = folder.freeHiddenPath(QStringLiteral(".save"));
-    writeStaging(staging, path, bytes);
+    if (!writeStaging(staging, path, bytes, old))
+        return false;
     const std::filesystem::path staged = nativePath(staging);
     std::error_code error;
     if (std::filesystem::exists(status))
@@ -438,4 +453,31 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         std::filesystem::remove(staged, error);
         throw RunError(RunError::PermissionDenied, path, failed, QFileDevice::RenameError);
     }
+    return true;
+}
+
+}
+
+void writeTextLines(const QString &path, const QStringList &lines)
+{
+    writeBytes(path, textBytes(lines));
+}
+
+// A new file, and a file of one name whose folder takes a new file with its owner
+// and group, is replaced whole by a staged copy; any other file is written in
+// place (writeInPlace), so that it keeps every name, its owner and group. The link
+// stays a link.
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    const std::filesystem::path target = linkedFile(path);
+    const std::filesystem::file_status status = replacedStatus(path, target);
+    if (!std::filesystem::exists(status)) {
+        replaceStaged(path, target, bytes, status, nullptr);
+        return;
+    }
+    const QString file = pathText(target);
+    QFile old;
+    if (hasOtherNames(file) || openForReading(old, file) != Opening::Opened ||
+        !replaceStaged(path, target, bytes, status, &old))
+        writeInPlace(path, file, bytes);
 }

@@ -61,12 +61,17 @@ QStringList readTextLines(const QString &path);
 
 // Writes the lines, each followed by CR LF, through a staging file of a short name
 // in the file's folder that takes the old file's place only when the whole text has
-// been written, so a failed write leaves the old file whole. Through a link, the
-// file the link names, by the bytes of its target, takes the text; the link stays.
-// Raises "path not found" when the folder is missing, "path/file access error" when
-// the path names something that is not a regular file, and "permission denied" when
-// the file is read-only (its owner write bit is clear, whoever runs the program) or
-// cannot be written or replaced, or a link on the way cannot be followed.
+// been written, so a failed write leaves the old file whole. A file that a new one
+// cannot stand for (one with other names, one whose owner or group a new file
+// cannot take, one in a folder that takes no new file) is written in place
+// instead, its old bytes kept until the new ones are written (writeInPlace, which
+// raises InPlaceWriteFailure when that write fails). Through a link, the file the
+// link names, by the bytes of its target, in the folder the system finds for it,
+// takes the text; the link stays. Raises "path not found" when the folder is
+// missing, "path/file access error" when the path names something that is not a
+// regular file, and "permission denied" when the file is read-only (its owner write
+// bit is clear, whoever runs the program) or cannot be written or replaced, or a
+// link on the way cannot be followed.
 void writeTextLines(const QString &path, const QStringList &lines);
 // The same for bytes, written as they are.
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -7,8 +7,9 @@
 // a failed write puts back only the backup that this receive made, while it is
 // still that file; and a receive cut off by a lost port or a closed window keeps
 // that backup and names it. A symbolic link is written through, the link left a
-// link; a read-only file, and a file with other names (hard links), are refused
-// before anything is written. A receive ends, whatever ends it, before its box
+// link; a file with other names (hard links) is written through all of them and
+// takes its old content back the same way; a read-only file is refused before
+// anything is written. A receive ends, whatever ends it, before its box
 // opens: what arrives while the box is open is neither stored nor shown.
 #include "frm_rs232c.h"
 
@@ -131,10 +132,6 @@ bool frmrs232c::beginReceive()
 {
     if (isBackupName(fil) || isBackupName(receivedFile(fil))) {
         forms().prompts().msgBox(inFile(fil) + QStringLiteral("は受信前の控えに使う名前です 受信しません"));
-        return false;
-    }
-    if (hasOtherNames(fil)) {
-        forms().prompts().msgBox(inFile(fil) + QStringLiteral("にはほかの名前(ハードリンク)もあります 受信しません"));
         return false;
     }
     if (!portReadyFor(QStringLiteral(" 受信しません")))

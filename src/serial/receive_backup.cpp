@@ -6,6 +6,7 @@
 #include "runtime/native_path.h"
 
 #include "runtime/held_folder.h"
+#include "runtime/in_place_write.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +14,6 @@
 
 #include <cerrno>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -69,20 +66,6 @@ QString freeBackupName(const QString &file)
     }
 }
 
-// The owner and group of the source, where the system allows the change (the
-// owner only for root); whether they were taken.
-bool takeOwner(QFile &source, QFile &copy)
-{
-#ifdef Q_OS_UNIX
-    struct stat status;
-    return ::fstat(source.handle(), &status) == 0 && ::fchown(copy.handle(), status.st_uid, status.st_gid) == 0;
-#else
-    Q_UNUSED(source);
-    Q_UNUSED(copy);
-    return false;
-#endif
-}
-
 // The backup takes the file's owner, permissions and times, as far as its file
 // system keeps them; a backup without them still holds every byte.
 void takeAttributes(const QString &file, const QString &backup, const TimeSetting &setTimes)
@@ -91,7 +74,6 @@ void takeAttributes(const QString &file, const QString &backup, const TimeSettin
     QFile copy;
     if (openForReading(source, file) != Opening::Opened || openForReading(copy, backup) != Opening::Opened)
         return;
-    takeOwner(source, copy);
     copyAttributesSetting(source, copy, setTimes);
 }
 
@@ -114,6 +96,22 @@ bool giveBackTimes(const QString &file, const FileTimes &times, const TimeSettin
 
 }
 
+// The file of other names takes the backup's bytes into itself, so that every
+// name has them again; the backup goes only then.
+bool ReceiveBackup::writeBackInPlace() const
+{
+    QFile backup;
+    QFile file;
+    if (openForReading(backup, backup_) != Opening::Opened || !openForUpdating(file, file_))
+        return false;
+    const QByteArray bytes = backup.readAll();
+    if (backup.error() != QFileDevice::NoError || !rewriteInPlace(file, bytes))
+        return false;
+    std::error_code ignored;
+    std::filesystem::remove(nativePath(backup_), ignored);
+    return true;
+}
+
 std::error_code renameReplacing(const QString &from, const QString &to)
 {
     std::error_code failed;
@@ -129,12 +127,6 @@ QString receivedFile(const QString &path)
         return path;
     const std::filesystem::path named = std::filesystem::canonical(native, error);
     return error ? path : pathText(named);
-}
-
-bool hasOtherNames(const QString &path)
-{
-    std::error_code unknown;
-    return std::filesystem::hard_link_count(nativePath(path), unknown) > 1 && !unknown;
 }
 
 bool isBackupName(const QString &path)
@@ -167,7 +159,7 @@ ReceiveBackup::PutBack ReceiveBackup::putBack(const BackupRename &rename, const 
 {
     if (!isOwn())
         return PutBack::Replaced;
-    if (rename(backup_, file_))
+    if (hasOtherNames(file_) ? !writeBackInPlace() : bool(rename(backup_, file_)))
         return PutBack::Failed;
     if (times_ && !giveBackTimes(file_, *times_, setTimes))
         return PutBack::Undated;

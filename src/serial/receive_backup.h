@@ -19,11 +19,6 @@ std::error_code renameReplacing(const QString &from, const QString &to);
 // link; the path itself otherwise (a dangling link too: the write creates its file).
 QString receivedFile(const QString &path);
 
-// Whether the file has other names (hard links): the receive would write through
-// all of them, while a put-back by renaming would give the old content back to this
-// name alone.
-bool hasOtherNames(const QString &path);
-
 // Whether the path's file name is the backup's, in any case: a volume that ignores
 // case takes "BAK$$$.$$$" for the backup itself.
 bool isBackupName(const QString &path);
@@ -36,7 +31,9 @@ bool isBackupName(const QString &path);
 // across a rename. Times are set through `setTimes`, so that a volume that drops
 // a change of one time alone can be tried. A cancel or a failed write puts it back by renaming, which
 // needs no room on a full disk, but only while it is still the file this receive
-// made. A receive that comes to its end mark leaves it as "bak$$$.$$$", replacing
+// made; a file with other names (hard links), which the receive writes through all
+// of them, takes the backup's bytes into itself instead, so that every name has
+// them again. A receive that comes to its end mark leaves it as "bak$$$.$$$", replacing
 // an older backup of that name; a receive cut off before its end keeps it under a
 // name of its own. So the only backup a receive ever replaces is one that a receive
 // ended by its end mark left.
@@ -51,10 +48,11 @@ public:
     // put in its place since.
     bool isOwn() const;
     enum class PutBack { Done, Undated, Replaced, Failed };
-    // Renames the backup over the file, which then bears the times it had before
-    // the receive, also on a volume that drops them across the rename; Undated when
-    // the file is back but its times did not take; Replaced, and nothing renamed,
-    // when it is no longer the file this receive made.
+    // Renames the backup over the file (writes its bytes into a file of other
+    // names), which then bears the times it had before the receive, also on a
+    // volume that drops them across the rename; Undated when the file is back but
+    // its times did not take; Replaced, and nothing changed, when it is no longer
+    // the file this receive made.
     PutBack putBack(const BackupRename &rename = renameReplacing, const TimeSetting &setTimes = setTimesOfFile);
     // The receive came to its end mark: the backup becomes "bak$$$.$$$", replacing
     // an older one; false when it is no longer this receive's or cannot be renamed.
@@ -66,6 +64,8 @@ public:
     void forget();
 
 private:
+    bool writeBackInPlace() const;
+
     QString file_;
     QString backup_;
     std::optional<FileIdentity> identity_;

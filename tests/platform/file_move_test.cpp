@@ -1,3 +1,4 @@
+#include "other_account.h"
 #include "qstring_printer.h"
 #include "file_times.h"
 
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,6 +73,23 @@ TEST_F(FileMoveTest, TheCopyOnFatBearsTheFilesTime)
     EXPECT_EQ(QFileInfo(to()).lastModified(), written);
     EXPECT_EQ(bytesOf(to()), program);
     EXPECT_FALSE(QFile::exists(from()));
+    EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
+}
+
+// Root's move of another account's file across file systems leaves the copy that
+// account's, with its group.
+TEST_F(FileMoveTest, RootsCopyKeepsTheOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can move a file of another account";
+    ASSERT_EQ(::chown(QFile::encodeName(from()).constData(), nobody, nobody), 0);
+    const MoveOutcome outcome = moveByCopy(from(), to());
+    EXPECT_EQ(outcome.result, MoveOutcome::Moved) << outcome.reason.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(to()).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody);
+    EXPECT_EQ(status.st_gid, nobody);
+    EXPECT_EQ(bytesOf(to()), program);
     EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
 }
 

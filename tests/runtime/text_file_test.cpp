@@ -436,8 +436,7 @@ TEST_P(FailedWrites, LeaveTheOldFileWhole)
 }
 
 // A save through a symbolic link writes the file the link names and leaves the link
-// a link. A save to one name of a file that has two (a hard link) gives that name
-// the new text; the other name keeps the old one, nothing is lost.
+// a link.
 TEST(WriteTextLines, ThroughALinkWritesTheFileItNamesAndKeepsTheLink)
 {
     QTemporaryDir dir;
@@ -451,18 +450,6 @@ TEST(WriteTextLines, ThroughALinkWritesTheFileItNamesAndKeepsTheLink)
     EXPECT_EQ(bytesOf(target), "new\r\n");
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("O1234.nc")});
-}
-
-TEST(WriteTextLines, ToOneNameOfAHardLinkedFileKeepsTheOtherNamesText)
-{
-    QTemporaryDir dir;
-    const QString first = dir.filePath(QStringLiteral("O1234.nc"));
-    const QString second = dir.filePath(QStringLiteral("O5678.nc"));
-    putBytes(first, "old\r\n");
-    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
-    writeTextLines(second, {QStringLiteral("new")});
-    EXPECT_EQ(bytesOf(second), "new\r\n");
-    EXPECT_EQ(bytesOf(first), "old\r\n");
 }
 
 // A short text is held back until the save is committed: the write fails only there.

@@ -1,10 +1,12 @@
 #include "file_size_limit.h"
+#include "file_times.h"
 #include "poll_until.h"
 #include "receive_fixture.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -12,6 +14,15 @@ namespace {
 const QByteArray oldProgram = "O1234\r\nG0X10.\r\nM30\r\n";
 
 class ReceiveFilesTest : public ReceiveTest {
+public:
+    // Two ways a receive ends.
+    void cancelIt() { cancel(); }
+    void sendTheEnd()
+    {
+        line.send("G1\n%");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
+    }
+
 protected:
     // A file of the program folder holding the old program; its path.
     QString writeOld(const QString &name) { return writeFile(name, oldProgram); }
@@ -38,15 +49,7 @@ struct LinkEnd {
     const char *message; // %1 the link, %2 the folder of the file it names
 };
 
-class LinkEndTest : public ReceiveFilesTest, public testing::WithParamInterface<LinkEnd> {
-public:
-    void cancelIt() { cancel(); }
-    void sendTheEnd()
-    {
-        line.send("G1\n%");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
-    }
-};
+class LinkEndTest : public ReceiveFilesTest, public testing::WithParamInterface<LinkEnd> {};
 
 // The backup, the write and the put-back act on the file the link names; the link
 // stays a link.
@@ -73,21 +76,66 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkEnd{"EndMark", &LinkEndTest::sendTheEnd, "\r\n\r\nO1\r\nG1\r\n\r\n", "終了"}),
     [](const testing::TestParamInfo<LinkEnd> &info) { return std::string(info.param.name); });
 
-// A file with a second name would be written through both, but a put-back by
-// renaming reaches one name only: it is refused before anything is written.
-TEST_F(ReceiveFilesTest, AFileWithAnotherNameIsRefused)
+class OtherNamesTest;
+
+// How a receive into one name of a file with two ends, what both names then hold
+// and what the user is told.
+struct OtherNamesEnd {
+    const char *name;
+    void (OtherNamesTest::*end)();
+    QByteArray holds;
+    const char *message; // %1 the name received into, %2 the program folder
+    // What the folder holds afterwards beside the two names.
+    QStringList besides;
+};
+
+class OtherNamesTest : public ReceiveFilesTest, public testing::WithParamInterface<OtherNamesEnd> {};
+
+// A file with a second name is received into through both; a put-back writes the
+// old program into the file itself, so that both names hold it again, with its
+// time, and the backup goes; an end mark leaves the backup a copy.
+TEST_P(OtherNamesTest, BothNamesHoldTheSameBytesAndStayOneFile)
 {
     const QString first = writeOld(QStringLiteral("O1234.rv4"));
     const QString second = home.filePath(QStringLiteral("O5678.rv4"));
     ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
-    startReceive(second);
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + second +
-                                              QStringLiteral("にはほかの名前(ハードリンク)もあります 受信しません")});
-    EXPECT_EQ(transfer().cmd受信->Caption(), QStringLiteral("受信"));
-    EXPECT_EQ(fileBytes(first), oldProgram);
-    EXPECT_EQ(fileBytes(second), oldProgram);
-    EXPECT_FALSE(QFile::exists(backup()));
+    const QDateTime dated(QDate(2030, 1, 1), QTime(0, 0));
+    ASSERT_TRUE(setModified(first, dated));
+    receiveFirstLines(second);
+    (this->*GetParam().end)();
+    EXPECT_EQ(prompts.messages(), QStringList{QString::fromUtf8(GetParam().message)
+                                                  .replace(QStringLiteral("%1"), second)
+                                                  .replace(QStringLiteral("%2"), home.path())});
+    EXPECT_EQ(fileBytes(first), GetParam().holds);
+    EXPECT_EQ(fileBytes(second), GetParam().holds);
+    struct stat one {};
+    struct stat other {};
+    ASSERT_EQ(::stat(QFile::encodeName(first).constData(), &one), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(second).constData(), &other), 0);
+    EXPECT_EQ(one.st_ino, other.st_ino);
+    EXPECT_EQ(one.st_nlink, 2u);
+    if (GetParam().holds == oldProgram) {
+        EXPECT_EQ(QFileInfo(first).lastModified(), dated);
+    }
+    QStringList entries = QStringList{QStringLiteral("O1234.rv4"), QStringLiteral("O5678.rv4")} + GetParam().besides;
+    entries.sort();
+    EXPECT_EQ(QDir(home.path()).entryList(QStringList{QStringLiteral("*$$$*"), QStringLiteral("O*.rv4"),
+                                                      QStringLiteral(".vexonc-*")},
+                                          QDir::Files | QDir::Hidden, QDir::Name),
+              entries);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, OtherNamesTest,
+    testing::Values(OtherNamesEnd{"Cancel", &OtherNamesTest::cancelIt, oldProgram,
+                                  "受信中止されましたので ファイル%1はそのままで書き換えられていません", {}},
+                    OtherNamesEnd{"FailedWrite", &OtherNamesTest::failTheWrite, oldProgram,
+                                  "ファイル%1に書き込めません (ディスクの空きがありません) 受信を中止しました "
+                                  "ファイル%2/bak1$$$.$$$から元に戻しました",
+                                  {}},
+                    OtherNamesEnd{"EndMark", &OtherNamesTest::sendTheEnd, "\r\n\r\nO1\r\nG1\r\n\r\n", "終了",
+                                  {QStringLiteral("bak$$$.$$$")}}),
+    [](const testing::TestParamInfo<OtherNamesEnd> &info) { return std::string(info.param.name); });
 
 // A read-only file (its owner may not write it) is refused as the saves refuse it,
 // whoever runs the program, before anything is written: no backup, no byte.

@@ -13,6 +13,8 @@
 #include <optional>
 #include <ostream>
 
+#include <unistd.h>
+
 namespace {
 
 class SaveTest : public EditorFixture {
@@ -360,6 +362,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FileTooLargeHalfWay", QString("G01X123.456Z-78.9F0.2\r\n").repeated(2000) + "M30",
                     [](const QDir &home) { return oldFile(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
                     "ファイルが大きすぎます", 4096},
+        // Written into itself, the file takes its old bytes back, and the box says so.
+        FailureCase{"FileWithAnotherNameTooLargeHalfWay", QString("G01X123.456Z-78.9F0.2\r\n").repeated(2000) + "M30",
+                    [](const QDir &home) {
+                        const QString path = oldFile(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                        ::link(QFile::encodeName(path).constData(),
+                               QFile::encodeName(home.filePath("H2.rv4")).constData());
+                        return path;
+                    },
+                    "ファイルが大きすぎます\r\nファイルは元の中身に戻してあります", 4096},
         FailureCase{"NameTooLongForTheFileSystem", "O0001",
                     [](const QDir &home) { return home.filePath(QString(300, u'N') + ".rv4"); },
                     "ファイル名が長すぎます"},

@@ -392,6 +392,17 @@ const SaveOver savesOver[] = {
       {MadeEntry::Link, "LAST.rv4", kanjiFolder + "/O3.rv4"}},
      "LAST.rv4",
      kanjiFolder + "/O3.rv4"},
+    // The link's ".." leads out of the folder that a folder link reaches, as the
+    // system follows it: the file beside that folder, not beside the folder link.
+    {"LinkUpFromAFolderReachedByAFolderLink",
+     {{MadeEntry::Folder, "shop", {}},
+      {MadeEntry::Folder, "shop/nc", {}},
+      {MadeEntry::Folder, "shop/archive", {}},
+      {MadeEntry::File, "shop/archive/O1.rv4", oldProgram},
+      {MadeEntry::Link, "nc", "shop/nc"},
+      {MadeEntry::Link, "shop/nc/LAST.rv4", "../archive/O1.rv4"}},
+     "nc/LAST.rv4",
+     "shop/archive/O1.rv4"},
     {"NameOf249Bytes", {{MadeEntry::File, nameOf249Bytes, oldProgram}}, nameOf249Bytes, nameOf249Bytes},
     // The staging file's first name is taken by a link that names nothing yet: the
     // save never writes through it.
