@@ -17,6 +17,8 @@ frm置換::frm置換(Forms &forms)
     placeTwips(*Command2, 3480, 1560, 1095, 375);
     Command3->Click = [this] { Command3_Click(); };
     Command4->Click = [this] { Command4_Click(); };
+    // The replacement is typed right after the search text.
+    setTabOrder(Text1, Text2);
 }
 
 void frm置換::Form_Load()

@@ -1,4 +1,5 @@
 #include "frm_file.h"
+#include "listing_rules.h"
 #include "place_scan.h"
 #include "scroll_together.h"
 
@@ -16,7 +17,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShowEvent>
 
 namespace {
 
@@ -36,6 +36,16 @@ Label *colouredLabel(QWidget *parent, const QString &caption, Colour back, Colou
     label->setBackColor(back);
     label->setForeColor(fore);
     return label;
+}
+
+// The row of the newest entry other than "." and "..", which the listing dates by
+// the folder itself; the first row when there is none.
+int newestEntryRow(const ListBox &names)
+{
+    for (int row = 0; row < names.ListCount(); ++row)
+        if (!dotName(names.List(row)))
+            return row;
+    return 0;
 }
 
 double twipsOf(int pixels) { return twips::fromPixels(pixels); }
@@ -186,12 +196,14 @@ void frmファイル操作::placeFolders()
         Label5[k + 1]->setCaption(placeIndent + places[k]);
 }
 
-// The start folder listed, stored in folder tab 0 and bound to place 0.
+// The start folder listed, stored in folder tab 0 and bound to place 0. Its newest
+// entry is selected, so that OK and Enter take the newest program at once, however
+// recently the folder itself was changed.
 void frmファイル操作::firstListing()
 {
     sortdate = 1;
     mydirlist();
-    List1->setListIndex(0);
+    List1->setListIndex(newestEntryRow(*List1));
     Command5_MouseDown(0, 1, 1);
     Command5[0]->setCaption(Label5[0]->Caption());
     Command5[0]->setBackColor(colours::cyan);
@@ -199,18 +211,12 @@ void frmファイル操作::firstListing()
     mycommand5index = 0;
 }
 
+// Whenever the window comes back (shown, or left to by the window above it) the
+// selected row has the keyboard, so that its keys act at once.
 void frmファイル操作::Form_Activate()
 {
     Command9->setEnabled(!forms().get<Frm編集>().RichTextBox1->Text().isEmpty());
-}
-
-// Every showing puts the keyboard on the selected row, so that its keys act at once;
-// a window restored by the user keeps its focus.
-void frmファイル操作::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous())
-        List1->setFocus();
+    List1->setFocus();
 }
 
 void frmファイル操作::resizeEvent(QResizeEvent *event)

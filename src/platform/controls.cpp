@@ -5,6 +5,7 @@
 
 #include "runtime/file_names.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -41,6 +42,18 @@ CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
         if (Click)
             Click();
     });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
 }
 
 void CommandButton::setCaption(const QString &caption)

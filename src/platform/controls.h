@@ -55,6 +55,10 @@ public:
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour colour);
 
+protected:
+    // Enter presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QString caption_;
     Colour backColor_ = colours::buttonFace;

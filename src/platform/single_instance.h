@@ -10,11 +10,11 @@
 // first test's answer, so a window that repeats the test does not find its own
 // process. Only a running copy keeps another out: a copy holds an flock() on the
 // lock file while it runs, and the kernel lets it go when the copy ends in any way
-// (killed, crashed). A lock file that no running copy holds is stale, whoever left
-// it: it is removed and made anew (removing needs only the right to write the
-// folder), or, where the folder does not let it go, its flock() is held instead.
-// The lock file is made readable by every account, so that a copy started by
-// another one can tell whether it is held.
+// (killed, crashed). The lock file is made once, when the folder has none, and kept:
+// starting and ending make and remove nothing in the folder, so they never date it,
+// and the first start gives the folder back its times after making the file. The
+// file is readable by every account, so that a copy started by another one can
+// take its flock() too.
 struct SingleInstance {
     // Another copy runs for the program folder, or this copy cannot tell
     // (`refusal` then says why).

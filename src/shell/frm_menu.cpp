@@ -57,6 +57,8 @@ void frmMenu::Form_Load()
     setLeft(330);
     Option1_Click(0);
     openTransferPort();
+    // Keys act from the start, on the first button.
+    Command1[0]->setFocus();
 }
 
 // A port that cannot be opened stays closed; the transfer window shows its state.

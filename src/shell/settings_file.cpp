@@ -1,5 +1,7 @@
 #include "settings_file.h"
 
+#include "platform/folder_times.h"
+
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
@@ -69,8 +71,9 @@ MachineSettings loadSettings(const QString &path)
 {
     MachineSettings settings;
     try {
+        // Made at the first start, without dating the program folder.
         if (!QFileInfo::exists(path))
-            writeTextLines(path, defaultSettingsLines());
+            keepFolderTimes(QFileInfo(path).absolutePath(), [&] { writeTextLines(path, defaultSettingsLines()); });
         settings = parseSettings(readTextLines(path));
     } catch (const RunError &) {
         // Without a settings file the shop's codes are the defaults.

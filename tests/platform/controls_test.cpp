@@ -1,8 +1,11 @@
 #include "platform/controls.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,42 @@ TEST(CommandButton, ShowsAnAmpersandInItsCaptionAsItStands)
     EXPECT_EQ(button->Caption(), QStringLiteral("    /data/A&B ncfile/"));
     EXPECT_EQ(QKeySequence::mnemonic(button->text()), QKeySequence());
     EXPECT_EQ(button->text(), QStringLiteral("    /data/A&&B ncfile/"));
+}
+
+// Enter presses a button as Space does, once however long it is held; with Shift,
+// Ctrl or Alt, and any other key, it does not.
+TEST(CommandButton, EnterPressesItOnceAsSpaceDoes)
+{
+    const struct {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    } cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, 1},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, 0},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, 0},
+        {"A", Qt::Key_A, Qt::NoModifier, 0},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        auto *button = placed<CommandButton>(&window, QStringLiteral("OK"), 0, 0, 2055, 480);
+        int clicks = 0;
+        button->Click = [&] { ++clicks; };
+        QTest::keyClick(button, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
+    QWidget window;
+    auto *button = placed<CommandButton>(&window, QStringLiteral("OK"), 0, 0, 2055, 480);
+    int clicks = 0;
+    button->Click = [&] { ++clicks; };
+    for (const bool repeated : {false, true, true}) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        QCoreApplication::sendEvent(button, &held);
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 // The part of a label left of its window's edge is not seen; the caption starts

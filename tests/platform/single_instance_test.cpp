@@ -1,4 +1,5 @@
 #include "other_account.h"
+#include "file_times.h"
 #include "poll_until.h"
 
 #include "platform/single_instance.h"
@@ -124,18 +125,50 @@ TEST(SingleInstance, ALockLeftByAKilledCopyIsTakenOver)
     EXPECT_EQ(Holder(home.path()).answer(), QStringLiteral("busy"));
 }
 
+// The lock file stays for the next copy, which takes its flock() in turn.
 TEST(SingleInstance, ACopyThatEndsReleasesTheLock)
 {
     QTemporaryDir home;
     Holder ended(home.path());
     ASSERT_EQ(ended.answer(), QStringLiteral("locked"));
     ASSERT_TRUE(ended.quit());
-    EXPECT_FALSE(QFile::exists(lockPathFor(home.path())));
+    EXPECT_TRUE(QFile::exists(lockPathFor(home.path())));
     EXPECT_EQ(Holder(home.path()).answer(), QStringLiteral("locked"));
 }
 
-// QLockFile takes a lock file older than its stale time (30 s) for stale; a copy
-// that has run for an hour still keeps the others out.
+// The file screen dates the program folder's "." row by the folder: no start or end
+// of a copy changes the folder's times, the first start that makes the lock file
+// included.
+TEST(SingleInstance, StartingAndEndingLeaveTheProgramFolderDated)
+{
+    QTemporaryDir home;
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    ASSERT_TRUE(setModified(home.path(), old));
+    const auto dated = [&](const char *step) {
+        const QFileInfo folder(home.path());
+        EXPECT_EQ(folder.lastModified().toString(Qt::ISODateWithMs).toStdString(), old.toString(Qt::ISODateWithMs).toStdString()) << step;
+        EXPECT_EQ(folder.lastRead().toString(Qt::ISODateWithMs).toStdString(), old.toString(Qt::ISODateWithMs).toStdString()) << step;
+    };
+    {
+        Holder first(home.path());
+        ASSERT_EQ(first.answer(), QStringLiteral("locked"));
+        ASSERT_TRUE(QFile::exists(lockPathFor(home.path())));
+        dated("first start");
+        EXPECT_EQ(Holder(home.path()).answer(), QStringLiteral("busy"));
+        dated("a second copy refused");
+        ASSERT_TRUE(first.quit());
+        dated("the first copy ended");
+    }
+    Holder killed(home.path());
+    ASSERT_EQ(killed.answer(), QStringLiteral("locked"));
+    dated("a later start");
+    killed.killHard();
+    EXPECT_EQ(Holder(home.path()).answer(), QStringLiteral("locked"));
+    dated("a killed copy's lock taken over");
+}
+
+// The lock file's age means nothing: a copy that has run for an hour still keeps
+// the others out.
 TEST(SingleInstance, ALockHeldForLongStillKeepsOthersOut)
 {
     QTemporaryDir home;

@@ -1,8 +1,10 @@
 #include "shell/settings_file.h"
 
+#include "file_times.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,18 @@ TEST(SettingsFile, MissingFileIsCreatedWithTheFiveDefaultLines)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Dir0 =rv4\r\nDir1 =rvk\r\nDir2 =53m\r\nDir3 =53n\r\ntate/yoko =tate\r\n"));
+}
+
+// The file screen dates the program folder's "." row by the folder itself.
+TEST(SettingsFile, TheMissingFileIsMadeWithoutDatingItsFolder)
+{
+    QTemporaryDir dir;
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    ASSERT_TRUE(setModified(dir.path(), old));
+    loadSettings(dir.filePath(QStringLiteral("vexonc.ini")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("vexonc.ini"))));
+    EXPECT_EQ(QFileInfo(dir.path()).lastModified().toString(Qt::ISODateWithMs).toStdString(), old.toString(Qt::ISODateWithMs).toStdString());
+    EXPECT_EQ(QFileInfo(dir.path()).lastRead().toString(Qt::ISODateWithMs).toStdString(), old.toString(Qt::ISODateWithMs).toStdString());
 }
 
 TEST(SettingsFile, AFileThatCannotBeCreatedOrReadGivesTheDefaultsAndTheHorizontalLathe)

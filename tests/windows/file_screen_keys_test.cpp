@@ -84,6 +84,22 @@ TEST_F(FileScreenKeysTest, EveryListingAndShowingLeavesTheKeyboardOnTheSelectedN
              editor().読出->trigger();
              settle();
          }},
+        // 簡易編集 leaves the keyboard on its button; the simple editor goes by its
+        // 終了, then by its close box.
+        {"the simple editor gone",
+         [this](frmファイル操作 &s) {
+             for (const bool closeBox : {false, true}) {
+                 QTest::mouseClick(s.Command6, Qt::LeftButton);
+                 settle();
+                 ASSERT_TRUE(memo().isVisible());
+                 if (closeBox)
+                     memo().close();
+                 else
+                     QTest::mouseClick(memo().Command7, Qt::LeftButton);
+                 settle();
+                 expectKeysOnTheSelectedName(s, closeBox ? "the simple editor's close box" : "the simple editor's 終了");
+             }
+         }},
     };
     frmファイル操作 &screen = screenWithAFolder();
     for (const auto &listing : listings) {

@@ -52,6 +52,34 @@ TEST_F(FileScreenTest, LoadingListsTheProgramFolderNewestFirstInTabZero)
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// The folder's "." and ".." are dated by the folder, here changed after every
+// program: they top the listing, and the newest program is selected below them, so
+// that OK and Enter read it at once.
+TEST_F(FileScreenTest, TheFirstListingSelectsTheNewestProgramBelowANewerFolder)
+{
+    frmMenu &menu = start();
+    const char *names[] = {"A.rv4", "B.rv4", "C.rv4", "D.rv4", "E.rv4"};
+    for (int i = 0; i < 5; ++i)
+        program(QString::fromLatin1(names[i]), QDateTime::currentDateTime().addDays(i - 5),
+                QStringLiteral("O000%1\r\nM30\r\n").arg(i + 1).toLatin1());
+    ASSERT_TRUE(setModified(home.path(), QDateTime::currentDateTime()));
+    QTest::mouseClick(menu.Command1[0], Qt::LeftButton);
+    settle();
+    frmファイル操作 &screen = fileScreen();
+    const int row = screen.List1->ListIndex();
+    ASSERT_GE(row, 1);
+    EXPECT_EQ(screen.List1->List(row), QStringLiteral("E.rv4"));
+    for (int above = 0; above < row; ++above)
+        EXPECT_TRUE(dotName(screen.List1->List(above))) << above;
+    EXPECT_EQ(screen.List3->ListIndex(), row);
+    EXPECT_EQ(screen.Label4->Caption(), home.filePath(QStringLiteral("E.rv4")));
+    EXPECT_EQ(screen.mytablist[0][0].name, screen.List1->List(0));
+    QTest::keyClick(screen.List1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(editor().fname, home.filePath(QStringLiteral("E.rv4")));
+    EXPECT_EQ(editor().RichTextBox2->Text(), QStringLiteral("O0005\r\nM30\r\n"));
+}
+
 TEST_F(FileScreenTest, OkAndEnterHandTheSelectedFileToTheEditorWithItsMachine)
 {
     const struct {

@@ -1,6 +1,7 @@
 #include "find_dialog_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QScrollBar>
 
 namespace {
@@ -252,6 +253,16 @@ TEST_F(FindReplaceTest, TheDialogsCaptionsAndButtonStates)
     EXPECT_EQ(replace.Caption(), QStringLiteral("置換"));
     EXPECT_EQ(replace.Command4->Caption(), QStringLiteral("すべて置換"));
     EXPECT_EQ(replace.Label4->Caption(), QStringLiteral("置換する字列"));
+}
+
+// The replacement is one Tab after the search text.
+TEST_F(FindReplaceTest, TabGoesFromTheSearchTextToTheReplacement)
+{
+    editing(QStringLiteral("X"));
+    frm置換 &replace = replaceFrom(QStringLiteral("X"), true);
+    replace.Text1->setFocus();
+    QTest::keyClick(replace.Text1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), replace.Text2);
 }
 
 TEST_F(FindReplaceTest, CancelAndEscHideTheDialogAndEnableTheMenuItem)

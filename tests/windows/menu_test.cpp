@@ -1,5 +1,9 @@
 #include "app_fixture.h"
 
+#include "file_times.h"
+
+#include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -28,6 +32,29 @@ TEST_F(MenuTest, StartUpBringsTheEditorAndTransferWindowsHiddenAndOffersTheCodes
     EXPECT_EQ(editor().Tag.get(), QStringLiteral("t"));
     EXPECT_EQ(menu.Left(), 330);
     EXPECT_EQ(menu.Top(), 330);
+}
+
+// The first start makes the settings file; the program folder keeps its date, by
+// which the file screen dates its "." row.
+TEST_F(MenuTest, TheFirstStartLeavesTheProgramFolderDated)
+{
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    ASSERT_TRUE(setModified(home.path(), old));
+    start();
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("vexonc.ini"))));
+    EXPECT_EQ(QFileInfo(home.path()).lastModified().toString(Qt::ISODateWithMs).toStdString(), old.toString(Qt::ISODateWithMs).toStdString());
+}
+
+// The menu takes keys from the start: the keyboard is on ファイル編集, and Enter
+// presses it.
+TEST_F(MenuTest, AtTheStartEnterPressesFileEditing)
+{
+    frmMenu &menu = start();
+    EXPECT_EQ(QApplication::focusWidget(), menu.Command1[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(editor().isVisible());
 }
 
 TEST_F(MenuTest, ChoosingAMachineHandsItsCodeToTheEditorAndTheTransferWindow)

@@ -5,9 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// Whether a running copy holds the lock file's flock().
+bool held(const QString &lock)
+{
+    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return busy;
+}
 
 // The real program, started twice for one program folder: the second copy ends at
 // once with status 0 while the first goes on.
@@ -56,7 +71,7 @@ protected:
 };
 
 // A copy of root's killed (as a crash or a power cut ends it) leaves its lock
-// behind; the other user's copy takes it over and runs.
+// file behind; the other user's copy takes its flock() over and runs.
 TEST_F(AnotherUsersCopy, StartsAfterAKilledCopyOfRoot)
 {
     std::unique_ptr<QProcess> killed = startProgram(home.path(), noPort());
@@ -66,7 +81,7 @@ TEST_F(AnotherUsersCopy, StartsAfterAKilledCopyOfRoot)
     ASSERT_TRUE(QFile::exists(lock()));
 
     startTheirs();
-    EXPECT_TRUE(pollUntil([&] { return QFileInfo(lock()).ownerId() == nobody; }));
+    EXPECT_TRUE(pollUntil([&] { return held(lock()); }));
     EXPECT_EQ(theirs->state(), QProcess::Running);
 }
 
