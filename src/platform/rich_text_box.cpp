@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -61,7 +60,7 @@ std::optional<T> uniform(const QTextDocument &doc, int from, int to, ValueOf val
 }
 
 RichTextBox::RichTextBox(QWidget *parent)
-    : QPlainTextEdit(parent), characters_(*document(), [this] {
+    : PlainTextBox(parent), characters_(*document(), [this] {
           if (!undoing_)
               takenBack_.clear();
           if (Change)
@@ -434,18 +433,12 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
     menu->exec(event->globalPos());
 }
 
-void RichTextBox::insertFromMimeData(const QMimeData *source)
+void RichTextBox::insertPastedText(const QString &pasted)
 {
-    if (source && source->hasText()) {
-        QString text = textpos::withLfBreaks(source->text());
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-        QTextCursor cursor = textCursor();
-        cursor.insertText(text);
-        setTextCursor(cursor);
-        return;
-    }
-    QPlainTextEdit::insertFromMimeData(source);
+    QString text = textpos::withLfBreaks(pasted);
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    PlainTextBox::insertPastedText(text);
 }
 
 void RichTextBox::select(int start, int length)
