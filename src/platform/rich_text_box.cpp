@@ -369,17 +369,18 @@ RichTextBox::TakenBack RichTextBox::takenBack(const QString &before, const QStri
     return {int(head), after.mid(head, after.size() - head - tail), before.mid(head, before.size() - head - tail)};
 }
 
-// One edit, which one undo takes back.
+// The characters changed back, then the kept format given; undoEdit takes both back
+// at once, as it takes every change of format alone with the change of characters
+// before it. The view follows only a document that no edit block holds open: one
+// still open lays out none of its changes yet.
 void RichTextBox::bringBack(const TakenBack &change)
 {
     QTextCursor cursor(document());
-    cursor.beginEditBlock();
     cursor.setPosition(change.position);
     cursor.setPosition(change.position + int(change.taken.size()), QTextCursor::KeepAnchor);
     cursor.insertText(change.brought);
     setTextCursor(cursor);
     giveKeptFormat();
-    cursor.endEditBlock();
 }
 
 bool RichTextBox::coversWholeText(const QTextCursor &cursor) const

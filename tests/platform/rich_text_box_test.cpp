@@ -658,6 +658,42 @@ TEST(RichTextBox, ATextOfOneFormatKeepsItThroughUndoAndRedo)
     EXPECT_EQ(box.Text(), qs("WAB\r\nCDX"));
 }
 
+// In a text of one format that is longer than the box shows: three characters
+// typed, the whole text given a new size, all of it selected and deleted; two
+// Ctrl+Z take the deletion and the typing back, Ctrl+Y brings the typing back in
+// the kept size.
+TEST(RichTextBox, ARedoAfterAllWasDeletedBringsTheTypingBack)
+{
+    QString text;
+    for (int line = 1; line <= 200; ++line)
+        text += QStringLiteral("N%1G01X%2.Z-5.\r\n").arg(line).arg(line % 97);
+    RichTextBox box;
+    box.keepOneFormat();
+    box.resize(160, 90);
+    box.setText(text);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.setSelStart(int(text.size()) / 2);
+    QTest::keyClicks(&box, qs("ABC"));
+    const QString typed = box.Text();
+    const int start = box.SelStart();
+    select(box, 0, box.TextLength());
+    box.setSelFontSize(15);
+    box.setSelStart(start);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    ASSERT_EQ(box.Text(), QString());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), typed);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), text);
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.Text(), typed);
+    select(box, 0, box.TextLength());
+    EXPECT_EQ(box.SelFontSize(), 15.0);
+}
+
 struct PastingBox : RichTextBox {
     using RichTextBox::insertFromMimeData;
 };
