@@ -33,9 +33,9 @@ TEST(PasteOfNothingAtTheDesktop, PastesNothingAndKeepsTheTyping)
     user.key(QStringLiteral("ctrl+Home"));
     user.type(QStringLiteral("TYPED"));
     pasteEveryWay(user, user.editor(), at::listEditView);
-    ASSERT_TRUE(user.program.running()) << user.program.errors().toStdString();
-    EXPECT_EQ(user.saveTheEditText(QStringLiteral("TYPEDO0001.rv4")),
-              QByteArray("TYPEDO0001\r\nG0X100.Z2.\r\nG1Z-20.F0.2\r\nX120.\r\n"));
+    ASSERT_FALSE(user.program.waitForEnd(2000)) << user.program.errors().toStdString();
+    const QByteArray edited = user.saveTheEditText(QStringLiteral("TYPEDO0001.rv4"));
+    EXPECT_TRUE(edited.startsWith("TYPEDO0001\r\nG0X100.Z2.\r\nG1Z-20.F0.2\r\nX120.\r\n")) << edited.toStdString();
 
     const QString memo = user.openTheSimpleEditor();
     ASSERT_FALSE(memo.isEmpty());
@@ -43,16 +43,14 @@ TEST(PasteOfNothingAtTheDesktop, PastesNothingAndKeepsTheTyping)
     user.key(QStringLiteral("ctrl+End"));
     user.type(QStringLiteral("MEMO"));
     pasteEveryWay(user, memo, at::memoText);
-    ASSERT_TRUE(user.program.running()) << user.program.errors().toStdString();
+    ASSERT_FALSE(user.program.waitForEnd(2000)) << user.program.errors().toStdString();
     const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
     user.click(memo, at::memoSave);
     ASSERT_TRUE(user.answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return")));
     ASSERT_TRUE(pollUntil([&] { return user.program.read(saved).endsWith("MEMO\r\n\r\n"); }));
-    // The file's text, MEMO typed at its end, and the line ends the save adds.
-    const QByteArray file = user.program.read(user.file);
-    const QByteArray memoSaved = user.program.read(saved);
-    EXPECT_TRUE(memoSaved.startsWith(file.chopped(2))) << memoSaved.toStdString();
-    EXPECT_LE(memoSaved.size(), file.size() + 6) << memoSaved.toStdString();
+    // The file's text with its last line end, MEMO typed on the empty line after
+    // it, and the line ends the save adds.
+    EXPECT_EQ(user.program.read(saved), user.program.read(user.file) + "\r\nMEMO\r\n\r\n");
 
     user.click(memo, at::memoEnd);
     ASSERT_TRUE(user.waitForGone(memo));

@@ -16,19 +16,21 @@ namespace {
 
 class PasteOfNothingTest : public EditorFixture {
 protected:
-    // The clipboard empty, or holding only a format that is no text; then Ctrl+V
-    // and Shift+Insert in the box, clicked into first.
+    // The clipboard cleared, holding no format (as when nothing on the display owns
+    // it), or only a format that is no text; then Ctrl+V and Shift+Insert in the
+    // box, clicked into first.
     void pasteNothingInto(QPlainTextEdit &box)
     {
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         settle();
-        for (const bool empty : {true, false}) {
-            if (empty) {
+        for (int kind = 0; kind < 3; ++kind) {
+            if (kind == 0) {
                 QApplication::clipboard()->clear();
             } else {
-                auto *unreadable = new QMimeData;
-                unreadable->setData(QStringLiteral("application/x-vexonc-unknown"), "G0X1.");
-                QApplication::clipboard()->setMimeData(unreadable);
+                auto *source = new QMimeData;
+                if (kind == 2)
+                    source->setData(QStringLiteral("application/x-vexonc-unknown"), "G0X1.");
+                QApplication::clipboard()->setMimeData(source);
             }
             key(&box, Qt::Key_V, Qt::ControlModifier);
             key(&box, Qt::Key_Insert, Qt::ShiftModifier);
