@@ -1,12 +1,12 @@
 #include "frm_edit.h"
 
 #include "platform/key_codes.h"
+#include "platform/plain_text_box.h"
 #include "platform/rich_text_box.h"
 #include "platform/twips.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "frm_edit.h"
 
 #include "platform/forms.h"
+#include "platform/plain_text_box.h"
 #include "platform/rich_text_box.h"
 #include "platform/twips.h"
 #include "platform/ui_fonts.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -84,7 +84,7 @@ void Frm編集::createControls()
     RichTextBox2 = placed<RichTextBox>(area, 10320, 360, 4815, 10215);
     editBackColour_ = editViewBackColour;
     paintBackColor(*RichTextBox2, editBackColour_);
-    Text1 = placed<QPlainTextEdit>(area, 10320, 360, 4935, 10455);
+    Text1 = placed<PlainTextBox>(area, 10320, 360, 4935, 10455);
     host_.attach(*RichTextBox2, *surface_);
     Text1->hide();
     using uiFonts::Face, uiFonts::Weight;

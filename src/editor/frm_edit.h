@@ -21,7 +21,7 @@
 class QAction;
 struct BufferCommand;
 class QLineEdit;
-class QPlainTextEdit;
+class PlainTextBox;
 class RichTextBox;
 
 // The main editor window: one NC program file read into the program buffer, its
@@ -48,7 +48,7 @@ public:
     QLineEdit *Text2;
     Label *Label1;
     RichTextBox *RichTextBox2;
-    QPlainTextEdit *Text1;
+    PlainTextBox *Text1;
     FormTimer Timer1;
 
     // Menu commands.

@@ -3,13 +3,13 @@
 #include "variable_panel.h"
 
 #include "platform/forms.h"
+#include "platform/plain_text_box.h"
 #include "platform/rich_text_box.h"
 #include "platform/twips.h"
 
 #include "runtime/resume_next.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "frm_edit.h"
 
 #include "platform/control_events.h"
+#include "platform/plain_text_box.h"
 #include "platform/rich_text_box.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 void Frm編集::connectViewEvents()
 {

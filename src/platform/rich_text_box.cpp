@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -61,7 +60,7 @@ std::optional<T> uniform(const QTextDocument &doc, int from, int to, ValueOf val
 }
 
 RichTextBox::RichTextBox(QWidget *parent)
-    : QPlainTextEdit(parent), characters_(*document(), [this] {
+    : PlainTextBox(parent), characters_(*document(), [this] {
           if (!undoing_)
               takenBack_.clear();
           if (Change)
@@ -370,17 +369,18 @@ RichTextBox::TakenBack RichTextBox::takenBack(const QString &before, const QStri
     return {int(head), after.mid(head, after.size() - head - tail), before.mid(head, before.size() - head - tail)};
 }
 
-// One edit, which one undo takes back.
+// The characters changed back, then the kept format given; undoEdit takes both back
+// at once, as it takes every change of format alone with the change of characters
+// before it. The view follows only a document that no edit block holds open: one
+// still open lays out none of its changes yet.
 void RichTextBox::bringBack(const TakenBack &change)
 {
     QTextCursor cursor(document());
-    cursor.beginEditBlock();
     cursor.setPosition(change.position);
     cursor.setPosition(change.position + int(change.taken.size()), QTextCursor::KeepAnchor);
     cursor.insertText(change.brought);
     setTextCursor(cursor);
     giveKeptFormat();
-    cursor.endEditBlock();
 }
 
 bool RichTextBox::coversWholeText(const QTextCursor &cursor) const
@@ -434,18 +434,12 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
     menu->exec(event->globalPos());
 }
 
-void RichTextBox::insertFromMimeData(const QMimeData *source)
+void RichTextBox::insertPastedText(const QString &pasted)
 {
-    if (source && source->hasText()) {
-        QString text = textpos::withLfBreaks(source->text());
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-        QTextCursor cursor = textCursor();
-        cursor.insertText(text);
-        setTextCursor(cursor);
-        return;
-    }
-    QPlainTextEdit::insertFromMimeData(source);
+    QString text = textpos::withLfBreaks(pasted);
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    PlainTextBox::insertPastedText(text);
 }
 
 void RichTextBox::select(int start, int length)

@@ -3,9 +3,9 @@
 #include "character_watch.h"
 #include "colour.h"
 #include "mailbox.h"
+#include "plain_text_box.h"
 
 #include <QList>
-#include <QPlainTextEdit>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -15,7 +15,7 @@
 #include <vector>
 
 // The editor windows' text views (`RichTextBox1`, `RichTextBox2`, the simple
-// editor's text) as the users' rich text box presented them, on a QPlainTextEdit.
+// editor's text) as the users' rich text box presented them, on a PlainTextBox.
 //
 // Positions and lengths count UTF-16 units from 0, with every line break counted
 // as two units (CR LF), as the original control counted them; they are mapped to
@@ -31,7 +31,7 @@
 // give it back as LF (text_positions.h says how the document holds it).
 //
 // Every member that moves the selection scrolls the view to it.
-class RichTextBox : public QPlainTextEdit {
+class RichTextBox : public PlainTextBox {
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
 
@@ -169,7 +169,7 @@ protected:
     // The menu's Undo and Redo are undoEdit and redoEdit.
     void contextMenuEvent(QContextMenuEvent *event) override;
     // Pasted text keeps its breaks, whatever form they come in, and nothing else.
-    void insertFromMimeData(const QMimeData *source) override;
+    void insertPastedText(const QString &text) override;
 
 private:
     void beginOneEdit();

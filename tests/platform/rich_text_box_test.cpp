@@ -2,13 +2,18 @@
 
 #include "qstring_printer.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -653,6 +658,42 @@ TEST(RichTextBox, ATextOfOneFormatKeepsItThroughUndoAndRedo)
     EXPECT_EQ(box.Text(), qs("WAB\r\nCDX"));
 }
 
+// In a text of one format that is longer than the box shows: three characters
+// typed, the whole text given a new size, all of it selected and deleted; two
+// Ctrl+Z take the deletion and the typing back, Ctrl+Y brings the typing back in
+// the kept size.
+TEST(RichTextBox, ARedoAfterAllWasDeletedBringsTheTypingBack)
+{
+    QString text;
+    for (int line = 1; line <= 200; ++line)
+        text += QStringLiteral("N%1G01X%2.Z-5.\r\n").arg(line).arg(line % 97);
+    RichTextBox box;
+    box.keepOneFormat();
+    box.resize(160, 90);
+    box.setText(text);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.setSelStart(int(text.size()) / 2);
+    QTest::keyClicks(&box, qs("ABC"));
+    const QString typed = box.Text();
+    const int start = box.SelStart();
+    select(box, 0, box.TextLength());
+    box.setSelFontSize(15);
+    box.setSelStart(start);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    ASSERT_EQ(box.Text(), QString());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), typed);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), text);
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.Text(), typed);
+    select(box, 0, box.TextLength());
+    EXPECT_EQ(box.SelFontSize(), 15.0);
+}
+
 struct PastingBox : RichTextBox {
     using RichTextBox::insertFromMimeData;
 };
@@ -667,6 +708,98 @@ TEST(RichTextBox, PastedTextKeepsItsBreaks)
     box.insertFromMimeData(&data);
     EXPECT_EQ(box.Text(), qs("A1\r\n2\r\n3\r\n4B"));
     EXPECT_EQ(box.SelStart(), 11);
+}
+
+struct PastingPlainBox : PlainTextBox {
+    using PlainTextBox::insertFromMimeData;
+};
+
+// A source that a paste of nothing hands the box: none at all, one with no
+// formats (the clipboard when nothing owns it), one with a format that is no
+// text, one whose text is empty.
+std::unique_ptr<QMimeData> nothingToPaste(int kind)
+{
+    if (kind == 0)
+        return nullptr;
+    auto source = std::make_unique<QMimeData>();
+    if (kind == 2)
+        source->setData(QStringLiteral("application/x-vexonc-unknown"), "G0X1.");
+    if (kind == 3)
+        source->setText(QString());
+    return source;
+}
+
+// "AB", a break and "CD", with "B", the break and "C" selected and the text
+// unmodified.
+void selectedInTheMiddle(QPlainTextEdit &box)
+{
+    box.setPlainText(qs("AB\nCD"));
+    QTextCursor selected = box.textCursor();
+    selected.setPosition(1);
+    selected.setPosition(4, QTextCursor::KeepAnchor);
+    box.setTextCursor(selected);
+    box.document()->setModified(false);
+}
+
+// Every text box takes a paste of nothing, from the clipboard (Ctrl+V, Shift+Insert)
+// or handed over as a paste or a drop would, as nothing: the text, the selection
+// and the modified state stay, and no change is told.
+template <typename Box> void pastesOfNothingLeaveTheBoxAsItIs(Box &box, const std::function<QString()> &text)
+{
+    const QString before = text();
+    int changes = 0;
+    QObject::connect(&box, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    const auto unchanged = [&](const char *paste) {
+        EXPECT_EQ(text(), before) << paste;
+        EXPECT_EQ(box.textCursor().selectionStart(), 1) << paste;
+        EXPECT_EQ(box.textCursor().selectionEnd(), 4) << paste;
+        EXPECT_EQ(changes, 0) << paste;
+        EXPECT_FALSE(box.document()->isModified()) << paste;
+    };
+    for (int kind = 0; kind < 4; ++kind) {
+        const std::unique_ptr<QMimeData> source = nothingToPaste(kind);
+        box.insertFromMimeData(source.get());
+        unchanged("handed over");
+        if (!source)
+            continue;
+        QGuiApplication::clipboard()->setMimeData(nothingToPaste(kind).release());
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        unchanged("Ctrl+V");
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        unchanged("Shift+Insert");
+    }
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    unchanged("Ctrl+V on an empty clipboard");
+}
+
+TEST(RichTextBox, APasteOfNothingLeavesTheTextAsItIs)
+{
+    PastingBox box;
+    selectedInTheMiddle(box);
+    int changes = 0;
+    box.Change = [&] { ++changes; };
+    pastesOfNothingLeaveTheBoxAsItIs(box, [&] { return box.Text(); });
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(PlainTextBox, APasteOfNothingLeavesTheTextAsItIs)
+{
+    PastingPlainBox box;
+    selectedInTheMiddle(box);
+    pastesOfNothingLeaveTheBoxAsItIs(box, [&] { return box.toPlainText(); });
+}
+
+// A paste of text into the plain box puts it in over the selection, as Qt's own.
+TEST(PlainTextBox, PastedTextReplacesTheSelection)
+{
+    PastingPlainBox box;
+    selectedInTheMiddle(box);
+    QMimeData data;
+    data.setText(qs("1\r\n2"));
+    box.insertFromMimeData(&data);
+    EXPECT_EQ(box.toPlainText(), qs("A1\n2D"));
+    EXPECT_EQ(box.textCursor().position(), 4);
 }
 
 // A file as long as the editor's buffer holds: positions near its end map, Text is

@@ -48,6 +48,12 @@ bool RealProgram::waitForEnd(int deadlineMs)
     return process_.state() == QProcess::NotRunning || process_.waitForFinished(deadlineMs);
 }
 
+bool RealProgram::endedNormally() const
+{
+    return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
+}
+
 QString RealProgram::writeFile(const QString &name, const QByteArray &bytes) const
 {
     const QString path = home_.filePath(name);

@@ -29,6 +29,9 @@ public:
     bool running() const { return process_.state() == QProcess::Running; }
     // Waits until the program has ended by itself; false when it still runs.
     bool waitForEnd(int deadlineMs = generousWaitMs);
+    // Whether the program, once ended, ended by itself with exit status 0 (not by a
+    // signal such as SIGSEGV).
+    bool endedNormally() const;
     QString folder() const { return home_.path(); }
     // The folder the program was started in; nothing the user does should land here.
     QString workingFolder() const { return working_.path(); }

@@ -112,6 +112,23 @@ INSTANTIATE_TEST_SUITE_P(Commands, ReadViewQuestionTable,
                                     std::get<1>(info.param).meaning;
                          });
 
+// Esc in the program list and Cancel at the question, which had the keyboard while
+// it was open: the editor stays, and the list key box has the keyboard again and
+// shows that it has.
+TEST_F(ReadViewQuestionTest, CancelAtEscInTheListGivesTheListTheKeyboardBack)
+{
+    Frm編集 &window = typedIntoTheReadView();
+    key(window.RichTextBox1, Qt::Key_F9);
+    ASSERT_EQ(QApplication::focusWidget(), window.Text2);
+    prompts.answerMsg(msg::Cancel);
+    prompts.whileShowing(question, [] { QApplication::focusWidget()->clearFocus(); });
+    key(window.Text2, Qt::Key_Escape);
+    EXPECT_EQ(prompts.messages(), QStringList{question});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Text2->text(), QStringLiteral("ﾌｧｲﾙ選択"));
+    EXPECT_EQ(QApplication::focusWidget(), window.Text2);
+}
+
 // The program's end cannot be given up: the question has Yes and No only, and
 // comes again until one of them is chosen.
 TEST_F(ReadViewQuestionTest, TheProgramsEndAsksUntilTheTextIsSavedOrLetGo)

@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 #include "memo_fixture.h"
 
+#include "editor/find_dialogs.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
 
@@ -149,6 +150,26 @@ TEST_F(UndoInTheEditView, TheContextMenusUndoTakesNoFormattingBackAndIsNoTyping)
     settle();
     EXPECT_EQ(prompts.messages(), QStringList());
     EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 2:O0002"));
+}
+
+// A find hit coloured after the typing colours no more than the hit: Ctrl+Z takes
+// the typing back and leaves all of the text in the scheme's colour.
+TEST_F(UndoInTheEditView, TypingTakenBackAfterAColouredFindHitLeavesAllInTheSchemesColour)
+{
+    RichTextBox &view = editView();
+    const auto look = lookOf(view);
+    ASSERT_TRUE(look.first.has_value());
+    QTest::keyClicks(&view, QStringLiteral("ABC"));
+    key(&view, Qt::Key_F, Qt::ControlModifier);
+    frm検索 &find = forms->get<frm検索>();
+    QTest::keyClicks(find.Text1, QStringLiteral("G0"));
+    key(find.Text1, Qt::Key_Return);
+    ASSERT_EQ(view.SelText(), QStringLiteral("G0"));
+    ASSERT_EQ(view.SelColor(), colours::cyan);
+    key(find.Text1, Qt::Key_Escape);
+    key(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(view.Text().contains(QStringLiteral("ABC")));
+    EXPECT_EQ(lookOf(view), look);
 }
 
 class UndoInTheSimpleEditor : public MemoFixture {};
