@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace {
 
 // Why the file handed over is not taken, if it is not: read-only, hidden or not a
@@ -39,6 +41,8 @@ void Frm編集::Form_Activate()
     activating_ = true;
     shownThisActivation_.clear();
     resumeNext([&] { maximize(); });
+    if (std::exchange(layoutUndone_, false))
+        resumeNext([&] { layOutAgain(); });
     auto &screen = forms().get<frmファイル操作>();
     bool keptText = false;
     if (!screen.Tag.get().isEmpty())
@@ -173,6 +177,13 @@ void Frm編集::Form_QueryUnload(int &cancel, int unloadMode)
         if (button->Caption().isEmpty())
             button->hide();
     終了_Click();
+    // A user who stays sees the window as it was at once.
+    if (isHidden())
+        layoutUndone_ = true;
+    else if (drawing())
+        host_.hideControls();
+    else
+        layOutAgain();
 }
 
 void Frm編集::Form_Unload(int &cancel)

@@ -209,6 +209,12 @@ private:
     void setJoinMode(bool on);
     void listKeyMove(int &keyCode);
     void fillVariablePanel(bool refresh);
+    enum class Layout { List, Edit, TwoPane };
+    void madeLayout(Layout layout);
+    // Makes again the layout the window shows, once something has shown every
+    // control.
+    void layOutAgain();
+    void makeLayout(Layout layout);
     void switchColourScheme();
     void fillEditView(const QString &text, Colour colour);
     // A message of the reading, shown once per activation.
@@ -239,4 +245,11 @@ private:
     // run has returned.
     bool activationPending_ = false;
     QStringList shownThisActivation_;
+    // The layout shown and the one made before it; the window is created as the
+    // list layout shows it.
+    Layout layout_ = Layout::List;
+    Layout layoutBefore_ = Layout::List;
+    // The close box has shown every control: the layout is made again when the
+    // window comes back.
+    bool layoutUndone_ = false;
 };

@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
 
 constexpr Colour panelBackColour = 0x80FFFF;
@@ -53,11 +55,13 @@ void Frm編集::個別プログラム名表示_Click()
     resumeNext([&] { fileload(p); });
     Text2->show();
     Text2->setFocus();
+    madeLayout(Layout::List);
 }
 
 // The edit layout: a wide edit view with the variable panel beside it.
 void Frm編集::編集_Click()
 {
+    madeLayout(Layout::Edit);
     Text2->hide();
     mytimer = 9;
     for (CommandButton *button : Command1)
@@ -83,6 +87,7 @@ void Frm編集::編集_Click()
 // The two-pane layout: the read view and the edit view side by side.
 void Frm編集::w画面_Click()
 {
+    madeLayout(Layout::TwoPane);
     mytimer = 9;
     for (int i = 0; i <= 12; ++i)
         Command1[i]->hide();
@@ -98,6 +103,36 @@ void Frm編集::w画面_Click()
     setWidth(*RichTextBox2, Width() - widthOf(*RichTextBox1) - 150);
     setHeight(*RichTextBox2, Height() - 1200);
     Text1->hide();
+}
+
+void Frm編集::madeLayout(Layout layout)
+{
+    layoutBefore_ = std::exchange(layout_, layout);
+}
+
+// The two-pane layout leaves the join switch and the lower page buttons as the
+// layout before it left them: that one is made first.
+void Frm編集::layOutAgain()
+{
+    const Layout shown = layout_;
+    if (shown == Layout::TwoPane)
+        makeLayout(layoutBefore_);
+    makeLayout(shown);
+}
+
+void Frm編集::makeLayout(Layout layout)
+{
+    switch (layout) {
+    case Layout::List:
+        個別プログラム名表示_Click();
+        break;
+    case Layout::Edit:
+        編集_Click();
+        break;
+    case Layout::TwoPane:
+        w画面_Click();
+        break;
+    }
 }
 
 // Hides the find dialogs; each gives its menu item back, without moving the focus.

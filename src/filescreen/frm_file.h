@@ -164,6 +164,7 @@ private:
     QString currentPlace() const;
     void enterFolder(const QString &name);
     void handOver();
+    void loadInEditor(const QString &path);
     // A file whose lines the editor's views cannot show is named in a message and
     // not handed over, so that the editor keeps what it holds.
     bool tooLongToEdit(const QString &path);

@@ -39,9 +39,15 @@ void frmファイル操作::Command1_Click()
 
 void frmファイル操作::handOver()
 {
-    if (tooLongToEdit(Label4->Caption()))
-        return;
-    Tag = Label4->Caption();
+    if (!tooLongToEdit(Label4->Caption()))
+        loadInEditor(Label4->Caption());
+}
+
+// The editor comes to the front, whichever window was in front of it, and its
+// activation reads the file.
+void frmファイル操作::loadInEditor(const QString &path)
+{
+    Tag = path;
     forms().show<Frm編集>();
 }
 
@@ -113,8 +119,8 @@ void frmファイル操作::openDialog(int &keyCode)
     if (tooLongToEdit(*chosen))
         return;
     Label4->setCaption(*chosen);
-    Tag = *chosen;
     Hide();
+    loadInEditor(*chosen);
 }
 
 void frmファイル操作::Command4_Click()

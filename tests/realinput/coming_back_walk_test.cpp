@@ -1,4 +1,5 @@
 #include "desktop_user.h"
+#include "simple_editor_places.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +20,7 @@ const QPoint ok{60, 14};
 const QPoint backToEditing{32, 175};
 const QPoint fileScreenEnd{96, 175};
 const QPoint fileEdit{106, 80};
+const QPoint explorer{60, 46};
 
 // A file that the editor does not take changes nothing, and no way back to the
 // editor asks or reads anything: the typing, the programs and the machine code
@@ -122,6 +124,36 @@ TEST_F(ComingBackToTheEditor, ARefusedFileAndTheFileScreensEndAskNothing)
     EXPECT_TRUE(user.saveTheEditText(QStringLiteral("O0003.rv4")).startsWith("O0003\r\nG0X80.Z5.\r\n"));
     // Only the two saves asked: their input boxes, not the question.
     EXPECT_FALSE(user.newPrompts().contains(question));
+    EXPECT_TRUE(user.program.running());
+}
+
+// At a fresh start, with the simple editor open on P.rv4, ｴｸｽﾌﾟﾛｰﾗｰ and Enter in
+// its dialog: the editor comes to the front with the file. Program 2 chosen, the
+// editor closed with Alt+F4 and brought back through the menu: a line typed after
+// a click into the edit view is in the file Ctrl+S writes.
+TEST_F(ComingBackToTheEditor, TheEditorComesBackWholeAfterItsCloseBox)
+{
+    screen = user.openTheFileScreen();
+    user.click(screen, firstRow);
+    user.key(QStringLiteral("End"));
+    user.click(screen, at::simpleEdit);
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("P\\.rv4$")).isEmpty());
+    clickTheFileScreen(explorer);
+    ASSERT_TRUE(user.answerBox(QStringLiteral("^編集ファイル選択$"), QStringLiteral("Return")));
+    ASSERT_FALSE(user.waitForActive(QStringLiteral("P\\.rv4  Kestrova")).isEmpty());
+    ASSERT_TRUE(user.waitForTheList());
+
+    user.clickEditor(at::listEntry(2));
+    user.key(QStringLiteral("alt+F4"));
+    const QString menu = user.waitForActive(menuTitle);
+    ASSERT_FALSE(menu.isEmpty());
+    user.click(menu, fileEdit);
+    ASSERT_TRUE(user.waitForTheList());
+    user.clickEditor(at::listEditView);
+    user.key(QStringLiteral("ctrl+Home"));
+    user.type(QStringLiteral("(TYPED)"));
+    user.key(QStringLiteral("Return"));
+    EXPECT_TRUE(user.saveTheEditText(QStringLiteral("(TYPED).rv4")).startsWith("(TYPED)\r\nO0002\r\nG0X50.Z2.\r\n"));
     EXPECT_TRUE(user.program.running());
 }
 

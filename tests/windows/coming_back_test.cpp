@@ -1,10 +1,17 @@
+#include "file_bytes.h"
 #include "kept_text_fixture.h"
+#include "run_user.h"
 
 #include "editor/buffer_reading.h"
 
 #include <QDir>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // A file the editor does not take leaves no trace: the machine code follows a file
 // only when the editor reads it, a refused hand-over asks nothing, and every way
@@ -48,7 +55,57 @@ public:
 
     // The files in the program folder.
     QStringList files() const { return QDir(home.path()).entryList(QDir::Files, QDir::Name); }
+
+    // The controls the window shows, by name; "menu" when the menu bar shows all
+    // its items.
+    static QString shownControls(Frm編集 &window)
+    {
+        std::vector<std::pair<const QWidget *, QString>> names{
+            {window.surface(), QStringLiteral("surface")}, {window.RichTextBox1, QStringLiteral("RichTextBox1")},
+            {window.Label3, QStringLiteral("Label3")},     {window.Label2, QStringLiteral("Label2")},
+            {window.Text2, QStringLiteral("Text2")},       {window.Label1, QStringLiteral("Label1")},
+            {window.RichTextBox2, QStringLiteral("RichTextBox2")}, {window.Text1, QStringLiteral("Text1")}};
+        for (int i = 0; i < 27; ++i)
+            names.emplace_back(window.Command1[i], QStringLiteral("Command1(%1)").arg(i));
+        QStringList shown;
+        for (const QWidget *control : window.client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const auto named = std::find_if(names.begin(), names.end(), [&](const auto &n) { return n.first == control; });
+            if (control->isVisible())
+                shown.append(named == names.end() ? QString::fromUtf8(control->metaObject()->className()) : named->second);
+        }
+        const QMenuBar *bar = window.findChild<QMenuBar *>();
+        const QList<QAction *> items = bar->actions();
+        if (bar->isVisible() && std::all_of(items.begin(), items.end(), [](const QAction *item) { return item->isVisible(); }))
+            shown.append(QStringLiteral("menu"));
+        return shown.join(u' ');
+    }
+
+    // A click at the middle of the edit view reaches whatever the window shows
+    // there, and the keys go where the click put the keyboard: a line typed at the
+    // start of the text. Then Ctrl+S saves into typed.rv4; the bytes saved.
+    QByteArray typeALineAndSave(Frm編集 &window, const QString &line)
+    {
+        const QPoint middle = window.RichTextBox2->geometry().center();
+        QWidget *hit = window.client()->childAt(middle);
+        if (!hit)
+            return {};
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.client(), middle));
+        settle();
+        QWidget *keyboard = window.focusWidget();
+        if (!keyboard)
+            return {};
+        QTest::keyClick(keyboard, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClicks(keyboard, line);
+        QTest::keyClick(keyboard, Qt::Key_Return);
+        settle();
+        const QString saved = home.filePath(QStringLiteral("typed.rv4"));
+        dialogs.answer(saved);
+        key(window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        return fileBytes(saved);
+    }
 };
+
+const QString editLayoutShows = QStringLiteral("surface Label3 Label1 RichTextBox2 Text1 menu");
 
 struct WayBack {
     const char *meaning;
@@ -190,6 +247,87 @@ TEST_F(ComingBackTest, TheFileScreensEndAndBackAsksNothingAndReadsNothing)
     clickEntry(3);
     EXPECT_EQ(prompts.messages(), QStringList{editQuestion});
     EXPECT_EQ(window.Label1->Caption(), QStringLiteral(" 3:O0003"));
+}
+
+struct CloseBoxCase {
+    const char *meaning;
+    // From the list layout with program 2 chosen.
+    std::function<void(Frm編集 &)> layout;
+};
+
+class CloseBoxTest : public ComingBackTest, public testing::WithParamInterface<CloseBoxCase> {};
+
+// The title bar's close box, then the menu's ファイル編集: the window shows what it
+// showed before, and a line typed after a click into the edit view is saved.
+TEST_P(CloseBoxTest, TheEditorComesBackAsItWas)
+{
+    const CloseBoxCase &c = GetParam();
+    Frm編集 &window = openThree();
+    c.layout(window);
+    settle();
+    const QString shown = shownControls(window);
+    window.close();
+    settle();
+    ASSERT_FALSE(window.isVisible());
+    backThroughTheMenu();
+    EXPECT_EQ(shownControls(window), shown);
+    EXPECT_TRUE(typeALineAndSave(window, QStringLiteral("(TYPED)")).startsWith("(TYPED)\r\nO0002\r\nG0X1\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CloseBoxTest,
+    testing::Values(CloseBoxCase{"List", [](Frm編集 &) {}},
+                    CloseBoxCase{"Edit", [](Frm編集 &w) { w.編集->trigger(); }},
+                    CloseBoxCase{"TwoPaneFromTheList", [](Frm編集 &w) { w.w画面->trigger(); }},
+                    CloseBoxCase{"TwoPaneFromTheEdit",
+                                 [](Frm編集 &w) {
+                                     w.編集->trigger();
+                                     w.w画面->trigger();
+                                 }}),
+    [](const auto &info) { return std::string(info.param.meaning); });
+
+class CloseBoxMidRunTest : public ComingBackTest, public testing::WithParamInterface<CloseBoxCase> {};
+
+// A drawing run ended by the close box, from the list or the edit layout: back
+// through the menu, the window shows the edit layout, its menu bar included, and
+// a line typed into the edit view is saved.
+TEST_P(CloseBoxMidRunTest, TheEditorComesBackInTheEditLayout)
+{
+    Frm編集 &window = openThree();
+    GetParam().layout(window);
+    settle();
+    prompts.answerInput(QStringLiteral("m"));
+    User user([&] {
+        window.close();
+        return true;
+    });
+    window.描画_Click();
+    settle();
+    ASSERT_FALSE(window.isVisible());
+    backThroughTheMenu();
+    EXPECT_EQ(shownControls(window), editLayoutShows);
+    EXPECT_TRUE(typeALineAndSave(window, QStringLiteral("(TYPED)")).startsWith("(TYPED)\r\nO0002\r\nG0X1\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CloseBoxMidRunTest,
+                         testing::Values(CloseBoxCase{"List", [](Frm編集 &) {}},
+                                         CloseBoxCase{"Edit", [](Frm編集 &w) { w.編集->trigger(); }}),
+                         [](const auto &info) { return std::string(info.param.meaning); });
+
+// The close box with a changed read view, kept by Cancel at its question: the
+// user stays in the window as it was.
+TEST_F(ComingBackTest, CancelAtTheCloseBoxesQuestionKeepsTheWindowAsItWas)
+{
+    Frm編集 &window = openThree();
+    typeInto(window.RichTextBox1, QStringLiteral("RVTYPED"));
+    const QString shown = shownControls(window);
+    prompts.clear();
+    prompts.answerMsg(msg::Cancel);
+    window.close();
+    settle();
+    EXPECT_EQ(prompts.messages(), QStringList{readViewQuestion});
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(shownControls(window), shown);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 TEST_F(FileScreenTest, LoadingListsTheProgramFolderNewestFirstInTabZero)
@@ -310,6 +312,41 @@ TEST_F(FileScreenTest, TheOpenDialogStartsOnTheSelectedFileAndHandsTheChoiceOver
     EXPECT_EQ(editor().Label3->Caption(), QStringLiteral("53n"));
     EXPECT_TRUE(forms->get<frmMenu>().Option1[3]->Value());
     EXPECT_EQ(forms->active(), forms->find<Frm編集>());
+}
+
+// With the simple editor open in front of the editor, ｴｸｽﾌﾟﾛｰﾗｰ hands the file
+// over as OK does: the editor becomes the active window and shows the file
+// without a further click.
+TEST_F(FileScreenTest, AFileChosenWhileTheSimpleEditorIsOpenIsShownAtOnce)
+{
+    struct Way {
+        const char *meaning;
+        std::function<void(frmファイル操作 &, const QString &)> choose;
+    };
+    const Way ways[] = {
+        {"OK", [](frmファイル操作 &screen, const QString &) { QTest::mouseClick(screen.Command1, Qt::LeftButton); }},
+        {"OpenDialog", [this](frmファイル操作 &screen, const QString &path) {
+             dialogs.answer(path);
+             QTest::mouseClick(screen.Command7, Qt::LeftButton);
+         }}};
+    for (const Way &way : ways) {
+        TearDown();
+        SetUp();
+        const QString path = program(QStringLiteral("O0100.rv4"), day(2020), "O0100\r\nG0X5\r\nM30\r\n");
+        frmファイル操作 &screen = openScreen();
+        select(screen, QStringLiteral("O0100.rv4"));
+        QTest::mouseClick(screen.Command6, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(forms->active(), &memo()) << way.meaning;
+        way.choose(screen, path);
+        settle();
+        Frm編集 &window = editor();
+        EXPECT_EQ(forms->active(), &window) << way.meaning;
+        EXPECT_EQ(window.fname, path) << way.meaning;
+        EXPECT_EQ(window.Caption(), path + QStringLiteral("  Kestrova/2018")) << way.meaning;
+        EXPECT_EQ(window.RichTextBox2->Text(), QStringLiteral("O0100\r\nG0X5\r\nM30\r\n")) << way.meaning;
+        EXPECT_TRUE(memo().isVisible()) << way.meaning;
+    }
 }
 
 TEST_F(FileScreenTest, ACancelledOpenDialogConsumesTheKeyAndOnlyShiftAloneOpensIt)
