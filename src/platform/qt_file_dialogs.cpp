@@ -1,11 +1,14 @@
 #include "qt_file_dialogs.h"
+#include "qt_print_progress.h"
 #include "qt_prompts.h"
+#include "file_dialog_columns.h"
 
 #include "runtime/held_folder.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -13,7 +16,9 @@ namespace {
 
 // Qt's dialog that asks its save questions itself, so that they reach the prompt
 // log as every other box does: before an existing file is replaced (Qt's own
-// question, in Qt's words), and, when asked to, before a new file is made.
+// question, in Qt's words), and, when asked to, before a new file is made. It
+// comes up wide enough for its columns, and widens them again once its folder is
+// listed.
 class SavingDialog : public QFileDialog {
 public:
     SavingDialog(QWidget *parent, const QString &title, bool confirmOverwrite, bool confirmCreate)
@@ -27,6 +32,14 @@ protected:
     {
         if (agreed())
             QFileDialog::accept();
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        fitDialogToColumns(*this);
+        if (auto *model = findChild<QFileSystemModel *>(); model && !fitting_)
+            fitting_ = connect(model, &QFileSystemModel::directoryLoaded, this, [this] { fitDialogToColumns(*this); });
     }
 
 private:
@@ -61,6 +74,7 @@ private:
 
     bool confirmOverwrite_;
     bool confirmCreate_;
+    QMetaObject::Connection fitting_;
 };
 
 // A pattern as Qt's dialog matches it: blank-separated, and "*.*", which lists every
@@ -116,6 +130,11 @@ bool QtFileDialogs::setUpPrinter(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<PrintProgress> QtFileDialogs::printProgress()
+{
+    return std::make_unique<QtPrintProgress>(parent_);
 }
 
 std::optional<QString> QtFileDialogs::show(const FileDialogRequest &request, bool saving)

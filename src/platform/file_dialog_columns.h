@@ -1,0 +1,9 @@
+#pragma once
+
+class QFileDialog;
+
+// Widens the columns of Qt's file dialog after the name (size, type, date) to what
+// they show and the dialog to hold every column, as far as its screen's free area
+// allows: the dialog's own widths are made for English texts and cut the
+// program's. A dialog is made no narrower, and no taller than that area.
+void fitDialogToColumns(QFileDialog &dialog);
