@@ -44,4 +44,7 @@ void fitDialogToColumns(QFileDialog &dialog)
                      std::min(dialog.height(), screen.height() - frame.height()));
     if (size != dialog.size())
         dialog.resize(size.expandedTo(dialog.minimumSize()));
+    const QRect placed = dialog.frameGeometry();
+    dialog.move(std::max(screen.left(), std::min(placed.left(), screen.left() + screen.width() - placed.width())),
+                std::max(screen.top(), std::min(placed.top(), screen.top() + screen.height() - placed.height())));
 }

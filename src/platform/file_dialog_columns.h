@@ -5,5 +5,6 @@ class QFileDialog;
 // Widens the columns of Qt's file dialog after the name (size, type, date) to what
 // they show and the dialog to hold every column, as far as its screen's free area
 // allows: the dialog's own widths are made for English texts and cut the
-// program's. A dialog is made no narrower, and no taller than that area.
+// program's. A dialog is made no narrower, and no taller than that area, and
+// moved inside it.
 void fitDialogToColumns(QFileDialog &dialog);

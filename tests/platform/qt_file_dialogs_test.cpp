@@ -124,7 +124,9 @@ TEST_F(FileDialog, OpensWideEnoughForItsColumnsOnItsScreen)
             EXPECT_GE(view->header()->sectionSize(column), view->header()->sectionSizeHint(column)) << column;
         }
         EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
-            << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height();
+            << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " "
+            << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height() << " on "
+            << dialog->screen()->availableGeometry().width() << "x" << dialog->screen()->availableGeometry().height();
         accept(dialog);
     });
     EXPECT_EQ(dialogs.open(openRequest(QStringLiteral("O9999.rv4"))), path(QStringLiteral("O9999.rv4")));

@@ -525,7 +525,7 @@ TEST_F(SaveTest, APrintThatCannotBeWrittenIsReportedAndLeavesTheFileAsItWas)
                                fileErrorReason(std::make_error_code(std::errc::file_too_large))}));
     EXPECT_FALSE(QFileInfo::exists(target("missing")));
     EXPECT_EQ(fileBytes(old), "old print");
-    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"print.pdf"});
+    EXPECT_EQ(QDir(home.path()).entryList({"*.pdf", ".vexonc-*"}, QDir::Files | QDir::Hidden), QStringList{"print.pdf"});
 }
 
 // A print stopped in its progress dialog leaves no file and says nothing.

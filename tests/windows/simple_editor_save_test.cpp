@@ -208,7 +208,7 @@ TEST_F(MemoSaveTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePrintsNo
     click(window.Command6);
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().front().startsWith(QStringLiteral("印刷できませんでした\r\n/proc/print.pdf\r\n")))
-        << prompts.messages().front();
+        << prompts.messages().front().toStdString();
     dialogs.cancel();
     click(window.Command6);
     ASSERT_EQ(dialogs.shown().size(), 2u);
