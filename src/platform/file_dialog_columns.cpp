@@ -30,6 +30,20 @@ int widenedColumns(QTreeView &view)
     return width;
 }
 
+// Narrows the name column by up to `by`, no narrower than its names and heading;
+// how much narrower it became.
+int narrowedName(QTreeView &view, int by)
+{
+    QHeaderView *header = view.header();
+    const QAbstractItemView &items = view;
+    const int names = std::max(header->sectionSizeHint(0), items.sizeHintForColumn(0));
+    const int narrower = std::clamp(header->sectionSize(0) - by, std::min(names, header->sectionSize(0)),
+                                    header->sectionSize(0));
+    const int taken = header->sectionSize(0) - narrower;
+    header->resizeSection(0, narrower);
+    return taken;
+}
+
 }
 
 void fitDialogToColumns(QFileDialog &dialog)
@@ -37,9 +51,12 @@ void fitDialogToColumns(QFileDialog &dialog)
     auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!view)
         return;
-    const int missing = widenedColumns(*view) - view->viewport()->width();
     const QRect screen = dialog.screen()->availableGeometry();
     const QSize frame = dialog.frameGeometry().size() - dialog.size();
+    int missing = widenedColumns(*view) - view->viewport()->width();
+    const int beyondScreen = dialog.width() + missing - (screen.width() - frame.width());
+    if (beyondScreen > 0)
+        missing -= narrowedName(*view, beyondScreen);
     const QSize size(std::min(dialog.width() + std::max(0, missing), screen.width() - frame.width()),
                      std::min(dialog.height(), screen.height() - frame.height()));
     if (size != dialog.size())

@@ -14,7 +14,6 @@ void QtPrintProgress::start(int pages)
 {
     dialog_.setLabelText(QStringLiteral("%1 ページを印刷しています").arg(pages));
     dialog_.setMaximum(pages);
-    dialog_.setValue(0);
 }
 
 bool QtPrintProgress::carryOn(int done)
