@@ -1,7 +1,8 @@
 // savebench: how long the editor's save writes a full buffer of 25,999 lines in
-// code page 932 through its temporary file, and how long printing 1,000 lines of
-// edit text to a PDF file takes.
+// code page 932 through its temporary file, and how long printing 1,000 and
+// 25,001 lines of edit text to a PDF file takes, as the editors print to one.
 #include "editor/program_text_file.h"
+#include "platform/print_progress.h"
 #include "platform/text_printing.h"
 #include "scripted_prompts.h"
 
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,13 @@ QStringList programLines(int count)
         lines << QStringLiteral("N%1 G1 X%2. Z-%3. F0.2 (外径仕上げ)").arg(i).arg(40 + i % 20).arg(i % 500);
     return lines;
 }
+
+// A print's progress that nobody watches.
+class Unwatched : public PrintProgress {
+public:
+    void start(int) override {}
+    bool carryOn(int) override { return true; }
+};
 
 void report(const char *what, qint64 ms)
 {
@@ -43,12 +52,19 @@ int main(int argc, char **argv)
     const bool saved = saveProgramText(prompts, dir.filePath(QStringLiteral("O0001.rv4")), lines);
     report(saved ? "save of 25,999 lines" : "save of 25,999 lines FAILED", timer.elapsed());
 
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
-    const QString text = programLines(1000).join(QStringLiteral("\r\n"));
-    timer.restart();
-    const bool printed = printPlainText(printer, text, QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    report(printed ? "print of 1,000 lines to PDF" : "print of 1,000 lines to PDF FAILED", timer.elapsed());
+    bool printed = true;
+    for (const auto &[count, what] : {std::pair{1000, "print of 1,000 lines to PDF"},
+                                      std::pair{25001, "print of 25,001 lines to PDF"}}) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
+        const QString text = programLines(count).join(QStringLiteral("\r\n"));
+        timer.restart();
+        Unwatched progress;
+        const auto pdf = plainTextPdf(printer, text, QFontDatabase::systemFont(QFontDatabase::FixedFont), progress);
+        const bool done = pdf && !fileUnwritten(printer.outputFileName(), *pdf);
+        report(done ? what : "print to PDF FAILED", timer.elapsed());
+        printed = printed && done;
+    }
     return saved && printed ? 0 : 1;
 }

@@ -96,6 +96,16 @@ QString saveFailure(const QString &path, const QString &reason)
     return QStringLiteral("ファイルを保存できませんでした\r\n") + readableFileName(path) + QStringLiteral("\r\n") + reason;
 }
 
+std::optional<QString> fileUnwritten(const QString &path, const QByteArray &bytes)
+{
+    try {
+        writeBytes(path, bytes);
+    } catch (const RunError &error) {
+        return reasonOf(error, path);
+    }
+    return std::nullopt;
+}
+
 bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &lines)
 {
     if (const auto why = unwritableLine(lines)) {

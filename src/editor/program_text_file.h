@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class Prompts;
 
@@ -22,6 +25,11 @@ bool saveProgramText(Prompts &prompts, const QString &path, const QStringList &l
 // an editor saved does, is written as it stands, so that saving it again and
 // again gives the same file.
 QStringList savedTextLines(const QString &text);
+
+// Writes the bytes in place of the file at `path`, the old file replaced only once
+// all of them are written; when the file cannot be written, nothing changes on disk
+// and the result is why, in the words of a failed save's message.
+std::optional<QString> fileUnwritten(const QString &path, const QByteArray &bytes);
 
 // The message of a failed save: "ファイルを保存できませんでした", the path and the
 // reason, each on a line of its own.

@@ -1,4 +1,5 @@
 #include "counted_boxes.h"
+#include "print_progress.h"
 
 namespace {
 
@@ -12,6 +13,20 @@ public:
 
 private:
     int &open_;
+};
+
+class CountedProgress : public PrintProgress {
+public:
+    CountedProgress(std::unique_ptr<PrintProgress> progress, int &open) : opened_(open), progress_(std::move(progress))
+    {
+    }
+
+    void start(int pages) override { progress_->start(pages); }
+    bool carryOn(int done) override { return progress_->carryOn(done); }
+
+private:
+    const Opened opened_;
+    std::unique_ptr<PrintProgress> progress_;
 };
 
 }
@@ -45,4 +60,9 @@ bool CountedDialogs::setUpPrinter(QPrinter &printer)
 {
     const Opened dialog(open_);
     return dialogs_.setUpPrinter(printer);
+}
+
+std::unique_ptr<PrintProgress> CountedDialogs::printProgress()
+{
+    return std::make_unique<CountedProgress>(dialogs_.printProgress(), open_);
 }

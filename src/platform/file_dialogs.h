@@ -6,8 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class PrintProgress;
 class QPrinter;
 
 // One filter of a file dialog: the label the user sees and the pattern it lists,
@@ -78,6 +80,8 @@ public:
     virtual std::optional<QString> save(const FileDialogRequest &request) = 0;
     // Lets the user choose the printer and its settings; false when cancelled.
     virtual bool setUpPrinter(QPrinter &printer) = 0;
+    // What shows a print's progress, for as long as the print lasts.
+    virtual std::unique_ptr<PrintProgress> printProgress() = 0;
 };
 
 // The filters written as the users' windows write them: label and pattern

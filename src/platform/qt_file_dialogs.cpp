@@ -1,18 +1,22 @@
 #include "qt_file_dialogs.h"
+#include "qt_print_progress.h"
 #include "qt_prompts.h"
+#include "file_dialog_columns.h"
 
 #include "runtime/held_folder.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPrintDialog>
 
 namespace {
 
 // Qt's dialog that asks its save questions itself (saveQuestion), so that they
-// reach the prompt log as every other box does.
+// reach the prompt log as every other box does. It comes up wide enough for its
+// columns, and widens them again once its folder is listed.
 class SavingDialog : public QFileDialog {
 public:
     SavingDialog(QWidget *parent, const FileDialogRequest &request, bool saving)
@@ -26,6 +30,14 @@ protected:
     {
         if (agreed())
             QFileDialog::accept();
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        fitDialogToColumns(*this);
+        if (auto *model = findChild<QFileSystemModel *>(); model && !fitting_)
+            fitting_ = connect(model, &QFileSystemModel::directoryLoaded, this, [this] { fitDialogToColumns(*this); });
     }
 
 private:
@@ -51,6 +63,7 @@ private:
 
     const FileDialogRequest &request_;
     bool saving_;
+    QMetaObject::Connection fitting_;
 };
 
 // A pattern as Qt's dialog matches it: blank-separated, and "*.*", which lists every
@@ -106,6 +119,11 @@ bool QtFileDialogs::setUpPrinter(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<PrintProgress> QtFileDialogs::printProgress()
+{
+    return std::make_unique<QtPrintProgress>(parent_);
 }
 
 std::optional<QString> QtFileDialogs::show(const FileDialogRequest &request, bool saving)

@@ -31,6 +31,8 @@ public:
     std::optional<QString> save(const FileDialogRequest &request) override;
     // Qt's print dialog.
     bool setUpPrinter(QPrinter &printer) override;
+    // Qt's progress dialog (QtPrintProgress).
+    std::unique_ptr<PrintProgress> printProgress() override;
 
 private:
     std::optional<QString> show(const FileDialogRequest &request, bool saving);

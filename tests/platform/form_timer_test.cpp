@@ -3,6 +3,7 @@
 
 #include "platform/form_timer.h"
 #include "platform/forms.h"
+#include "platform/print_progress.h"
 
 #include <QPrinter>
 #include <QTest>
@@ -32,6 +33,7 @@ public:
         linger();
         return false;
     }
+    std::unique_ptr<PrintProgress> printProgress() override { return nullptr; }
 
 private:
     static void linger() { QTest::qWait(100); }

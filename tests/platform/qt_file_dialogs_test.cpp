@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,32 @@ TEST_F(FileDialog, OpensInTheRequestsFolderWithItsTitleNameAndFilter)
         accept(dialog);
     });
     EXPECT_EQ(dialogs.open(openRequest(QStringLiteral("O1234.rv4"))), path(QStringLiteral("O1234.rv4")));
+}
+
+// Each column after the name shows its whole text, heading and rows, and the
+// dialog fits its screen.
+TEST_F(FileDialog, OpensWideEnoughForItsColumnsOnItsScreen)
+{
+    QFile big(path(QStringLiteral("O9999.rv4")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(876544, 'G'));
+    big.close();
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_TRUE(view);
+        (void)listed(dialog, 4);
+        const QAbstractItemView &items = *view;
+        for (int column = 1; column < view->header()->count(); ++column) {
+            EXPECT_GE(view->header()->sectionSize(column), items.sizeHintForColumn(column)) << column;
+            EXPECT_GE(view->header()->sectionSize(column), view->header()->sectionSizeHint(column)) << column;
+        }
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+            << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " "
+            << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height() << " on "
+            << dialog->screen()->availableGeometry().width() << "x" << dialog->screen()->availableGeometry().height();
+        accept(dialog);
+    });
+    EXPECT_EQ(dialogs.open(openRequest(QStringLiteral("O9999.rv4"))), path(QStringLiteral("O9999.rv4")));
 }
 
 TEST_F(FileDialog, AllFilesListsNamesWithoutExtensionAndTheOtherFiltersBothCases)

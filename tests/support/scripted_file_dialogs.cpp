@@ -1,6 +1,28 @@
 #include "scripted_file_dialogs.h"
 
+#include "platform/print_progress.h"
+
 #include <QPrinter>
+
+namespace {
+
+// A print's progress that notes the page count and stops where the script says.
+class ScriptedProgress : public PrintProgress {
+public:
+    ScriptedProgress(std::optional<int> stopAfter, std::vector<int> &pageCounts)
+        : stopAfter_(stopAfter), pageCounts_(pageCounts)
+    {
+    }
+
+    void start(int pages) override { pageCounts_.push_back(pages); }
+    bool carryOn(int done) override { return !stopAfter_ || done < *stopAfter_; }
+
+private:
+    std::optional<int> stopAfter_;
+    std::vector<int> &pageCounts_;
+};
+
+}
 
 std::optional<QString> ScriptedFileDialogs::open(const FileDialogRequest &request)
 {
@@ -27,6 +49,11 @@ bool ScriptedFileDialogs::setUpPrinter(QPrinter &printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(*path);
     return true;
+}
+
+std::unique_ptr<PrintProgress> ScriptedFileDialogs::printProgress()
+{
+    return std::make_unique<ScriptedProgress>(stopAfter_, pageCounts_);
 }
 
 std::optional<QString> ScriptedFileDialogs::next(Kind kind, const FileDialogRequest &request)

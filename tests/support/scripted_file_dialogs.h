@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     std::optional<QString> open(const FileDialogRequest &request) override;
     std::optional<QString> save(const FileDialogRequest &request) override;
     bool setUpPrinter(QPrinter &printer) override;
+    std::unique_ptr<PrintProgress> printProgress() override;
 
     // The next dialog returns this path.
     void answer(const QString &path) { answers_.push_back({false, path}); }
@@ -36,6 +38,12 @@ public:
 
     // Every dialog shown, in order.
     const std::vector<Shown> &shown() const { return shown_; }
+
+    // The next prints are stopped, as by the user, once they have printed `pages`
+    // pages.
+    void stopPrintsAfter(int pages) { stopAfter_ = pages; }
+    // The page counts the prints said they would print, in order.
+    const std::vector<int> &printedPageCounts() const { return pageCounts_; }
 
 private:
     std::optional<QString> next(Kind kind, const FileDialogRequest &request);
@@ -48,4 +56,6 @@ private:
     std::deque<Answer> answers_;
     Prompts *prompts_ = nullptr;
     std::vector<Shown> shown_;
+    std::optional<int> stopAfter_;
+    std::vector<int> pageCounts_;
 };

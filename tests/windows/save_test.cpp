@@ -4,11 +4,13 @@
 #include "pdf_pages.h"
 
 #include "editor/program_text_file.h"
+#include "platform/file_error_reason.h"
 #include "platform/program_folder.h"
 #include "runtime/text_file.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 #include <ostream>
@@ -507,12 +509,50 @@ TEST_F(SaveTest, CtrlPPrintsTheEditTextOnSeveralPages)
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-TEST_F(SaveTest, APrintThatCannotBeWrittenIsReported)
+// A print that fails says so with its file and why, and leaves the file as it was:
+// none where there was none.
+TEST_F(SaveTest, APrintThatCannotBeWrittenIsReportedAndLeavesTheFileAsItWas)
 {
-    Frm編集 &window = edited("O0001\r\nM30");
-    dialogs.answer("/proc/print.pdf");
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("N%1 G1 X%1. Z-%1.").arg(i);
+    Frm編集 &window = edited(lines.join("\r\n"));
+    const QString missing = target("missing/print.pdf");
+    dialogs.answer(missing);
     ctrl(window, Qt::Key_P);
-    EXPECT_EQ(prompts.messages(), QStringList{saveFailure("/proc/print.pdf", "印刷できませんでした")});
+    const QString old = target("print.pdf");
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old print");
+    file.close();
+    {
+        const FileSizeLimit limit(4096);
+        dialogs.answer(old);
+        ctrl(window, Qt::Key_P);
+    }
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"印刷できませんでした\r\n" + missing + "\r\nフォルダーが見つかりません",
+                           "印刷できませんでした\r\n" + old + "\r\n" +
+                               fileErrorReason(std::make_error_code(std::errc::file_too_large))}));
+    EXPECT_FALSE(QFileInfo::exists(target("missing")));
+    EXPECT_EQ(fileBytes(old), "old print");
+    EXPECT_EQ(QDir(home.path()).entryList({"*.pdf", ".vexonc-*"}, QDir::Files | QDir::Hidden), QStringList{"print.pdf"});
+}
+
+// A print stopped in its progress dialog leaves no file and says nothing.
+TEST_F(SaveTest, AStoppedPrintLeavesNoFile)
+{
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("N%1 G1 X%1. Z-%1.").arg(i);
+    Frm編集 &window = edited(lines.join("\r\n"));
+    dialogs.stopPrintsAfter(2);
+    dialogs.answer(target("print.pdf"));
+    ctrl(window, Qt::Key_P);
+    ASSERT_EQ(dialogs.printedPageCounts().size(), 1u);
+    EXPECT_GT(dialogs.printedPageCounts().front(), 3);
+    EXPECT_FALSE(QFileInfo::exists(target("print.pdf")));
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(SaveTest, CancellingThePrinterDialogPrintsNothing)

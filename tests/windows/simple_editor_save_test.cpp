@@ -206,7 +206,9 @@ TEST_F(MemoSaveTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePrintsNo
     frmMemo &window = showMemo(QStringLiteral("O1\r\nM30"), home.filePath(QStringLiteral("O1.rv4")));
     dialogs.answer(QStringLiteral("/proc/print.pdf"));
     click(window.Command6);
-    EXPECT_EQ(prompts.messages(), QStringList{saveFailure(QStringLiteral("/proc/print.pdf"), "印刷できませんでした")});
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().front().startsWith(QStringLiteral("印刷できませんでした\r\n/proc/print.pdf\r\n")))
+        << prompts.messages().front().toStdString();
     dialogs.cancel();
     click(window.Command6);
     ASSERT_EQ(dialogs.shown().size(), 2u);
