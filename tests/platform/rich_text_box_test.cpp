@@ -659,9 +659,10 @@ TEST(RichTextBox, ATextOfOneFormatKeepsItThroughUndoAndRedo)
 }
 
 // In a text of one format that is longer than the box shows: three characters
-// typed, the whole text given a new size, all of it selected and deleted; two
-// Ctrl+Z take the deletion and the typing back, Ctrl+Y brings the typing back in
-// the kept size.
+// typed one before the end of a line, the whole text given a size at which its
+// lines wrap, all of it selected and deleted; two Ctrl+Z take the deletion and
+// the typing back, Ctrl+Y brings the typing back in the kept size. The view must
+// not follow the insertion point into a line that the box has not laid out anew.
 TEST(RichTextBox, ARedoAfterAllWasDeletedBringsTheTypingBack)
 {
     QString text;
@@ -673,12 +674,12 @@ TEST(RichTextBox, ARedoAfterAllWasDeletedBringsTheTypingBack)
     box.setText(text);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    box.setSelStart(int(text.size()) / 2);
+    box.setSelStart(int(text.indexOf(QLatin1Char('\r'), text.size() / 2)) - 1);
     QTest::keyClicks(&box, qs("ABC"));
     const QString typed = box.Text();
     const int start = box.SelStart();
     select(box, 0, box.TextLength());
-    box.setSelFontSize(15);
+    box.setSelFontSize(40);
     box.setSelStart(start);
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&box, Qt::Key_Delete);
@@ -691,7 +692,7 @@ TEST(RichTextBox, ARedoAfterAllWasDeletedBringsTheTypingBack)
     QCoreApplication::processEvents();
     EXPECT_EQ(box.Text(), typed);
     select(box, 0, box.TextLength());
-    EXPECT_EQ(box.SelFontSize(), 15.0);
+    EXPECT_EQ(box.SelFontSize(), 40.0);
 }
 
 struct PastingBox : RichTextBox {
