@@ -24,24 +24,24 @@ bool sameTime(const std::timespec &kept, const std::timespec &wanted)
     return difference > -coarsestStep && difference < coarsestStep;
 }
 
-bool bears(const QFile &file, const FileTimes &times)
+bool bears(int handle, const FileTimes &times)
 {
-    const std::optional<FileTimes> kept = fileTimes(file);
+    const std::optional<FileTimes> kept = fileTimes(handle);
     return kept && sameTime(kept->modified, times.modified);
 }
 
 }
 
-std::optional<FileTimes> fileTimes(const QFile &file)
+std::optional<FileTimes> fileTimes(int handle)
 {
 #ifdef Q_OS_WIN
     struct _stat64 status {};
-    if (_fstat64(file.handle(), &status) != 0)
+    if (_fstat64(handle, &status) != 0)
         return std::nullopt;
     return FileTimes{{status.st_atime, 0}, {status.st_mtime, 0}};
 #else
     struct stat status {};
-    if (::fstat(file.handle(), &status) != 0)
+    if (::fstat(handle, &status) != 0)
         return std::nullopt;
     return FileTimes{status.st_atim, status.st_mtim};
 #endif
@@ -57,17 +57,17 @@ int setTimesOfFile(int handle, const std::timespec (&times)[2])
 #endif
 }
 
-bool giveTimes(const QFile &file, const FileTimes &times, const TimeSetting &set)
+bool giveTimes(int handle, const FileTimes &times, const TimeSetting &set)
 {
     const std::timespec both[2] = {times.accessed, times.modified};
     for (int attempt = 0; attempt < 2; ++attempt)
-        if (set(file.handle(), both) == 0 && bears(file, times))
+        if (set(handle, both) == 0 && bears(handle, times))
             return true;
     return false;
 }
 
 bool takeTimes(const QFile &source, const QFile &copy, const TimeSetting &set)
 {
-    const std::optional<FileTimes> times = fileTimes(source);
-    return times && giveTimes(copy, *times, set);
+    const std::optional<FileTimes> times = fileTimes(source.handle());
+    return times && giveTimes(copy.handle(), *times, set);
 }

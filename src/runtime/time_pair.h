@@ -12,8 +12,9 @@ struct FileTimes {
     std::timespec modified{};
 };
 
-// The times of an open file; nothing when they cannot be asked.
-std::optional<FileTimes> fileTimes(const QFile &file);
+// The times of an open file or folder (its handle); nothing when they cannot be
+// asked.
+std::optional<FileTimes> fileTimes(int handle);
 
 // How the times of an open file (its handle) are set, as futimens sets them (0 when
 // done, else -1 and errno): either time may be left as it is. setTimesOfFile in the
@@ -22,10 +23,10 @@ std::optional<FileTimes> fileTimes(const QFile &file);
 using TimeSetting = std::function<int(int handle, const std::timespec (&times)[2])>;
 int setTimesOfFile(int handle, const std::timespec (&times)[2]);
 
-// Gives the open file both times together, and reads them back: whether the file
-// then bears the modification time, as closely as its volume keeps it (FAT to two
-// seconds). A setting that did not take is tried once more.
-bool giveTimes(const QFile &file, const FileTimes &times, const TimeSetting &set = setTimesOfFile);
+// Gives the open file or folder (its handle) both times together, and reads them
+// back: whether it then bears the modification time, as closely as its volume
+// keeps it (FAT to two seconds). A setting that did not take is tried once more.
+bool giveTimes(int handle, const FileTimes &times, const TimeSetting &set = setTimesOfFile);
 
 // Gives the open file `copy` the times of the open file `source` (giveTimes); false
 // when the source's cannot be read either.

@@ -83,7 +83,7 @@ std::optional<FileTimes> timesBefore(const QString &file)
     QFile source;
     if (openForReading(source, file) != Opening::Opened)
         return std::nullopt;
-    return fileTimes(source);
+    return fileTimes(source.handle());
 }
 
 // Gives the file put back the times it had before the receive, also where the
@@ -91,7 +91,7 @@ std::optional<FileTimes> timesBefore(const QString &file)
 bool giveBackTimes(const QString &file, const FileTimes &times, const TimeSetting &setTimes)
 {
     QFile put;
-    return openForReading(put, file) == Opening::Opened && giveTimes(put, times, setTimes);
+    return openForReading(put, file) == Opening::Opened && giveTimes(put.handle(), times, setTimes);
 }
 
 }
