@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,14 +140,15 @@ protected:
                   0);
     }
 
-    // From here on the saver's own account writes.
-    void actAsSaver()
+    // From here on the saver's own account writes, root's acting one in the
+    // `second` groups besides its own.
+    void actAsSaver(const std::vector<gid_t> &second = {})
     {
         if (!root())
             return;
         if (!reachableByAll(base.path()))
             GTEST_SKIP() << "no folder that another account can reach under " << qPrintable(QDir::tempPath());
-        acting.emplace(nobody);
+        acting.emplace(nobody, second);
         ASSERT_TRUE(acting->acting());
     }
 
@@ -251,6 +253,67 @@ TEST_F(WholeSaveTest, RootsSaveKeepsTheOwnerAndGroup)
     EXPECT_EQ(entriesOf(path(QStringLiteral("nc"))).size(), 1u);
     EXPECT_TRUE(entriesOf(temp()).empty());
 }
+
+// The saver's own file in a group that a new file of the saver's would not have:
+// root's file of another group, and a plain account's file of a second group of
+// its own (root acts as an account that has one). The save leaves it in that group.
+struct OwnFileOfAnotherGroup {
+    const char *name;
+    bool plain; // saved by a plain account, not by root
+};
+
+void PrintTo(const OwnFileOfAnotherGroup &c, std::ostream *os) { *os << c.name; }
+
+class OwnFileOfAnotherGroupTest : public WholeSaveTest, public testing::WithParamInterface<OwnFileOfAnotherGroup> {
+protected:
+    // A group number no account needs to have: the second group root's acting
+    // account is given.
+    static constexpr gid_t actingSecondGroup = nobody - 1;
+
+    // A group of the plain saver's besides the one its new files take; nothing
+    // when it has none.
+    std::optional<gid_t> plainSecondGroup() const
+    {
+        if (root())
+            return actingSecondGroup;
+        std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
+        groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+        for (gid_t group : groups)
+            if (group != ::getegid())
+                return group;
+        return std::nullopt;
+    }
+};
+
+TEST_P(OwnFileOfAnotherGroupTest, KeepsItsGroup)
+{
+    const bool plain = GetParam().plain;
+    if (!plain && !root())
+        GTEST_SKIP() << "only root saves as root";
+    const std::optional<gid_t> group = plain ? plainSecondGroup() : std::optional<gid_t>(nobody);
+    if (!group)
+        GTEST_SKIP() << "the account running the tests has no second group";
+    const uid_t owner = plain ? saver() : 0;
+    folder(QStringLiteral("nc"), 0755, owner);
+    file(QStringLiteral("nc/F.rv4"), 0644, owner);
+    ASSERT_EQ(::chown(QFile::encodeName(path(QStringLiteral("nc/F.rv4"))).constData(), owner, *group), 0);
+    const Entry before = entryAt(path(QStringLiteral("nc/F.rv4")));
+    if (plain)
+        actAsSaver({actingSecondGroup});
+
+    EXPECT_EQ(save(QStringLiteral("nc/F.rv4")), std::nullopt);
+
+    Entry after = entryAt(path(QStringLiteral("nc/F.rv4")));
+    after.file = before.file;
+    EXPECT_EQ(after, rewritten(before));
+    EXPECT_EQ(entriesOf(path(QStringLiteral("nc"))).size(), 1u);
+    EXPECT_TRUE(entriesOf(temp()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Savers, OwnFileOfAnotherGroupTest,
+                         testing::Values(OwnFileOfAnotherGroup{"Root", false},
+                                         OwnFileOfAnotherGroup{"PlainAccountOfASecondGroup", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A file the saver may write, in a folder the saver may not: written in place.
 TEST_F(WholeSaveTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
