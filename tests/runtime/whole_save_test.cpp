@@ -357,6 +357,8 @@ TEST_P(OwnFileOfAnotherGroupTest, KeepsItsGroup)
     const Entry before = entryAt(path(QStringLiteral("nc/F.rv4")));
     if (plain)
         actAsSaver({actingSecondGroup});
+    if (IsSkipped())
+        return;
 
     EXPECT_EQ(save(QStringLiteral("nc/F.rv4")), std::nullopt);
 
