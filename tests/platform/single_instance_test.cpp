@@ -261,6 +261,58 @@ TEST_F(AnotherUser, ALockThatCannotBeReadIsNamedInTheRefusal)
     EXPECT_TRUE(QFile::exists(lock));
 }
 
+// The other user's own lock file, left by a copy of that user that ended, then
+// given `mode`.
+class OwnLockFile : public AnotherUser {
+protected:
+    void leftWithMode(mode_t mode)
+    {
+        Holder ended(home.path(), theirs());
+        ASSERT_EQ(ended.answer(), QStringLiteral("locked"));
+        ASSERT_TRUE(ended.quit());
+        ASSERT_TRUE(::chmod(QFile::encodeName(lockPathFor(home.path())).constData(), mode) == 0);
+    }
+};
+
+// Reading is all the lock needs: a read-only file of the user's own still takes
+// the lock and keeps the next copy out.
+TEST_F(OwnLockFile, MadeReadOnlyItStillKeepsTheNextCopyOut)
+{
+    leftWithMode(0444);
+    Holder first(home.path(), theirs());
+    EXPECT_EQ(first.answer(), QStringLiteral("locked"));
+    EXPECT_EQ(Holder(home.path(), theirs()).answer(), QStringLiteral("busy"));
+    EXPECT_EQ(first.ask(), QStringLiteral("locked"));
+}
+
+// A file of the user's own that not even its owner may read: the copy cannot tell
+// whether a copy runs, and says so, naming the file.
+TEST_F(OwnLockFile, OfMode000ItIsNamedInTheRefusal)
+{
+    const QString lock = lockPathFor(home.path());
+    leftWithMode(0);
+    const QString answer = Holder(home.path(), theirs()).answer();
+    EXPECT_TRUE(answer.startsWith(QStringLiteral("refused "))) << qPrintable(answer);
+    EXPECT_TRUE(answer.contains(lock)) << qPrintable(answer);
+    EXPECT_TRUE(QFile::exists(lock));
+}
+
+// A copy of a plain account started while its files are private to it makes a lock
+// file that every account may read: a copy of yet another account finds it.
+TEST_F(AnotherUser, ALockMadeUnderAPrivateUmaskIsReadableByOthers)
+{
+    const mode_t saved = ::umask(077);
+    Holder first(home.path(), theirs());
+    ::umask(saved);
+    ASSERT_EQ(first.answer(), QStringLiteral("locked"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(lockPathFor(home.path())).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0444, 0444u);
+    const Account yetAnother{QString(), nobody - 1, reachable.path()};
+    EXPECT_EQ(Holder(home.path(), yetAnother).answer(), QStringLiteral("busy"));
+    EXPECT_EQ(first.ask(), QStringLiteral("locked"));
+}
+
 TEST(SingleInstance, EachProgramFolderHasItsOwnLock)
 {
     QTemporaryDir one;

@@ -1,5 +1,6 @@
 #include "acting_account.h"
 #include "file_size_limit.h"
+#include "refused_calls.h"
 
 #include "runtime/in_place_write.h"
 #include "runtime/run_error.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +75,13 @@ std::map<std::string, Entry> entriesOf(const QString &folder)
                                                       QDir::NoDotAndDotDot))
         entries[name.toStdString()] = entryAt(QDir(folder).filePath(name));
     return entries;
+}
+
+// The same file, its bytes the new program.
+Entry rewritten(Entry entry)
+{
+    entry.bytes = newProgram.toStdString();
+    return entry;
 }
 
 // Folders that the saving account reaches (root acts as another account for the
@@ -139,15 +149,27 @@ protected:
                   0);
     }
 
-    // From here on the saver's own account writes.
-    void actAsSaver()
+    // From here on the saver's own account writes, root's acting one in the
+    // `second` groups besides its own.
+    void actAsSaver(const std::vector<gid_t> &second = {})
     {
         if (!root())
             return;
         if (!reachableByAll(base.path()))
             GTEST_SKIP() << "no folder that another account can reach under " << qPrintable(QDir::tempPath());
-        acting.emplace(nobody);
+        acting.emplace(nobody, second);
         ASSERT_TRUE(acting->acting());
+    }
+
+    // The file `name`, alone in its folder, is `before` but for its bytes, now the
+    // new program, and which file it is (a new one took its place); no copy is left.
+    void replacedAlone(const QString &name, const Entry &before) const
+    {
+        Entry after = entryAt(path(name));
+        after.file = before.file;
+        EXPECT_EQ(after, rewritten(before));
+        EXPECT_EQ(entriesOf(QFileInfo(path(name)).path()).size(), 1u);
+        EXPECT_TRUE(entriesOf(temp()).empty());
     }
 
     // The save; the error it raised, if any.
@@ -165,13 +187,6 @@ protected:
     QByteArray savedTemp;
     std::optional<ActingAs> acting;
 };
-
-// The same file, its bytes the new program.
-Entry rewritten(Entry entry)
-{
-    entry.bytes = newProgram.toStdString();
-    return entry;
-}
 
 // A file with a second name takes the text into itself: both names hold it and
 // stay one file, with its owner and mode; no copy is left anywhere.
@@ -234,6 +249,54 @@ INSTANTIATE_TEST_SUITE_P(Limits, FailedInPlaceTest,
                                          FailedInPlace{"NoRoomForTheCopy", 8, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A staged save whose last step, the rename of the staged file over the program,
+// fails: the program stays the same file with its old bytes, the staged file is
+// gone, and the failure is the system's.
+TEST_F(WholeSaveTest, AStagedSaveWhoseRenameFailsLeavesTheFolderAsItWas)
+{
+    folder(QStringLiteral("nc"), 0755, saver());
+    file(QStringLiteral("nc/F.rv4"), 0644, saver());
+    const auto before = entriesOf(path(QStringLiteral("nc")));
+    std::optional<RunError> error;
+    {
+        const RefusedRename refused(path(QStringLiteral("nc/F.rv4")));
+        error = save(QStringLiteral("nc/F.rv4"));
+    }
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number(), RunError::PermissionDenied);
+    EXPECT_EQ(error->systemError(), EIO);
+    EXPECT_EQ(entriesOf(path(QStringLiteral("nc"))), before);
+    EXPECT_TRUE(entriesOf(temp()).empty());
+}
+
+// A write into the file itself whose new bytes do not reach the disk, nor the old
+// ones written back after them: the copy of the old bytes is left beside the file,
+// named by the failure and readable by its owner alone.
+TEST_F(WholeSaveTest, AFailedWriteAndWriteBackLeaveTheOldBytesInAPrivateCopy)
+{
+    fileOfTwoNames();
+    std::optional<InPlaceWriteFailure> failure;
+    {
+        const RefusedSync refused(path(QStringLiteral("nc/H.rv4")));
+        try {
+            writeTextLines(path(QStringLiteral("nc/H.rv4")), newLines);
+        } catch (const InPlaceWriteFailure &error) {
+            failure = error;
+        }
+    }
+
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->systemError(), EIO);
+    const QString kept = failure->keptIn();
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(QFileInfo(kept).dir(), QDir(path(QStringLiteral("nc"))));
+    const Entry copy = entryAt(kept);
+    EXPECT_EQ(copy.bytes, oldProgram.toStdString());
+    EXPECT_EQ(copy.mode, 0600u);
+    EXPECT_NE(copy.file, entryAt(path(QStringLiteral("nc/H.rv4"))).file);
+}
+
 // Root's save of another account's file leaves it that account's, group and mode too.
 TEST_F(WholeSaveTest, RootsSaveKeepsTheOwnerAndGroup)
 {
@@ -245,12 +308,67 @@ TEST_F(WholeSaveTest, RootsSaveKeepsTheOwnerAndGroup)
 
     EXPECT_EQ(save(QStringLiteral("nc/F.rv4")), std::nullopt);
 
-    Entry after = entryAt(path(QStringLiteral("nc/F.rv4")));
-    after.file = before.file;
-    EXPECT_EQ(after, rewritten(before));
-    EXPECT_EQ(entriesOf(path(QStringLiteral("nc"))).size(), 1u);
-    EXPECT_TRUE(entriesOf(temp()).empty());
+    replacedAlone(QStringLiteral("nc/F.rv4"), before);
 }
+
+// The saver's own file in a group that a new file of the saver's would not have:
+// root's file of another group, and a plain account's file of a second group of
+// its own (root acts as an account that has one). The save leaves it in that group.
+struct OwnFileOfAnotherGroup {
+    const char *name;
+    bool plain; // saved by a plain account, not by root
+};
+
+void PrintTo(const OwnFileOfAnotherGroup &c, std::ostream *os) { *os << c.name; }
+
+class OwnFileOfAnotherGroupTest : public WholeSaveTest, public testing::WithParamInterface<OwnFileOfAnotherGroup> {
+protected:
+    // A group number no account needs to have: the second group root's acting
+    // account is given.
+    static constexpr gid_t actingSecondGroup = nobody - 1;
+
+    // A group of the plain saver's besides the one its new files take; nothing
+    // when it has none.
+    std::optional<gid_t> plainSecondGroup() const
+    {
+        if (root())
+            return actingSecondGroup;
+        std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
+        groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+        for (gid_t group : groups)
+            if (group != ::getegid())
+                return group;
+        return std::nullopt;
+    }
+};
+
+TEST_P(OwnFileOfAnotherGroupTest, KeepsItsGroup)
+{
+    const bool plain = GetParam().plain;
+    if (!plain && !root())
+        GTEST_SKIP() << "only root saves as root";
+    const std::optional<gid_t> group = plain ? plainSecondGroup() : std::optional<gid_t>(nobody);
+    if (!group)
+        GTEST_SKIP() << "the account running the tests has no second group";
+    const uid_t owner = plain ? saver() : 0;
+    folder(QStringLiteral("nc"), 0755, owner);
+    file(QStringLiteral("nc/F.rv4"), 0644, owner);
+    ASSERT_EQ(::chown(QFile::encodeName(path(QStringLiteral("nc/F.rv4"))).constData(), owner, *group), 0);
+    const Entry before = entryAt(path(QStringLiteral("nc/F.rv4")));
+    if (plain)
+        actAsSaver({actingSecondGroup});
+    if (IsSkipped())
+        return;
+
+    EXPECT_EQ(save(QStringLiteral("nc/F.rv4")), std::nullopt);
+
+    replacedAlone(QStringLiteral("nc/F.rv4"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Savers, OwnFileOfAnotherGroupTest,
+                         testing::Values(OwnFileOfAnotherGroup{"Root", false},
+                                         OwnFileOfAnotherGroup{"PlainAccountOfASecondGroup", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A file the saver may write, in a folder the saver may not: written in place.
 TEST_F(WholeSaveTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)

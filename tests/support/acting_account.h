@@ -9,17 +9,17 @@
 #include <unistd.h>
 
 // While it lives, the files of the process are reached as the account `user` would
-// reach them (its group of the same number, no other groups), whose files it also
-// makes; root can act so, and is root again afterwards. Other processes are not
-// started meanwhile.
+// reach them (its group of the same number, and the `second` groups only), whose
+// files it also makes; root can act so, and is root again afterwards. Other
+// processes are not started meanwhile.
 class ActingAs {
 public:
-    explicit ActingAs(uid_t user)
+    explicit ActingAs(uid_t user, const std::vector<gid_t> &second = {})
     {
         groups_.resize(size_t(std::max(::getgroups(0, nullptr), 0)));
         if (::getgroups(int(groups_.size()), groups_.data()) < 0)
             groups_.clear();
-        acting_ = ::setgroups(0, nullptr) == 0 && ::setegid(user) == 0 && ::seteuid(user) == 0;
+        acting_ = ::setgroups(second.size(), second.data()) == 0 && ::setegid(user) == 0 && ::seteuid(user) == 0;
     }
     ~ActingAs()
     {

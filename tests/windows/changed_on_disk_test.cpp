@@ -28,7 +28,7 @@ QString changedQuestion(const QString &name)
 }
 
 enum class Editor { Main, Simple };
-enum class Change { None, OtherSize, SameSizeOtherTime, AnotherFileInItsPlace, Deleted };
+enum class Change { None, OtherSize, OtherSizeOldTime, SameSizeOtherTime, AnotherFileInItsPlace, Deleted };
 
 // O0002.rv4 read into an editor, changed on disk by another program (or not), and
 // saved from the editor with a line typed.
@@ -97,6 +97,11 @@ protected:
         switch (how) {
         case Change::None: return asRead;
         case Change::OtherSize: rewrite(file, received); return received;
+        case Change::OtherSizeOldTime:
+            // Rewritten and given back its time: only the size tells the change.
+            rewrite(file, received);
+            EXPECT_TRUE(setModified(file, day(2020)));
+            return received;
         case Change::SameSizeOtherTime:
             rewrite(file, sameSize);
             EXPECT_TRUE(setModified(file, day(2021)));
@@ -198,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                  changedQuestion(o2), false},
             Case{"RewrittenAndYesWritesTheEditorsText", Change::OtherSize, false, false, msg::Yes,
                  changedQuestion(o2), true},
+            Case{"OtherSizeWithItsTimePutBackAsksTheNewQuestion", Change::OtherSizeOldTime, false, false, msg::No,
+                 changedQuestion(o2), false},
             Case{"SameSizeOtherTimeAsksTheNewQuestion", Change::SameSizeOtherTime, false, false, msg::No,
                  changedQuestion(o2), false},
             Case{"AnotherFileInItsPlaceAsksTheNewQuestion", Change::AnotherFileInItsPlace, false, false, msg::No,
@@ -282,5 +289,31 @@ INSTANTIATE_TEST_SUITE_P(Main, MainSavesTest,
                                                                                                 : "ReadViewSave") +
                                     (std::get<1>(info.param) ? "_Rewritten" : "_Unchanged");
                          });
+
+// The read view saved over the file read (Ctrl+R), the edit text kept unsaved at
+// the question that follows: the file the editor remembers is the one that save
+// wrote, so the edit view's save onto it asks the usual question.
+TEST_F(ChangedOnDiskTest, AfterTheReadViewSavedOverTheFileTheEditViewsSaveAsksTheUsualQuestion)
+{
+    makeFile(false);
+    openAndType(Editor::Main);
+    Frm編集 &window = this->editor();
+    dialogs.answer(read);
+    prompts.answerMsg(msg::Yes); // the file is replaced
+    prompts.answerMsg(msg::Ok);  // 何かキーを押してください
+    prompts.answerMsg(msg::Yes); // the edit text is to be saved,
+    dialogs.cancel();            // but its dialog is cancelled
+    QTest::keyClick(window.RichTextBox2, Qt::Key_R, Qt::ControlModifier);
+    settle();
+    ASSERT_EQ(replaceQuestions(), QStringList{usualQuestion(o2)});
+    ASSERT_EQ(window.richtext2henkou, 3);
+
+    dialogs.answer(read);
+    prompts.answerMsg(msg::Yes);
+    save(Editor::Main);
+
+    EXPECT_EQ(replaceQuestions(), QStringList({usualQuestion(o2), usualQuestion(o2)}));
+    EXPECT_EQ(fileBytes(file), editedBytes);
+}
 
 }

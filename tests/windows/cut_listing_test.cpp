@@ -91,4 +91,30 @@ TEST_F(CutListingTest, TheRowsLeftOutStayWithASearchResultAndWithAFolderTab)
     EXPECT_EQ(prompts.messages().size(), 2);
 }
 
+// The folder changed since its tab was stored: a program older than any shown was
+// added. A rename relists the folder, and the tab takes that listing whole, its
+// rows left out included: back on the tab, the rows show the new name and a search
+// finds the program added.
+TEST_F(CutListingTest, ARenameStoresTheNewListingInTheTabWithTheRowsLeftOut)
+{
+    frmファイル操作 &screen = screenOf3000();
+    const QString added = QStringLiteral("O5000.rv4");
+    program(added, day(2019));
+    select(screen, name(1));
+    prompts.answerInput(QStringLiteral("N0001.rv4"));
+    QTest::keyClick(screen.List1, Qt::Key_F2);
+    settle();
+    ASSERT_TRUE(QFile::exists(home.filePath(QStringLiteral("N0001.rv4"))));
+    nameSearch(screen, QStringLiteral("O0002"));
+    ASSERT_EQ(items(*screen.List1), QStringList{name(2)});
+
+    QTest::mouseClick(screen.Command5[0], Qt::LeftButton);
+    const QStringList shown = files(screen);
+    EXPECT_EQ(shown.size(), 2499);
+    EXPECT_TRUE(shown.contains(QStringLiteral("N0001.rv4")));
+    EXPECT_FALSE(shown.contains(name(1)));
+    nameSearch(screen, QStringLiteral("O5000"));
+    EXPECT_EQ(items(*screen.List1), QStringList{added});
+}
+
 }
