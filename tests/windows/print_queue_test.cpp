@@ -20,6 +20,10 @@ namespace {
 
 enum class Editor { Main, Simple };
 
+std::string editorName(Editor editor) { return editor == Editor::Main ? "MainEditor" : "SimpleEditor"; }
+
+void PrintTo(Editor editor, std::ostream *os) { *os << editorName(editor); }
+
 // Printing from either editor on a print system of the suite's own, its queues
 // printing into files. Each test has queues of its own.
 class PrintFixture : public EditorFixture {
@@ -216,8 +220,6 @@ const Refusal refusals[] = {
     {"SchedulerStopped", [](PrivatePrintSystem &system, const QString &) { system.stop(); },
      [](PrivatePrintSystem &system) { EXPECT_TRUE(system.restart()) << system.failure().toStdString(); }},
 };
-
-std::string editorName(Editor editor) { return editor == Editor::Main ? "MainEditor" : "SimpleEditor"; }
 
 INSTANTIATE_TEST_SUITE_P(Editors, PrintQueueTest, testing::Values(Editor::Main, Editor::Simple),
                          [](const auto &info) { return editorName(info.param); });
