@@ -21,6 +21,14 @@ namespace {
 
 const QStringList folders{"root", "spool", "tmp", "cache", "state", "log"};
 
+// A program of the print system, on the path or where Debian puts the
+// administrators' ones; empty when it is not installed.
+QString toolPath(const QString &name)
+{
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : onPath;
+}
+
 sockaddr_in loopback(int port)
 {
     sockaddr_in address{};
@@ -72,8 +80,7 @@ int integerOf(ipp_t *response, const char *name)
 
 PrivatePrintSystem::PrivatePrintSystem()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"}).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {"/usr/sbin", "/sbin"}).isEmpty()) {
+    if (toolPath(QStringLiteral("cupsd")).isEmpty() || toolPath(QStringLiteral("lpadmin")).isEmpty()) {
         failure_ = QStringLiteral("cupsd or lpadmin is not installed (packages cups, cups-client)");
         return;
     }
@@ -87,18 +94,27 @@ PrivatePrintSystem::PrivatePrintSystem()
                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
     for (const QString &name : folders)
         QDir(folder_.path()).mkdir(name);
+    // Another program may take the free port before the scheduler does: a few tries.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (startOnAFreePort())
+            return;
+}
+
+bool PrivatePrintSystem::startOnAFreePort()
+{
     port_ = freePort();
     if (port_ == 0) {
         failure_ = QStringLiteral("no free port on the loopback");
-        return;
+        return false;
     }
     const QByteArray server = "127.0.0.1:" + QByteArray::number(port_);
     qputenv("CUPS_SERVER", server);
     cupsSetServer(server.constData());
-    if (!writeConfiguration())
+    if (!writeConfiguration()) {
         failure_ = QStringLiteral("cannot write the scheduler's configuration in ") + folder_.path();
-    else
-        start();
+        return false;
+    }
+    return start();
 }
 
 PrivatePrintSystem::~PrivatePrintSystem() { stop(); }
@@ -125,7 +141,7 @@ bool PrivatePrintSystem::start()
 {
     const QDir dir(folder_.path());
     scheduler_.setProcessChannelMode(QProcess::MergedChannels);
-    scheduler_.start(QStringLiteral("cupsd"), {"-f", "-c", dir.filePath("root/cupsd.conf"), "-s",
+    scheduler_.start(toolPath(QStringLiteral("cupsd")), {"-f", "-c", dir.filePath("root/cupsd.conf"), "-s",
                                                dir.filePath("root/cups-files.conf")});
     if (!scheduler_.waitForStarted(generousWaitMs)) {
         failure_ = QStringLiteral("cupsd does not start: ") + scheduler_.errorString();
@@ -165,7 +181,7 @@ bool PrivatePrintSystem::restart()
 bool PrivatePrintSystem::command(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(program, arguments);
+    process.start(toolPath(program), arguments);
     return process.waitForFinished(generousWaitMs) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }

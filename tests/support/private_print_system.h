@@ -44,6 +44,7 @@ public:
     std::vector<Job> jobs(const QString &queue) const;
 
 private:
+    bool startOnAFreePort();
     bool start();
     bool writeConfiguration();
 
