@@ -9,8 +9,10 @@
 #include <QStandardPaths>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <cups/cups.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -141,6 +143,8 @@ bool PrivatePrintSystem::start()
 {
     const QDir dir(folder_.path());
     scheduler_.setProcessChannelMode(QProcess::MergedChannels);
+    // A test that crashes takes its scheduler with it.
+    scheduler_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     scheduler_.start(toolPath(QStringLiteral("cupsd")), {"-f", "-c", dir.filePath("root/cupsd.conf"), "-s",
                                                dir.filePath("root/cups-files.conf")});
     if (!scheduler_.waitForStarted(generousWaitMs)) {
