@@ -61,8 +61,9 @@ int main(int argc, char **argv)
         const QString text = programLines(count).join(QStringLiteral("\r\n"));
         timer.restart();
         Unwatched progress;
-        const auto pdf = plainTextPdf(printer, text, QFontDatabase::systemFont(QFontDatabase::FixedFont), progress);
-        const bool done = pdf && !fileUnwritten(printer.outputFileName(), *pdf);
+        TextPdf pdf(printer, text, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        const bool done = pdf.make(printedPages(pdf.pageCount(), pageChoiceOf(printer)), progress) == PrintEnd::Printed &&
+                          !fileUnwritten(printer.outputFileName(), pdf.bytes());
         report(done ? what : "print to PDF FAILED", timer.elapsed());
         printed = printed && done;
     }

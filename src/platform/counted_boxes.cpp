@@ -56,10 +56,10 @@ std::optional<QString> CountedDialogs::save(const FileDialogRequest &request)
     return dialogs_.save(request);
 }
 
-bool CountedDialogs::setUpPrinter(QPrinter &printer)
+bool CountedDialogs::setUpPrinter(QPrinter &printer, int pageCount)
 {
     const Opened dialog(open_);
-    return dialogs_.setUpPrinter(printer);
+    return dialogs_.setUpPrinter(printer, pageCount);
 }
 
 std::unique_ptr<PrintProgress> CountedDialogs::printProgress()

@@ -25,7 +25,7 @@ public:
 
     std::optional<QString> open(const FileDialogRequest &request) override;
     std::optional<QString> save(const FileDialogRequest &request) override;
-    bool setUpPrinter(QPrinter &printer) override;
+    bool setUpPrinter(QPrinter &printer, int pageCount) override;
     // Counted as open for as long as the print lasts: its dialog runs the program's
     // other events too.
     std::unique_ptr<PrintProgress> printProgress() override;

@@ -78,8 +78,9 @@ public:
 
     virtual std::optional<QString> open(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> save(const FileDialogRequest &request) = 0;
-    // Lets the user choose the printer and its settings; false when cancelled.
-    virtual bool setUpPrinter(QPrinter &printer) = 0;
+    // Lets the user choose the printer and its settings, the pages among the
+    // `pageCount` pages of the text; false when cancelled.
+    virtual bool setUpPrinter(QPrinter &printer, int pageCount) = 0;
     // What shows a print's progress, for as long as the print lasts.
     virtual std::unique_ptr<PrintProgress> printProgress() = 0;
 };

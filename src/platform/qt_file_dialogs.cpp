@@ -6,6 +6,7 @@
 #include "runtime/held_folder.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -88,6 +89,33 @@ QString inFolderText(const QString &chosen, const QString &reached, const QStrin
     return QDir::cleanPath(folder + u'/' + chosen.mid(reached.size()));
 }
 
+// Keeps the widgets it watches hidden, however often they are shown.
+class KeptHidden : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            static_cast<QWidget *>(watched)->hide();
+        return false;
+    }
+};
+
+// Qt's print dialog offers, for a print system's queue, a box of pages to list
+// ("3,5-7") that only Qt's own printing hands on, and in English; it shows it again
+// whenever a queue is chosen. The program chooses its pages from the page range.
+void hidePageList(QPrintDialog &dialog)
+{
+    auto *keeper = new KeptHidden(&dialog);
+    for (const char *name : {"pagesRadioButton", "pagesLineEdit"})
+        if (auto *widget = dialog.findChild<QWidget *>(QLatin1String(name))) {
+            widget->hide();
+            widget->installEventFilter(keeper);
+        }
+}
+
 }
 
 QStringList qtNameFilters(const QList<FileFilter> &filters)
@@ -115,9 +143,11 @@ std::optional<QString> QtFileDialogs::save(const FileDialogRequest &request)
     return show(request, true);
 }
 
-bool QtFileDialogs::setUpPrinter(QPrinter &printer)
+bool QtFileDialogs::setUpPrinter(QPrinter &printer, int pageCount)
 {
     QPrintDialog dialog(&printer, parent_);
+    dialog.setMinMax(1, pageCount);
+    hidePageList(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -30,7 +30,7 @@ public:
     std::optional<QString> open(const FileDialogRequest &request) override;
     std::optional<QString> save(const FileDialogRequest &request) override;
     // Qt's print dialog.
-    bool setUpPrinter(QPrinter &printer) override;
+    bool setUpPrinter(QPrinter &printer, int pageCount) override;
     // Qt's progress dialog (QtPrintProgress).
     std::unique_ptr<PrintProgress> printProgress() override;
 

@@ -28,7 +28,7 @@ public:
         linger();
         return std::nullopt;
     }
-    bool setUpPrinter(QPrinter &) override
+    bool setUpPrinter(QPrinter &, int) override
     {
         linger();
         return false;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxCase{"PrinterDialog",
                             [](Forms &f) {
                                 QPrinter printer;
-                                f.dialogs().setUpPrinter(printer);
+                                f.dialogs().setUpPrinter(printer, 1);
                             }}),
     [](const auto &info) { return std::string(info.param.meaning); });
 

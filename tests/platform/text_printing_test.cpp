@@ -87,7 +87,6 @@ struct Printout {
     std::vector<QStringList> pages;
     // Whether every row's baseline lies on its page.
     bool rowsOnTheirPages = true;
-    bool aborted = false;
     // The pages the print said it would print.
     int started = -1;
 };
@@ -100,13 +99,12 @@ Printout print(const QString &text, const PageChoice &choice = {}, int stopAfter
     RecordingPage device(QSize(1000, 1400));
     TextRecorder &recorder = device.recorder;
     Printout printout;
-    const PagedDevice paged{device, QSizeF(1000, 1400),
-                            [&] {
+    const PagedDevice paged{device, [&] {
                                 recorder.pages.emplace_back();
                                 return true;
-                            },
-                            [&] { printout.aborted = true; }};
-    printout.end = printTextPages(paged, text, QFontDatabase::systemFont(QFontDatabase::FixedFont), choice, progress);
+                            }};
+    const TextPages pages(text, QFontDatabase::systemFont(QFontDatabase::FixedFont), &device, QSizeF(1000, 1400));
+    printout.end = printTextPages(paged, pages, printedPages(pages.count(), choice), progress);
     printout.started = progress.started;
     for (const auto &rows : recorder.pages) {
         QStringList page;
@@ -193,14 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"TwoCopiesLastPageFirst", {1, 2, 2, true, true}, {2, 1, 2, 1}}),
     [](const auto &info) { return std::string(info.param.meaning); });
 
-TEST(TextPrinting, AStoppedPrintEndsAtItsPageAndIsAborted)
+// Pages that the text does not have are none to print: not one blank page.
+TEST(TextPrinting, ARangeWhollyPastTheEndHasNoPagesToPrint)
+{
+    EXPECT_TRUE(printedPages(8, {10, 12, 1, true, false}).empty());
+    EXPECT_TRUE(printedPages(8, {9, 9, 3, false, true}).empty());
+    EXPECT_EQ(printedPages(8, {8, 12, 1, true, false}), std::vector<int>{7});
+}
+
+TEST(TextPrinting, AStoppedPrintEndsAtItsPage)
 {
     const Printout printout = print(program(100), {}, 2);
     EXPECT_EQ(printout.end, PrintEnd::Stopped);
     EXPECT_EQ(printout.started, 4);
     EXPECT_EQ(printout.pages.size(), 2u);
-    EXPECT_TRUE(printout.aborted);
-    EXPECT_FALSE(print(program(100)).aborted);
 }
 
 // The PDF writer makes no copies itself: the print makes them.
@@ -211,12 +215,12 @@ TEST(TextPrinting, APdfHoldsTheChosenPagesAsOftenAsChosen)
     printer.setFromTo(2, 3);
     printer.setCopyCount(2);
     StoppingProgress progress;
-    const auto pdf = plainTextPdf(printer, program(1000), QFont(), progress);
-    ASSERT_TRUE(pdf);
+    TextPdf pdf(printer, program(1000), QFont());
+    ASSERT_EQ(pdf.make(printedPages(pdf.pageCount(), pageChoiceOf(printer)), progress), PrintEnd::Printed);
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("print.pdf")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*pdf);
+    file.write(pdf.bytes());
     file.close();
     EXPECT_EQ(pdfPages(file.fileName()), 4);
     EXPECT_EQ(progress.started, 4);

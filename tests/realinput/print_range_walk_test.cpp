@@ -7,10 +7,10 @@
 namespace {
 
 // Places in Qt's print dialog once its options are shown: the page range's button
-// and its first and last page boxes.
+// and its first page box, which the last page box follows (its place depends on
+// the boxes' widths, which the page count sets).
 const QPoint pageRange{38, 238};
 const QPoint firstPage{150, 238};
-const QPoint lastPage{285, 238};
 
 // One program of 400 blocks: more than three pages.
 QByteArray longProgram()
@@ -24,10 +24,9 @@ QByteArray longProgram()
 // The page dictionaries of a PDF Qt wrote; it keeps them uncompressed.
 qsizetype pagesOf(const QByteArray &pdf) { return pdf.count("/Type /Page") - pdf.count("/Type /Pages"); }
 
-// Types a number into a spin box of the dialog, over what it holds.
-void enter(DesktopUser &user, const QString &dialog, QPoint box, const QString &number)
+// Types a number over what the focused spin box of the dialog holds.
+void enter(DesktopUser &user, const QString &number)
 {
-    user.click(dialog, box);
     user.key(QStringLiteral("ctrl+a"));
     user.type(number);
 }
@@ -52,8 +51,10 @@ TEST(PrintRangeAtTheDesktop, PrintsOnlyThePagesChosenInThePrintDialog)
     user.key(QStringLiteral("alt+o"));
     ASSERT_TRUE(pollUntil([&] { return user.size(dialog).height() > closedHeight; }));
     user.click(dialog, pageRange);
-    enter(user, dialog, firstPage, QStringLiteral("2"));
-    enter(user, dialog, lastPage, QStringLiteral("3"));
+    user.click(dialog, firstPage);
+    enter(user, QStringLiteral("2"));
+    user.key(QStringLiteral("Tab"));
+    enter(user, QStringLiteral("3"));
     user.key(QStringLiteral("alt+p"));
     ASSERT_TRUE(user.waitForGone(dialog));
 

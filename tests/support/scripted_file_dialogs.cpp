@@ -6,13 +6,16 @@
 
 namespace {
 
-// A print's progress that notes the page count and stops where the script says.
+// A print's progress that notes the page count and stops where the script says;
+// shown while it lasts.
 class ScriptedProgress : public PrintProgress {
 public:
-    ScriptedProgress(std::optional<int> stopAfter, std::vector<int> &pageCounts)
-        : stopAfter_(stopAfter), pageCounts_(pageCounts)
+    ScriptedProgress(std::optional<int> stopAfter, std::vector<int> &pageCounts, bool &shown)
+        : stopAfter_(stopAfter), pageCounts_(pageCounts), shown_(shown)
     {
+        shown_ = true;
     }
+    ~ScriptedProgress() override { shown_ = false; }
 
     void start(int pages) override { pageCounts_.push_back(pages); }
     bool carryOn(int done) override { return !stopAfter_ || done < *stopAfter_; }
@@ -20,7 +23,25 @@ public:
 private:
     std::optional<int> stopAfter_;
     std::vector<int> &pageCounts_;
+    bool &shown_;
 };
+
+void setTo(QPrinter &printer, const PrinterAnswer &answer)
+{
+    if (answer.queue.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer.pdf);
+    } else {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(answer.queue);
+    }
+    if (answer.fromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(answer.fromPage, answer.toPage);
+    }
+    printer.setCopyCount(answer.copies);
+    printer.setCollateCopies(answer.collate);
+}
 
 }
 
@@ -36,33 +57,38 @@ std::optional<QString> ScriptedFileDialogs::save(const FileDialogRequest &reques
         const auto question = saveQuestion(request, *path);
         if (!question || prompts_->msgBox(question->text, question->style, request.title) == msg::Yes)
             break;
-        path = takeAnswer();
+        const auto again = takeAnswer();
+        path = again ? std::optional(again->path) : std::nullopt;
     }
     return path;
 }
 
-bool ScriptedFileDialogs::setUpPrinter(QPrinter &printer)
+bool ScriptedFileDialogs::setUpPrinter(QPrinter &printer, int pageCount)
 {
-    const auto path = next(Kind::Printer, {});
-    if (!path)
+    shown_.push_back({Kind::Printer, {}, pageCount});
+    const auto answer = takeAnswer();
+    if (!answer)
         return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*path);
+    const PrinterAnswer set = answer->printer.value_or(PrinterAnswer::toPdf(answer->path));
+    setTo(printer, set);
+    if (set.whileOpen)
+        set.whileOpen();
     return true;
 }
 
 std::unique_ptr<PrintProgress> ScriptedFileDialogs::printProgress()
 {
-    return std::make_unique<ScriptedProgress>(stopAfter_, pageCounts_);
+    return std::make_unique<ScriptedProgress>(stopAfter_, pageCounts_, progressShown_);
 }
 
 std::optional<QString> ScriptedFileDialogs::next(Kind kind, const FileDialogRequest &request)
 {
     shown_.push_back({kind, request});
-    return takeAnswer();
+    const auto answer = takeAnswer();
+    return answer ? std::optional(answer->path) : std::nullopt;
 }
 
-std::optional<QString> ScriptedFileDialogs::takeAnswer()
+std::optional<ScriptedFileDialogs::Answer> ScriptedFileDialogs::takeAnswer()
 {
     if (answers_.empty())
         return std::nullopt;
@@ -70,5 +96,5 @@ std::optional<QString> ScriptedFileDialogs::takeAnswer()
     answers_.pop_front();
     if (answer.cancel)
         return std::nullopt;
-    return answer.path;
+    return answer;
 }

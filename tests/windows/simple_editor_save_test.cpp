@@ -172,7 +172,7 @@ TEST_P(MemoSendTest, HandsTheLastSaveToTheTransferWindowWhichSendsAtOnce)
     EXPECT_TRUE(transfer.isVisible());
     EXPECT_EQ(transfer.Command3->Tag.get(), QStringLiteral("memo"));
     ASSERT_FALSE(dialogs.shown().empty());
-    const auto &[kind, request] = dialogs.shown().back();
+    const auto &[kind, request, pages] = dialogs.shown().back();
     EXPECT_EQ(kind, ScriptedFileDialogs::Kind::Open);
     EXPECT_EQ(request.initDir, handed ? folder() : programFolder());
     EXPECT_EQ(request.fileName, handed ? target : QString());
