@@ -1,5 +1,6 @@
 #include "acting_account.h"
 #include "file_size_limit.h"
+#include "file_times.h"
 
 #include "runtime/in_place_write.h"
 #include "runtime/run_error.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -206,6 +208,8 @@ class FailedInPlaceTest : public WholeSaveTest, public testing::WithParamInterfa
 TEST_P(FailedInPlaceTest, LeavesTheOldBytesUnderEveryName)
 {
     fileOfTwoNames();
+    const QDateTime dated(QDate(2020, 5, 6), QTime(7, 8, 10));
+    ASSERT_TRUE(setModified(path(QStringLiteral("nc/H.rv4")), dated));
     const auto before = entriesOf(path(QStringLiteral("nc")));
     std::optional<RunError> error;
     bool writtenBack = false;
@@ -226,6 +230,7 @@ TEST_P(FailedInPlaceTest, LeavesTheOldBytesUnderEveryName)
     EXPECT_EQ(error->systemError(), EFBIG);
     EXPECT_EQ(writtenBack, GetParam().copied);
     EXPECT_EQ(entriesOf(path(QStringLiteral("nc"))), before);
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("nc/H2.rv4"))).lastModified(), dated);
     EXPECT_TRUE(entriesOf(temp()).empty());
 }
 

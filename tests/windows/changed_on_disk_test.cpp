@@ -28,7 +28,7 @@ QString changedQuestion(const QString &name)
 }
 
 enum class Editor { Main, Simple };
-enum class Change { None, OtherSize, SameSizeOtherTime, AnotherFileInItsPlace, Deleted };
+enum class Change { None, OtherSize, SameSizeOtherTime, SameSizeOldTimePutBack, AnotherFileInItsPlace, Deleted };
 
 // O0002.rv4 read into an editor, changed on disk by another program (or not), and
 // saved from the editor with a line typed.
@@ -100,6 +100,11 @@ protected:
         case Change::SameSizeOtherTime:
             rewrite(file, sameSize);
             EXPECT_TRUE(setModified(file, day(2021)));
+            return sameSize;
+        case Change::SameSizeOldTimePutBack:
+            // As cp -p, rsync -t and unpackers leave it: only the bytes tell.
+            rewrite(file, sameSize);
+            EXPECT_TRUE(setModified(file, day(2020)));
             return sameSize;
         case Change::AnotherFileInItsPlace: {
             // Bytes of the same size and the same time: only the file is another.
@@ -199,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"RewrittenAndYesWritesTheEditorsText", Change::OtherSize, false, false, msg::Yes,
                  changedQuestion(o2), true},
             Case{"SameSizeOtherTimeAsksTheNewQuestion", Change::SameSizeOtherTime, false, false, msg::No,
+                 changedQuestion(o2), false},
+            Case{"SameSizeOldTimePutBackAsksTheNewQuestion", Change::SameSizeOldTimePutBack, false, false, msg::No,
                  changedQuestion(o2), false},
             Case{"AnotherFileInItsPlaceAsksTheNewQuestion", Change::AnotherFileInItsPlace, false, false, msg::No,
                  changedQuestion(o2), false},

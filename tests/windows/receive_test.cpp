@@ -42,6 +42,33 @@ TEST_F(ReceiveTest, TheExampleIsStoredAndEndsAtItsEndMark)
     EXPECT_TRUE(transfer().cmd送信->isEnabled());
 }
 
+// A program sent while no receive ran is not the next receive's: whether it
+// still waits in the device or the port has already read it, the receive starts
+// with nothing waiting and takes the program sent after 受信.
+TEST_F(ReceiveTest, WhatCameBeforeTheReceiveStartedIsDropped)
+{
+    const QByteArray early = "%\nO7777\nG01X9\nM30\n%\n";
+    for (const bool readByThePort : {false, true}) {
+        SCOPED_TRACE(readByThePort ? "read by the port" : "waiting in the device");
+        prompts.clear();
+        line.send(early);
+        if (readByThePort) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return line.unread() == 0 && transfer().MSComm1.InBufferCount() > 0; },
+                                        generousWaitMs));
+        } else {
+            ASSERT_TRUE(line.waitUnread(early.size(), generousWaitMs));
+        }
+        startReceive(receivePath());
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_TRUE(transfer().receiving());
+        line.send(example);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
+        EXPECT_EQ(fileBytes(receivePath()), exampleFile);
+        EXPECT_EQ(transfer().Text2->text(), QStringLiteral("O1234"));
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("終了")});
+    }
+}
+
 TEST_F(ReceiveTest, CancelPutsBackTheFileItsOwnBackupKept)
 {
     QFile::copy(writeFile(QStringLiteral("old"), "G0\r\n"), receivePath());
