@@ -65,7 +65,7 @@ public:
         const QString name = QFileInfo(file).fileName();
         for (int n = 1; shown_.isEmpty(); ++n) {
             const QString listed = QDir(folder).filePath(QStringLiteral("bak%1$$$").arg(n) + name);
-            if (renameApart(nativePath(held.filePath(QFileInfo(hidden).fileName())), nativePath(listed)))
+            if (renameApart(nativePath(hidden), nativePath(listed)))
                 shown_ = listed;
             else if (entryTaken(listed))
                 continue;

@@ -1,12 +1,15 @@
 // The receive button of the transfer window and its communication events: what
 // the machine control sends goes into a file, with a backup of the file replaced.
 //
+// A receive starts with nothing waiting: what the port held before is dropped.
 // The receive file stays open across communication events. It is kept safe in
-// four ways: an existing file is first copied, whole, to a backup of its own beside
+// five ways: an existing file is first copied, whole, to a backup of its own beside
 // it (ReceiveBackup); every batch is flushed as soon as it is handled; a cancel or
 // a failed write puts back only the backup that this receive made, while it is
-// still that file; and a receive cut off by a lost port or a closed window keeps
-// that backup and names it. A symbolic link is written through, the link left a
+// still that file, and only where the chosen path still names the file written;
+// what came into a file that another program (or a save) replaced or removed
+// meanwhile is kept beside it (ReceivedFile) and named; and a receive cut off by
+// a lost port or a closed window keeps that backup and names it. A symbolic link is written through, the link left a
 // link; a file with other names (hard links) is written through all of them and
 // takes its old content back the same way; a read-only file is refused before
 // anything is written. A receive ends, whatever ends it, before its box
