@@ -207,7 +207,8 @@ TEST_F(ReceiveTest, TheBackupsOwnNameIsRefused)
 
 struct FullDiskCase {
     const char *name;
-    // The file cannot be put back: a folder has taken its name.
+    // The file cannot be put back: a folder has taken its name, which the
+    // message tells (%2 the file).
     bool blocked;
     const char *message;
     // The file the message names, and the file that holds the old content then.
@@ -237,7 +238,8 @@ TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
                                               QStringLiteral("に書き込めません (ディスクの空きがありません) 受信を中止しました ") +
                                               QString::fromUtf8(GetParam().message)
-                                                  .arg(home.filePath(QString::fromUtf8(GetParam().named)))});
+                                                  .arg(home.filePath(QString::fromUtf8(GetParam().named)))
+                                                  .replace(QStringLiteral("%2"), receivePath())});
     EXPECT_EQ(fileBytes(home.filePath(QString::fromUtf8(GetParam().oldContentIn))), QByteArray("G0\r\n"));
     EXPECT_FALSE(QFile::exists(backup()));
 }
@@ -245,7 +247,9 @@ TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
 INSTANTIATE_TEST_SUITE_P(
     Backup, FullDiskTest,
     testing::Values(FullDiskCase{"PutBack", false, "ファイル%1から元に戻しました", "bak1$$$.$$$", "O1.rv4"},
-                    FullDiskCase{"KeptWhenItCannotGoBack", true, "元の中身はファイル%1に残っています",
+                    FullDiskCase{"KeptWhenItCannotGoBack", true,
+                                 "受信中にファイル%2がほかのファイルに置き換えられたか消されました "
+                                 "元の中身はファイル%1に残っています",
                                  "bak1$$$O1.rv4", "bak1$$$O1.rv4"}),
     [](const testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
 
