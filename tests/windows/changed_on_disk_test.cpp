@@ -223,6 +223,23 @@ INSTANTIATE_TEST_SUITE_P(
                std::get<1>(info.param).meaning;
     });
 
+// A save onto a link that leads round in a loop is refused at once, with its
+// reason: nothing asks first whether the file should be made.
+TEST_F(ChangedOnDiskTest, ASaveOntoALinkLoopIsRefusedUnasked)
+{
+    makeFile(false);
+    openAndType(Editor::Main);
+    const QString loop = home.filePath(QStringLiteral("LOOP.rv4"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    dialogs.answer(loop);
+    save(Editor::Main);
+    const QString refusal = QStringLiteral("ファイルを保存できませんでした\r\n") + loop +
+                            QStringLiteral("\r\nリンクが循環しているか多すぎてたどれません");
+    EXPECT_TRUE(prompts.messages().contains(refusal)) << prompts.messages().join(u'|').toStdString();
+    EXPECT_FALSE(prompts.messages().join(u'|').contains(QStringLiteral("存在しません")));
+    EXPECT_EQ(fileBytes(file), asRead);
+}
+
 class RememberedTest : public ChangedOnDiskTest, public testing::WithParamInterface<Editor> {};
 
 // A save that replaced the file, and a new reading, are what the editor remembers:
