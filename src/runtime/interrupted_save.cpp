@@ -10,6 +10,10 @@
 
 #include <filesystem>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString noteSuffix = QStringLiteral(".cut");
@@ -30,6 +34,17 @@ QString toldOf(const QByteArray &note)
            QStringLiteral("に残っています");
 }
 
+// Whether the note is the running account's.
+bool ownNote(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    return QFileInfo(path).ownerId() == ::geteuid();
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
 }
 
 InterruptedSaveNote::InterruptedSaveNote(const QString &file, const QString &copy)
@@ -41,6 +56,7 @@ InterruptedSaveNote::InterruptedSaveNote(const QString &file, const QString &cop
     QSaveFile written(note);
     if (!written.open(QIODevice::WriteOnly))
         return;
+    written.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     written.write(nativeFileName(file) + '\0' + nativeFileName(copy) + '\0');
     if (written.flush() && written.commit())
         note_ = QDir(QFileInfo(copy).path()).filePath(QFileInfo(note).fileName());
@@ -63,6 +79,9 @@ QString interruptedSaves(const QString &folder)
     const QStringList notes = QDir(held.path()).entryList({QStringLiteral(".vexonc-*") + noteSuffix},
                                                           QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : notes) {
+        // A shared folder (the temporary one) may hold other accounts' notes.
+        if (!ownNote(held.filePath(name)))
+            continue;
         QFile note(held.filePath(name));
         if (!note.open(QIODevice::ReadOnly))
             continue;

@@ -19,7 +19,7 @@ private:
     QString note_;
 };
 
-// What the notes in the folder tell, one line for each save cut off whose copy is
-// still there, for one box; empty when there is none. Each note read goes; the
+// What the running account's notes in the folder tell, one line for each save
+// cut off whose copy is still there, for one box; empty when there is none. Each note read goes; the
 // copies stay, whatever the user does with the box.
 QString interruptedSaves(const QString &folder);
