@@ -4,6 +4,8 @@
 #include "platform/forms.h"
 #include "platform/prompts.h"
 
+#include "runtime/interrupted_save.h"
+
 #include <algorithm>
 
 namespace {
@@ -28,6 +30,8 @@ void frmファイル操作::mydirlist()
         forms().prompts().msgBox(QStringLiteral("フォルダーを読めません ") + seldir);
     if (!cut.isEmpty())
         forms().prompts().msgBox(cut);
+    if (const QString interrupted = interruptedSaves(seldir); !interrupted.isEmpty())
+        forms().prompts().msgBox(interrupted);
 }
 
 QString frmファイル操作::showNewest(std::vector<FileRow> rows)

@@ -1,9 +1,13 @@
 #include "file_dialogs.h"
 #include "program_folder.h"
 #include "runtime/held_folder.h"
+#include "runtime/native_path.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <filesystem>
 
 QList<FileFilter> filtersFromText(const QString &text)
 {
@@ -24,10 +28,25 @@ QString dialogStartFolder(const QString &wanted)
     return programFolder();
 }
 
+namespace {
+
+// Whether the path is a chain of links that leads round in a loop: it names no
+// file, and none can be made there.
+bool leadsRound(const QString &path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(nativePath(path), error);
+    return !std::filesystem::exists(status) && error.value() == ELOOP;
+}
+
+}
+
 std::optional<SaveQuestion> saveQuestion(const FileDialogRequest &request, const QString &chosen)
 {
     const QFileInfo file(chosen);
     const QString name = file.fileName();
+    if (leadsRound(chosen))
+        return std::nullopt;
     if (!file.exists()) {
         if (!request.confirmCreate)
             return std::nullopt;

@@ -67,6 +67,7 @@ struct SaveQuestion {
 // and that file has changed on disk since, "<name> は読み込んだ後に変更されています
 // 置き換えますか?"; both with No by default. A new file, when the request asks
 // before one is made: "<name> は存在しません。" and "作成しますか?", Yes by default.
+// None for a chain of links that leads round in a loop: the save refuses it.
 std::optional<SaveQuestion> saveQuestion(const FileDialogRequest &request, const QString &chosen);
 
 // The program's open and save dialogs and its printer dialog. Open and save show

@@ -3,6 +3,7 @@
 #include "file_system.h"
 #include "runtime/native_path.h"
 
+#include "runtime/extended_attributes.h"
 #include "runtime/file_owner.h"
 #include "runtime/held_folder.h"
 
@@ -125,9 +126,8 @@ std::optional<QString> writeCopy(QFile &source, const QString &part, const Block
     return std::nullopt;
 }
 
-// Whether the copy holds the bytes of the source; it then takes the source's
-// times and permissions where its file system keeps them.
-std::optional<QString> checkCopy(QFile &source, const QString &part, const AttributeCopy &attributes)
+// Whether the copy holds the bytes of the source.
+std::optional<QString> checkCopy(QFile &source, const QString &part)
 {
     QFile copy(part);
     errno = 0;
@@ -139,9 +139,18 @@ std::optional<QString> checkCopy(QFile &source, const QString &part, const Attri
     while (!source.atEnd())
         if (source.read(blockSize) != copy.read(blockSize))
             return QStringLiteral("コピーの内容が元のファイルと違います");
-    // A file system that keeps no permissions (FAT, exFAT) fails no move: the bytes are checked.
-    attributes(source, copy);
     return std::nullopt;
+}
+
+// The copy under its own name takes the source's owner, times and permissions
+// where its file system keeps them: after the rename, which some volumes (FAT
+// through FUSE) take for a change that dates the file now. A file system that
+// keeps no permissions (FAT, exFAT) fails no move: the bytes were checked.
+void takeAttributesOf(QFile &source, const QString &to, const AttributeCopy &attributes)
+{
+    QFile moved;
+    if (openForReading(moved, to) == Opening::Opened)
+        attributes(source, moved);
 }
 
 }
@@ -177,8 +186,9 @@ bool copyAttributesSetting(QFile &source, QFile &copy, const TimeSetting &setTim
 {
     // The owner comes first: a change of owner may clear permission bits.
     const bool owned = takeOwner(source, copy);
+    const bool extended = takeExtendedAttributes(source, copy);
     const bool timed = takeTimes(source, copy, setTimes);
-    return copy.setPermissions(source.permissions() & ~userPermissions) && timed && owned;
+    return copy.setPermissions(source.permissions() & ~userPermissions) && timed && owned && extended;
 }
 
 MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write, const AttributeCopy &attributes)
@@ -192,7 +202,7 @@ MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite 
     const QString part = folder.freeHiddenPath(QStringLiteral(".part"));
     std::optional<QString> reason = writeCopy(source, part, write);
     if (!reason)
-        reason = checkCopy(source, part, attributes);
+        reason = checkCopy(source, part);
     if (reason) {
         QFile::remove(part);
         return failed(*reason);
@@ -203,6 +213,7 @@ MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite 
             return {MoveOutcome::TargetExists, QString()};
         return failed(fileErrorReason(error));
     }
+    takeAttributesOf(source, to, attributes);
     source.close();
     std::error_code error;
     if (!std::filesystem::remove(nativePath(from), error)) {

@@ -37,7 +37,8 @@ using BlockWrite = std::function<bool(QSaveFile &copy, QByteArrayView block)>;
 bool writeBlock(QSaveFile &copy, QByteArrayView block);
 
 // How the copy of a move across file systems takes the file's owner and group
-// (where the system allows), times (both, as a pair) and permissions:
+// (where the system allows), ACL and user attributes, times (both, as a pair) and
+// permissions:
 // copyAttributes in the program, false when the copy did not take all of them (FAT
 // and exFAT keep no permissions); tests put such a file system in its place.
 using AttributeCopy = std::function<bool(QFile &source, QFile &copy)>;
@@ -47,9 +48,9 @@ bool copyAttributesSetting(QFile &source, QFile &copy, const TimeSetting &setTim
 
 // A move across file systems: the file is copied under a free hidden name in the
 // folder of `to` through a QSaveFile, whose commit reports a failed flush or close;
-// the copy is checked against the file (length and bytes), given its owner, group,
-// times and permissions where the system allows, renamed to `to`, and only
-// then the file is removed. On any failure the copy is removed and the file stays
+// the copy is checked against the file (length and bytes), renamed to `to`, then
+// given its owner, group, times (read back) and permissions where the system
+// allows, and only then the file is removed. On any failure the copy is removed and the file stays
 // as it was; attributes that cannot be copied are no failure, the bytes are checked.
 MoveOutcome moveByCopy(const QString &from, const QString &to, const BlockWrite &write = writeBlock,
                        const AttributeCopy &attributes = copyAttributes);

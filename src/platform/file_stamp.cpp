@@ -1,6 +1,10 @@
 #include "file_stamp.h"
 
+#include "runtime/file_names.h"
 #include "runtime/native_path.h"
+
+#include <QCryptographicHash>
+#include <QFile>
 
 namespace {
 
@@ -14,9 +18,18 @@ std::optional<std::filesystem::path> placeOf(const QString &path)
     return file;
 }
 
+// The digest of the file's bytes; empty when they cannot be read.
+QByteArray digestOf(const std::filesystem::path &file)
+{
+    QFile opened;
+    if (openForReading(opened, pathText(file)) != Opening::Opened)
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&opened) && opened.error() == QFileDevice::NoError ? hash.result() : QByteArray();
 }
 
-std::optional<FileStamp> fileStamp(const QString &path)
+// The stamp of the file without the digest of its bytes.
+std::optional<FileStamp> outwardStamp(const QString &path)
 {
     const auto file = placeOf(path);
     if (!file)
@@ -33,7 +46,17 @@ std::optional<FileStamp> fileStamp(const QString &path)
     const auto identity = fileIdentity(pathText(*file));
     if (!identity)
         return std::nullopt;
-    return FileStamp{*file, *identity, size, modified};
+    return FileStamp{*file, *identity, size, modified, QByteArray()};
+}
+
+}
+
+std::optional<FileStamp> fileStamp(const QString &path)
+{
+    std::optional<FileStamp> stamp = outwardStamp(path);
+    if (stamp)
+        stamp->digest = digestOf(stamp->file);
+    return stamp;
 }
 
 bool namesStampedFile(const FileStamp &stamp, const QString &path)
@@ -43,6 +66,11 @@ bool namesStampedFile(const FileStamp &stamp, const QString &path)
 
 bool changedSince(const FileStamp &stamp, const QString &path)
 {
-    const auto now = fileStamp(path);
-    return now && now->file == stamp.file && *now != stamp;
+    const auto now = outwardStamp(path);
+    if (!now || now->file != stamp.file)
+        return false;
+    if (now->identity != stamp.identity || now->size != stamp.size || now->modified != stamp.modified)
+        return true;
+    const QByteArray digest = digestOf(stamp.file);
+    return !digest.isEmpty() && !stamp.digest.isEmpty() && digest != stamp.digest;
 }

@@ -2,6 +2,7 @@
 
 #include "file_identity.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -11,12 +12,15 @@
 // What an editor remembers of the file it read, so that a save can tell whether
 // that file has changed on disk since: where the file is (its path with every link
 // on the way followed, as the system follows them when it opens the file), which
-// file it is, its size and its modification time.
+// file it is, its size, its modification time and a digest of its bytes (empty
+// when they could not be read), which tells a rewrite that kept the size and put
+// the old time back.
 struct FileStamp {
     std::filesystem::path file;
     FileIdentity identity;
     std::uintmax_t size = 0;
     std::filesystem::file_time_type modified;
+    QByteArray digest;
 
     bool operator==(const FileStamp &) const = default;
 };
@@ -28,6 +32,7 @@ std::optional<FileStamp> fileStamp(const QString &path);
 bool namesStampedFile(const FileStamp &stamp, const QString &path);
 
 // Whether the file at the stamped file's place, named by `path`, is not the file as
-// stamped: another size or time, or another file put in its place. A path that
-// names another place, or nothing (the file deleted since), is no change.
+// stamped: another size or time, another file put in its place, or, where these
+// agree, other bytes (their digest taken again only then). A path that names
+// another place, or nothing (the file deleted since), is no change.
 bool changedSince(const FileStamp &stamp, const QString &path);

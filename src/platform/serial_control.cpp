@@ -302,6 +302,16 @@ qint64 SerialControl::InBufferCount()
     return received_.size();
 }
 
+// Qt's clear() drops its own buffer and flushes the device's input queue.
+void SerialControl::discardInput()
+{
+    openPort().clear(QSerialPort::Input);
+    decoder_.reset();
+    marks_.reset();
+    received_.clear();
+    endOfFileArrived_ = false;
+}
+
 void SerialControl::collect()
 {
     const QByteArray arrived = marks_.take(port_->readAll());

@@ -25,7 +25,7 @@ constexpr int parity = 1009;      // a byte with a wrong parity bit
 }
 
 // Why the port could not be opened the last time it was tried: the port number,
-// its device and the reason (a Japanese one, then the system's words).
+// its device and the reason, in Japanese (portOpenReason).
 struct PortOpenFailure {
     int port = 0;
     QString device;
@@ -117,6 +117,9 @@ public:
     // Bytes received and not read yet, those the port has taken in meanwhile
     // without telling (while one of its own signals runs) included.
     qint64 InBufferCount();
+    // Drops every byte received and not read yet: the control's, the port's and
+    // those waiting in the device and its driver.
+    void discardInput();
 
 private:
     QSerialPort &openPort() const;

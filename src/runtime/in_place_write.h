@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 class QFileDevice;
 
@@ -34,10 +36,16 @@ private:
 
 // Writes the bytes into the file `file` itself, so that every name it has, its
 // owner and group and its mode stay as they are. The old bytes are first copied
-// whole under a hidden name beside the file, or in the system's temporary folder
-// when the file's folder takes no new file; the copy goes once the new bytes are
-// written, or the old ones written back after a failure. Raises "permission denied"
+// whole beside the file, or in the system's temporary folder when the file's folder
+// takes no new file, under a name the file screen lists ("bak1$$$" + the file's
+// name, the first free), with a note of the save (InterruptedSaveNote); the copy
+// and the note go once the new bytes are written, or the old ones written back
+// after a failure. A save cut off meanwhile leaves both. Raises "permission denied"
 // when the file cannot be opened for writing or the copy cannot be made (nothing
-// changed then), and InPlaceWriteFailure when the write itself fails; `path` is the
-// path the user named.
-void writeInPlace(const QString &path, const QString &file, const QByteArray &bytes);
+// changed then), and InPlaceWriteFailure when the write itself fails (the old
+// bytes written back bear their old times again); `path` is the
+// path the user named. The bytes go into the file through `rewrite`
+// (rewriteInPlace; tests put a save cut off at some point in its place).
+using InPlaceRewrite = std::function<bool(QFile &file, const QByteArray &bytes)>;
+void writeInPlace(const QString &path, const QString &file, const QByteArray &bytes,
+                  const InPlaceRewrite &rewrite = rewriteInPlace);

@@ -1,5 +1,6 @@
 #include "text_file.h"
 #include "file_names.h"
+#include "extended_attributes.h"
 #include "file_owner.h"
 #include "held_folder.h"
 #include "in_place_write.h"
@@ -398,10 +399,11 @@ std::filesystem::file_status replacedStatus(const QString &path, const std::file
 }
 
 // Writes the bytes to the new file `staging` through a QSaveFile, which takes the
-// owner and group of the file `old` it is to replace, when there is one; a failure
-// raises its error with `path` as the path. False, and nothing made, when the new
-// file cannot be what the old one is: its folder takes no new file, or the new file
-// cannot have its owner or group.
+// owner and group, ACL and user attributes of the file `old` it is to replace,
+// when there is one; a failure raises its error with `path` as the path. False,
+// and nothing made, when the new file cannot be what the old one is: its folder
+// takes no new file, or the new file cannot have its owner, group, ACL or
+// attributes.
 bool writeStaging(const QString &staging, const QString &path, const QByteArray &bytes, const QFile *old)
 {
     QSaveFile file(staging);
@@ -417,7 +419,7 @@ bool writeStaging(const QString &staging, const QString &path, const QByteArray 
             throw RunError(RunError::PermissionDenied, path);
         throw RunError(RunError::PermissionDenied, path, error, file.error());
     }
-    if (old && !takeOwner(*old, file))
+    if (old && !(takeOwner(*old, file) && takeExtendedAttributes(*old, file)))
         return false;
     if (!written(file, bytes)) {
         const int error = errno;

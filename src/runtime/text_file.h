@@ -62,8 +62,8 @@ QStringList readTextLines(const QString &path);
 // Writes the lines, each followed by CR LF, through a staging file of a short name
 // in the file's folder that takes the old file's place only when the whole text has
 // been written, so a failed write leaves the old file whole. A file that a new one
-// cannot stand for (one with other names, one whose owner or group a new file
-// cannot take, one in a folder that takes no new file) is written in place
+// cannot stand for (one with other names, one whose owner, group, ACL or user
+// attributes a new file cannot take, one in a folder that takes no new file) is written in place
 // instead, its old bytes kept until the new ones are written (writeInPlace, which
 // raises InPlaceWriteFailure when that write fails). Through a link, the file the
 // link names, by the bytes of its target, in the folder the system finds for it,

@@ -4,6 +4,7 @@
 #include "iso_send.h"
 #include "monitor_view.h"
 #include "receive_backup.h"
+#include "received_file.h"
 #include "receive_machine.h"
 
 #include "platform/controls.h"
@@ -108,6 +109,11 @@ private:
     QString keptBackup();
     // Says that the backup is no longer the file this receive made.
     QString replacedBackup() const;
+    // What the receive left where: that it was received in part (receivedSoFar),
+    // or, when the chosen path no longer names the file it wrote, that the file
+    // was replaced or removed and where what came is kept.
+    QString whatCame(qint64 written);
+    QString strayedReceive();
     // The window closes, maybe during a receive.
     void receiveCutOff();
     void endReceive();
@@ -138,6 +144,7 @@ private:
     QFile receiveFile_;
     // The backup this receive made of the file it replaces.
     ReceiveBackup backup_;
+    ReceivedFile received_;
     // The system's error of the last failed write to the receive file (errno), or 0.
     int writeError_ = 0;
     // A box of the receive is open: arriving bytes wait.

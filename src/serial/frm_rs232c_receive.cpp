@@ -1,12 +1,15 @@
 // The receive button of the transfer window and its communication events: what
 // the machine control sends goes into a file, with a backup of the file replaced.
 //
+// A receive starts with nothing waiting: what the port held before is dropped.
 // The receive file stays open across communication events. It is kept safe in
-// four ways: an existing file is first copied, whole, to a backup of its own beside
+// five ways: an existing file is first copied, whole, to a backup of its own beside
 // it (ReceiveBackup); every batch is flushed as soon as it is handled; a cancel or
 // a failed write puts back only the backup that this receive made, while it is
-// still that file; and a receive cut off by a lost port or a closed window keeps
-// that backup and names it. A symbolic link is written through, the link left a
+// still that file, and only where the chosen path still names the file written;
+// what came into a file that another program (or a save) replaced or removed
+// meanwhile is kept beside it (ReceivedFile) and named; and a receive cut off by
+// a lost port or a closed window keeps that backup and names it. A symbolic link is written through, the link left a
 // link; a file with other names (hard links) is written through all of them and
 // takes its old content back the same way; a read-only file is refused before
 // anything is written. A receive ends, whatever ends it, before its box
@@ -156,6 +159,8 @@ bool frmrs232c::beginReceive()
         forms().prompts().msgBox(cannotStart(fil, fileErrorReason(receiveFile_.error(), errno)));
         return false;
     }
+    received_.start(fil);
+    MSComm1.discardInput();
     receiver_.start();
     return true;
 }
@@ -173,7 +178,9 @@ void frmrs232c::cancelReceive()
 // Puts the old content back, when there is a backup, and says what became of the file.
 QString frmrs232c::cancelled(qint64 written)
 {
-    const QString soFar = QStringLiteral("受信中止されました ") + receivedSoFar(written, fil);
+    const QString soFar = QStringLiteral("受信中止されました ") + whatCame(written);
+    if (!received_.inPlace())
+        return soFar + keptBackup();
     if (!backup_.made())
         return soFar;
     const ReceiveBackup::PutBack putBack = putBackupBack();
@@ -196,8 +203,7 @@ void frmrs232c::receiveCutOff()
     if (!receiving())
         return;
     const qint64 written = receiveFile_.size();
-    stopReceive(QStringLiteral("受信中に画面が閉じられたので受信を中止しました ") + receivedSoFar(written, fil) +
-                keptBackup());
+    stopReceive(QStringLiteral("受信中に画面が閉じられたので受信を中止しました ") + whatCame(written) + keptBackup());
 }
 
 void frmrs232c::MSComm1_OnComm()
@@ -247,15 +253,17 @@ void frmrs232c::receiveWaiting()
         }
     }
     if (receiving() && !MSComm1.PortOpen())
-        stopReceive(QStringLiteral("通信ポートが使えなくなりました ") + receivedSoFar(receiveFile_.size(), fil) +
-                    keptBackup());
+        stopReceive(QStringLiteral("通信ポートが使えなくなりました ") + whatCame(receiveFile_.size()) + keptBackup());
 }
 
 bool frmrs232c::storeReceived()
 {
+    const QByteArray bytes = receiver_.takeFileBytes();
     errno = 0;
-    const bool stored = writeReceived(receiveFile_, receiver_.takeFileBytes());
+    const bool stored = writeReceived(receiveFile_, bytes);
     writeError_ = errno;
+    if (stored)
+        received_.stored(bytes);
     return stored;
 }
 
@@ -274,6 +282,10 @@ void frmrs232c::failReceive()
                    QStringLiteral(") ");
     message += QStringLiteral("受信を中止しました");
     receiveFile_.close();
+    if (!received_.inPlace()) {
+        stopReceive(message + QStringLiteral(" ") + strayedReceive() + keptBackup());
+        return;
+    }
     if (backup_.made()) {
         const QString backup = inFile(backup_.path());
         const ReceiveBackup::PutBack putBack = putBackupBack();
@@ -317,8 +329,26 @@ void frmrs232c::endReceive()
     monitorText_.print(readableFileName(fil) + QStringLiteral("   読み込み終了"));
     monitorText_.endLine();
     monitor->showNow();
+    const QString strayed = received_.inPlace() ? QString() : QStringLiteral(" ") + strayedReceive();
     const bool settled = !backup_.made() || backup_.settle();
-    stopReceive(QStringLiteral("終了") + (settled ? QString() : keptBackup()));
+    stopReceive(QStringLiteral("終了") + strayed + (settled ? QString() : keptBackup()));
+}
+
+QString frmrs232c::whatCame(qint64 written)
+{
+    return received_.inPlace() ? receivedSoFar(written, fil) : strayedReceive();
+}
+
+// What came stays, under a name of its own, when the file it went into is no
+// longer the chosen path's.
+QString frmrs232c::strayedReceive()
+{
+    const QString lost = QStringLiteral("受信中に") + inFile(fil) + QStringLiteral("がほかのファイルに置き換えられたか消されました");
+    if (received_.holdsNothing())
+        return lost;
+    const std::optional<QString> kept = received_.keep();
+    return lost + (kept ? QStringLiteral(" 受信した中身は") + inFile(*kept) + QStringLiteral("に残しました")
+                        : QStringLiteral(" 受信した中身を残せませんでした"));
 }
 
 // Ends the receive, the file closed and the window idle, then tells the user;
@@ -348,6 +378,7 @@ void frmrs232c::backToIdle()
 {
     receiveFile_.close();
     backup_.forget();
+    received_.forget();
     cmd受信->setBackColor(colours::buttonFace);
     cmd受信->setCaption(QStringLiteral("受信"));
     setControlsEnabled(true, {});

@@ -19,10 +19,7 @@ namespace {
 
 const QString backupName = QStringLiteral("bak$$$.$$$");
 
-// Copies a file whole, into a folder named by bytes too: the target is replaced
-// only once every byte is written.
-// The flush comes first and on its own: commit() does not notice a failed flush.
-// errno is cleared before each call, so that a failure leaves what that call set.
+// Copies a file whole, into a folder named by bytes too (writeNewFile).
 std::optional<QString> copyWhole(const QString &from, const QString &to)
 {
     QFile source;
@@ -34,25 +31,7 @@ std::optional<QString> copyWhole(const QString &from, const QString &to)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return fileErrorReason(source.error(), errno);
-    const HeldFolder folder(QFileInfo(to).path());
-    if (folder.error() != 0)
-        return fileErrorReason(std::error_code(folder.error(), std::generic_category()));
-    QSaveFile target(folder.filePath(QFileInfo(to).fileName()));
-    errno = 0;
-    if (!target.open(QIODevice::WriteOnly))
-        return fileErrorReason(target.error(), errno);
-    // Only the owner reads the copy until it takes the file's own permissions.
-    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    errno = 0;
-    if (target.write(bytes) != bytes.size())
-        return fileErrorReason(target.error(), errno);
-    errno = 0;
-    if (!target.flush())
-        return fileErrorReason(target.error(), errno);
-    errno = 0;
-    if (!target.commit())
-        return fileErrorReason(target.error(), errno);
-    return std::nullopt;
+    return writeNewFile(to, bytes);
 }
 
 // The first name "bak1$$$.$$$", "bak2$$$.$$$", ... that nothing has beside the file.
@@ -110,6 +89,42 @@ bool ReceiveBackup::writeBackInPlace() const
     std::error_code ignored;
     std::filesystem::remove(nativePath(backup_), ignored);
     return true;
+}
+
+// The flush comes first and on its own: commit() does not notice a failed flush.
+// errno is cleared before each call, so that a failure leaves what that call set.
+std::optional<QString> writeNewFile(const QString &to, const QByteArray &bytes)
+{
+    const HeldFolder folder(QFileInfo(to).path());
+    if (folder.error() != 0)
+        return fileErrorReason(std::error_code(folder.error(), std::generic_category()));
+    QSaveFile target(folder.filePath(QFileInfo(to).fileName()));
+    errno = 0;
+    if (!target.open(QIODevice::WriteOnly))
+        return fileErrorReason(target.error(), errno);
+    // Only the owner reads the copy until it takes the file's own permissions.
+    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    errno = 0;
+    if (target.write(bytes) != bytes.size())
+        return fileErrorReason(target.error(), errno);
+    errno = 0;
+    if (!target.flush())
+        return fileErrorReason(target.error(), errno);
+    errno = 0;
+    if (!target.commit())
+        return fileErrorReason(target.error(), errno);
+    return std::nullopt;
+}
+
+QString keepBeside(const QString &copy, const QString &file)
+{
+    const QFileInfo named(file);
+    for (int n = 1;; ++n) {
+        const QString kept = named.dir().filePath(QStringLiteral("bak%1$$$").arg(n) + named.fileName());
+        const MoveOutcome outcome = moveEntry(copy, kept);
+        if (outcome.result != MoveOutcome::TargetExists)
+            return outcome.result == MoveOutcome::Moved ? kept : copy;
+    }
 }
 
 std::error_code renameReplacing(const QString &from, const QString &to)
@@ -173,16 +188,7 @@ bool ReceiveBackup::settle()
     return !renameReplacing(backup_, QFileInfo(file_).dir().filePath(backupName));
 }
 
-QString ReceiveBackup::keep()
-{
-    const QFileInfo file(file_);
-    for (int n = 1;; ++n) {
-        const QString kept = file.dir().filePath(QStringLiteral("bak%1$$$").arg(n) + file.fileName());
-        const MoveOutcome outcome = moveEntry(backup_, kept);
-        if (outcome.result != MoveOutcome::TargetExists)
-            return outcome.result == MoveOutcome::Moved ? kept : backup_;
-    }
-}
+QString ReceiveBackup::keep() { return keepBeside(backup_, file_); }
 
 void ReceiveBackup::forget()
 {

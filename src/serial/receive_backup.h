@@ -19,6 +19,16 @@ std::error_code renameReplacing(const QString &from, const QString &to);
 // link; the path itself otherwise (a dangling link too: the write creates its file).
 QString receivedFile(const QString &path);
 
+// Writes the bytes whole to the new file `to` (named by bytes too), which is
+// replaced only once every byte is written; the reason (the system's, in the
+// user's words) when it cannot.
+std::optional<QString> writeNewFile(const QString &to, const QByteArray &bytes);
+
+// Moves the file `copy` to the first free name "bak1$$$" + the name of `file`,
+// "bak2$$$" + ..., beside `file`, never replacing anything; the path that holds
+// the copy then (its own when that name is too long or the move fails).
+QString keepBeside(const QString &copy, const QString &file);
+
 // Whether the path's file name is the backup's, in any case: a volume that ignores
 // case takes "BAK$$$.$$$" for the backup itself.
 bool isBackupName(const QString &path);

@@ -12,6 +12,7 @@
 #include "platform/prompts.h"
 #include "platform/single_instance.h"
 
+#include "runtime/interrupted_save.h"
 #include "runtime/resume_next.h"
 
 #include <QDir>
@@ -57,8 +58,17 @@ void frmMenu::Form_Load()
     setLeft(330);
     Option1_Click(0);
     openTransferPort();
+    tellInterruptedSaves();
     // Keys act from the start, on the first button.
     Command1[0]->setFocus();
+}
+
+// A save cut off while it wrote a file in a folder that takes no new file left
+// the file's old bytes in the temporary folder; the user hears of it at the start.
+void frmMenu::tellInterruptedSaves()
+{
+    if (const QString interrupted = interruptedSaves(QDir::tempPath()); !interrupted.isEmpty())
+        forms().prompts().msgBox(interrupted);
 }
 
 // A port that cannot be opened stays closed; the transfer window shows its state.

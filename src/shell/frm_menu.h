@@ -56,6 +56,7 @@ protected:
 private:
     void endProgram();
     void openTransferPort();
+    void tellInterruptedSaves();
 
     std::array<QString, 4> mdir;
     bool settingsRead_ = false;

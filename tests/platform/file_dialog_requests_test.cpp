@@ -115,4 +115,16 @@ TEST(SaveQuestion, NamesTheFileReadAndChangedSinceAndAsksTheUsualOtherwise)
     EXPECT_EQ(saveQuestion(request, made), std::nullopt);
 }
 
+// A link that leads round in a loop asks nothing: the save refuses it at once.
+TEST(SaveQuestion, ALinkLoopAsksNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString loop = folder.filePath(QStringLiteral("LOOP.rv4"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    FileDialogRequest request;
+    request.confirmCreate = true;
+    EXPECT_EQ(saveQuestion(request, loop), std::nullopt);
+}
+
 }

@@ -1,3 +1,4 @@
+#include "extended_attributes.h"
 #include "other_account.h"
 #include "qstring_printer.h"
 #include "file_times.h"
@@ -63,16 +64,36 @@ TEST_F(FileMoveTest, TheCopyKeepsTheBytesTheTimeAndTheModeAndOnlyThenTheFileGoes
     EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
 }
 
-// On FAT through FUSE a change of the modification time alone is dropped: the copy
-// still bears the file's time, set together with the access time.
+// On FAT through FUSE a change of the modification time alone is dropped, and a
+// renamed file is dated now: the copy still bears the file's time, set together
+// with the access time once it has its own name.
 TEST_F(FileMoveTest, TheCopyOnFatBearsTheFilesTime)
 {
-    const auto fat = [](QFile &source, QFile &copy) { return copyAttributesSetting(source, copy, settingBothTimesOnly); };
+    bool underItsName = false;
+    const auto fat = [&](QFile &source, QFile &copy) {
+        underItsName = QFile::exists(to()) && trashEntries() == QStringList{QStringLiteral("$$ 0$$PROG.txt")};
+        return copyAttributesSetting(source, copy, settingBothTimesOnly);
+    };
     const MoveOutcome outcome = moveByCopy(from(), to(), writeBlock, fat);
     EXPECT_EQ(outcome.result, MoveOutcome::Moved) << outcome.reason.toStdString();
+    EXPECT_TRUE(underItsName);
     EXPECT_EQ(QFileInfo(to()).lastModified(), written);
     EXPECT_EQ(bytesOf(to()), program);
     EXPECT_FALSE(QFile::exists(from()));
+    EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
+}
+
+// The copy takes the file's ACL and its user attribute.
+TEST_F(FileMoveTest, TheCopyKeepsTheAclAndTheUserAttribute)
+{
+    if (const auto why = attributes::give(from()))
+        GTEST_SKIP() << why->toStdString();
+    const std::optional<QByteArray> acl = attributes::valueOf(from(), attributes::acl);
+    const MoveOutcome outcome = moveByCopy(from(), to());
+    EXPECT_EQ(outcome.result, MoveOutcome::Moved) << outcome.reason.toStdString();
+    EXPECT_EQ(attributes::valueOf(to(), attributes::user), attributes::userValue);
+    EXPECT_EQ(attributes::valueOf(to(), attributes::acl), acl);
+    EXPECT_EQ(bytesOf(to()), program);
     EXPECT_EQ(trashEntries(), QStringList{QStringLiteral("$$ 0$$PROG.txt")});
 }
 

@@ -150,7 +150,7 @@ TEST_F(SerialControlTest, AnAbsentOrBusyDeviceLeavesThePortClosedAndSaysWhy)
     EXPECT_FALSE(control.PortOpen());
     EXPECT_EQ(control.openFailure().port, 2);
     EXPECT_EQ(control.openFailure().device, folder.filePath(QStringLiteral("no-such-device")));
-    EXPECT_EQ(control.openFailure().reason, QStringLiteral("デバイスがありません (") + qt_error_string(ENOENT) + QLatin1Char(')'));
+    EXPECT_EQ(control.openFailure().reason, QStringLiteral("デバイスがありません"));
 
     SerialControl holder;
     holder.setPortOpen(true);
@@ -160,8 +160,7 @@ TEST_F(SerialControlTest, AnAbsentOrBusyDeviceLeavesThePortClosedAndSaysWhy)
     EXPECT_TRUE(holder.PortOpen());
     EXPECT_EQ(control.openFailure().port, 1);
     EXPECT_EQ(control.openFailure().device, peer.deviceName());
-    EXPECT_TRUE(control.openFailure().reason.startsWith(QStringLiteral("使用中か、使う許可がありません (")))
-        << control.openFailure().reason.toStdString();
+    EXPECT_EQ(control.openFailure().reason, QStringLiteral("ほかのプログラムが使用中です"));
 
     holder.setPortOpen(false);
     control.setPortOpen(true);
@@ -169,22 +168,21 @@ TEST_F(SerialControlTest, AnAbsentOrBusyDeviceLeavesThePortClosedAndSaysWhy)
     EXPECT_EQ(control.openFailure().reason, QString());
 }
 
-// A folder, or a plain file, named as the device is told in Japanese first, the
-// system's words after it.
+// A folder, or a plain file, named as the device is told in Japanese.
 TEST_F(SerialControlTest, AFolderOrAPlainFileNamedAsTheDeviceIsToldInJapanese)
 {
     const QString plain = folder.filePath(QStringLiteral("plain"));
     QFile file(plain);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const std::pair<QString, QString> cases[] = {{folder.path(), QStringLiteral("フォルダーです (")},
-                                                 {plain, QStringLiteral("シリアルポートとして使えません (")}};
+    const std::pair<QString, QString> cases[] = {{folder.path(), QStringLiteral("フォルダーです")},
+                                                 {plain, QStringLiteral("シリアルポートとして使えません")}};
     control.setCommPort(2);
     for (const auto &[device, reason] : cases) {
         qputenv("VEXONC_COM2", device.toLocal8Bit());
         EXPECT_EQ(errorOf([&] { control.setPortOpen(true); }), RunError::PortUnavailable);
         EXPECT_EQ(control.openFailure().device, device);
-        EXPECT_TRUE(control.openFailure().reason.startsWith(reason)) << control.openFailure().reason.toStdString();
+        EXPECT_EQ(control.openFailure().reason, reason);
     }
 }
 

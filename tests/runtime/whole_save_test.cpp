@@ -1,5 +1,6 @@
 #include "acting_account.h"
 #include "file_size_limit.h"
+#include "file_times.h"
 #include "refused_calls.h"
 
 #include "runtime/in_place_write.h"
@@ -221,6 +222,8 @@ class FailedInPlaceTest : public WholeSaveTest, public testing::WithParamInterfa
 TEST_P(FailedInPlaceTest, LeavesTheOldBytesUnderEveryName)
 {
     fileOfTwoNames();
+    const QDateTime dated(QDate(2020, 5, 6), QTime(7, 8, 10));
+    ASSERT_TRUE(setModified(path(QStringLiteral("nc/H.rv4")), dated));
     const auto before = entriesOf(path(QStringLiteral("nc")));
     std::optional<RunError> error;
     bool writtenBack = false;
@@ -241,6 +244,7 @@ TEST_P(FailedInPlaceTest, LeavesTheOldBytesUnderEveryName)
     EXPECT_EQ(error->systemError(), EFBIG);
     EXPECT_EQ(writtenBack, GetParam().copied);
     EXPECT_EQ(entriesOf(path(QStringLiteral("nc"))), before);
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("nc/H2.rv4"))).lastModified(), dated);
     EXPECT_TRUE(entriesOf(temp()).empty());
 }
 

@@ -28,7 +28,7 @@ QString changedQuestion(const QString &name)
 }
 
 enum class Editor { Main, Simple };
-enum class Change { None, OtherSize, OtherSizeOldTime, SameSizeOtherTime, AnotherFileInItsPlace, Deleted };
+enum class Change { None, OtherSize, OtherSizeOldTime, SameSizeOtherTime, SameSizeOldTimePutBack, AnotherFileInItsPlace, Deleted };
 
 // O0002.rv4 read into an editor, changed on disk by another program (or not), and
 // saved from the editor with a line typed.
@@ -105,6 +105,11 @@ protected:
         case Change::SameSizeOtherTime:
             rewrite(file, sameSize);
             EXPECT_TRUE(setModified(file, day(2021)));
+            return sameSize;
+        case Change::SameSizeOldTimePutBack:
+            // As cp -p, rsync -t and unpackers leave it: only the bytes tell.
+            rewrite(file, sameSize);
+            EXPECT_TRUE(setModified(file, day(2020)));
             return sameSize;
         case Change::AnotherFileInItsPlace: {
             // Bytes of the same size and the same time: only the file is another.
@@ -207,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                  changedQuestion(o2), false},
             Case{"SameSizeOtherTimeAsksTheNewQuestion", Change::SameSizeOtherTime, false, false, msg::No,
                  changedQuestion(o2), false},
+            Case{"SameSizeOldTimePutBackAsksTheNewQuestion", Change::SameSizeOldTimePutBack, false, false, msg::No,
+                 changedQuestion(o2), false},
             Case{"AnotherFileInItsPlaceAsksTheNewQuestion", Change::AnotherFileInItsPlace, false, false, msg::No,
                  changedQuestion(o2), false},
             Case{"DeletedSinceIsSavedAsANewFile", Change::Deleted, false, false, msg::Yes, {}, true},
@@ -222,6 +229,23 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param) == Editor::Main ? "Main" : "Simple") + "_" +
                std::get<1>(info.param).meaning;
     });
+
+// A save onto a link that leads round in a loop is refused at once, with its
+// reason: nothing asks first whether the file should be made.
+TEST_F(ChangedOnDiskTest, ASaveOntoALinkLoopIsRefusedUnasked)
+{
+    makeFile(false);
+    openAndType(Editor::Main);
+    const QString loop = home.filePath(QStringLiteral("LOOP.rv4"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    dialogs.answer(loop);
+    save(Editor::Main);
+    const QString refusal = QStringLiteral("ファイルを保存できませんでした\r\n") + loop +
+                            QStringLiteral("\r\nリンクが循環しているか多すぎてたどれません");
+    EXPECT_TRUE(prompts.messages().contains(refusal)) << prompts.messages().join(u'|').toStdString();
+    EXPECT_FALSE(prompts.messages().join(u'|').contains(QStringLiteral("存在しません")));
+    EXPECT_EQ(fileBytes(file), asRead);
+}
 
 class RememberedTest : public ChangedOnDiskTest, public testing::WithParamInterface<Editor> {};
 

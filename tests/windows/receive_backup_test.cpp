@@ -1,8 +1,10 @@
+#include "extended_attributes.h"
 #include "file_bytes.h"
 #include "file_times.h"
 #include "receive_fixture.h"
 
 #include "runtime/native_path.h"
+#include "runtime/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(Ends, PutBackTest,
                                          PutBackEnd{"FailedWriteOnFat", &PutBackTest::failTheWrite, true}),
                          [](const testing::TestParamInfo<PutBackEnd> &info) { return std::string(info.param.name); });
 
+// The file put back keeps its ACL and its user attribute.
+TEST_F(ReceiveBackupTest, ACancelledReceiveKeepsTheAclAndTheUserAttribute)
+{
+    const QString path = oldFile();
+    if (const auto why = attributes::give(path))
+        GTEST_SKIP() << why->toStdString();
+    const std::optional<QByteArray> acl = attributes::valueOf(path, attributes::acl);
+    receiveFirstLines(path);
+    cancel();
+    EXPECT_EQ(fileBytes(path), oldProgram);
+    EXPECT_EQ(attributes::valueOf(path, attributes::user), attributes::userValue);
+    EXPECT_EQ(attributes::valueOf(path, attributes::acl), acl);
+}
+
 // A volume that keeps no time set on a file: the old program is back, and the box
 // says that its date is not.
 TEST_F(ReceiveBackupTest, AFilePutBackWithoutItsDateIsToldOf)
@@ -187,5 +203,83 @@ TEST_F(ReceiveBackupTest, ABackupReplacedDuringTheReceiveIsNotPutBack)
                                               QStringLiteral("は途中まで受信しています 控えのファイル") + made +
                                               QStringLiteral("は受信中に消されたか置き換えられたため元の中身は戻せません")});
 }
+
+
+// What another program does to the receive file while the receive runs, and how
+// the receive ends.
+// What happens to the receive file meanwhile.
+enum class Stray { Removed, RenamedOver, SavedByTheProgram };
+
+struct StrayCase {
+    const char *name;
+    bool existing;  // the file held the old program
+    Stray what;
+    bool cancelled; // 受信中止, else the end mark
+    const char *message; // %1 the file, %2 the first kept file, %3 the second
+    QByteArray kept;     // what the first kept file holds: what came
+    QByteArray keptOld;  // what the second holds: the old program, or none
+};
+
+void PrintTo(const StrayCase &c, std::ostream *os) { *os << c.name; }
+
+class StrayTest : public ReceiveBackupTest, public testing::WithParamInterface<StrayCase> {};
+
+// No byte received is lost without a word, and nothing is put back over a file
+// that the receive did not write.
+TEST_P(StrayTest, WhatCameIsKeptAndTheOtherFileLeftAlone)
+{
+    const StrayCase &c = GetParam();
+    const QString path = c.existing ? oldFile() : receivePath();
+    receiveFirstLines(path);
+    const QByteArray theirs = "O9\r\n";
+    const bool removed = c.what == Stray::Removed;
+    if (removed) {
+        ASSERT_TRUE(QFile::remove(path));
+    } else if (c.what == Stray::RenamedOver) {
+        const QString other = writeFile(QStringLiteral("theirs.tmp"), theirs);
+        ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        // As the editors' saves write it.
+        writeTextLines(path, {QStringLiteral("O9")});
+    }
+    if (c.cancelled) {
+        cancel();
+    } else {
+        line.send("G1\n%");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
+    }
+    const QString first = home.filePath(QStringLiteral("bak1$$$O1.rv4"));
+    const QString second = home.filePath(QStringLiteral("bak2$$$O1.rv4"));
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QString::fromUtf8(c.message).arg(path, first, second)});
+    EXPECT_EQ(QFile::exists(path), !removed);
+    if (!removed) {
+        EXPECT_EQ(fileBytes(path), theirs);
+    }
+    EXPECT_EQ(fileBytes(first), c.kept);
+    EXPECT_EQ(QFile::exists(second), !c.keptOld.isEmpty());
+    if (!c.keptOld.isEmpty()) {
+        EXPECT_EQ(fileBytes(second), c.keptOld);
+    }
+}
+
+const char *const strayEnd = "終了 受信中にファイル%1がほかのファイルに置き換えられたか消されました "
+                             "受信した中身はファイル%2に残しました";
+const char *const strayCancel = "受信中止されました 受信中にファイル%1がほかのファイルに置き換えられたか消されました "
+                                "受信した中身はファイル%2に残しました";
+const char *const strayCancelOld = "受信中止されました 受信中にファイル%1がほかのファイルに置き換えられたか消されました "
+                                   "受信した中身はファイル%2に残しました 元の中身はファイル%3に残っています";
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherPrograms, StrayTest,
+    testing::Values(
+        StrayCase{"RenamedOverThenEnd", true, Stray::RenamedOver, false, strayEnd, "\r\n\r\nO1\r\nG1\r\n\r\n", {}},
+        StrayCase{"RenamedOverThenCancel", true, Stray::RenamedOver, true, strayCancelOld, "\r\n\r\nO1\r\n", oldProgram},
+        StrayCase{"NewFileRenamedOverThenCancel", false, Stray::RenamedOver, true, strayCancel, "\r\n\r\nO1\r\n", {}},
+        StrayCase{"RemovedThenEnd", false, Stray::Removed, false, strayEnd, "\r\n\r\nO1\r\nG1\r\n\r\n", {}},
+        StrayCase{"RemovedThenCancel", true, Stray::Removed, true, strayCancelOld, "\r\n\r\nO1\r\n", oldProgram},
+        StrayCase{"SavedByTheProgramThenEnd", true, Stray::SavedByTheProgram, false, strayEnd,
+                  "\r\n\r\nO1\r\nG1\r\n\r\n", {}}),
+    [](const testing::TestParamInfo<StrayCase> &info) { return std::string(info.param.name); });
 
 }

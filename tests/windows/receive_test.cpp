@@ -42,6 +42,33 @@ TEST_F(ReceiveTest, TheExampleIsStoredAndEndsAtItsEndMark)
     EXPECT_TRUE(transfer().cmd送信->isEnabled());
 }
 
+// A program sent while no receive ran is not the next receive's: whether it
+// still waits in the device or the port has already read it, the receive starts
+// with nothing waiting and takes the program sent after 受信.
+TEST_F(ReceiveTest, WhatCameBeforeTheReceiveStartedIsDropped)
+{
+    const QByteArray early = "%\nO7777\nG01X9\nM30\n%\n";
+    for (const bool readByThePort : {false, true}) {
+        SCOPED_TRACE(readByThePort ? "read by the port" : "waiting in the device");
+        prompts.clear();
+        line.send(early);
+        if (readByThePort) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return line.unread() == 0 && transfer().MSComm1.InBufferCount() > 0; },
+                                        generousWaitMs));
+        } else {
+            ASSERT_TRUE(line.waitUnread(early.size(), generousWaitMs));
+        }
+        startReceive(receivePath());
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_TRUE(transfer().receiving());
+        line.send(example);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !transfer().receiving(); }, generousWaitMs));
+        EXPECT_EQ(fileBytes(receivePath()), exampleFile);
+        EXPECT_EQ(transfer().Text2->text(), QStringLiteral("O1234"));
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("終了")});
+    }
+}
+
 TEST_F(ReceiveTest, CancelPutsBackTheFileItsOwnBackupKept)
 {
     QFile::copy(writeFile(QStringLiteral("old"), "G0\r\n"), receivePath());
@@ -180,7 +207,8 @@ TEST_F(ReceiveTest, TheBackupsOwnNameIsRefused)
 
 struct FullDiskCase {
     const char *name;
-    // The file cannot be put back: a folder has taken its name.
+    // The file cannot be put back: a folder has taken its name, which the
+    // message tells (%2 the file).
     bool blocked;
     const char *message;
     // The file the message names, and the file that holds the old content then.
@@ -210,7 +238,8 @@ TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("ファイル") + receivePath() +
                                               QStringLiteral("に書き込めません (ディスクの空きがありません) 受信を中止しました ") +
                                               QString::fromUtf8(GetParam().message)
-                                                  .arg(home.filePath(QString::fromUtf8(GetParam().named)))});
+                                                  .arg(home.filePath(QString::fromUtf8(GetParam().named)))
+                                                  .replace(QStringLiteral("%2"), receivePath())});
     EXPECT_EQ(fileBytes(home.filePath(QString::fromUtf8(GetParam().oldContentIn))), QByteArray("G0\r\n"));
     EXPECT_FALSE(QFile::exists(backup()));
 }
@@ -218,7 +247,9 @@ TEST_P(FullDiskTest, AFailedWritePutsTheOldFileBackAndSaysSo)
 INSTANTIATE_TEST_SUITE_P(
     Backup, FullDiskTest,
     testing::Values(FullDiskCase{"PutBack", false, "ファイル%1から元に戻しました", "bak1$$$.$$$", "O1.rv4"},
-                    FullDiskCase{"KeptWhenItCannotGoBack", true, "元の中身はファイル%1に残っています",
+                    FullDiskCase{"KeptWhenItCannotGoBack", true,
+                                 "受信中にファイル%2がほかのファイルに置き換えられたか消されました "
+                                 "元の中身はファイル%1に残っています",
                                  "bak1$$$O1.rv4", "bak1$$$O1.rv4"}),
     [](const testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
 

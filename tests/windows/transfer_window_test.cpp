@@ -9,7 +9,6 @@
 
 #include <QTest>
 
-#include <cerrno>
 
 namespace {
 
@@ -31,7 +30,7 @@ protected:
     QString missingPort() const
     {
         return QStringLiteral("通信ポートCOM1 (") + missingDevice() +
-               QStringLiteral(") を開けません: デバイスがありません (") + qt_error_string(ENOENT) + QLatin1Char(')');
+               QStringLiteral(") を開けません: デバイスがありません");
     }
 };
 
