@@ -17,9 +17,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -33,8 +35,9 @@ double idleLoad()
     const std::clock_t before = std::clock();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop idle;
+    QTimer::singleShot(2000, &idle, &QEventLoop::quit);
+    idle.exec();
     return 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / (clock.elapsed() / 1000.0);
 }
 
@@ -49,6 +52,8 @@ void pasteInto(QPlainTextEdit &box, const char *boxName)
         {"one line of 10,000 characters", QString(ProgramBuffer::maxLineLength - 10, u'X') + u'\n'},
         {"25,000 short lines", QStringLiteral("G1X2.\r\n").repeated(25'000)},
     };
+    box.setFocus();
+    std::printf("%-20s %-31s %12s  %5.1f %% of a core idle\n", boxName, "nothing pasted", "", idleLoad());
     for (const auto &paste : pastes) {
         box.setFocus();
         box.moveCursor(QTextCursor::Start);

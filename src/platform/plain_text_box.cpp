@@ -1,8 +1,10 @@
 #include "plain_text_box.h"
 
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -18,20 +20,27 @@ bool endsBlock(const QString &text, qsizetype i)
     return c == u'\n' || c == QChar::ParagraphSeparator;
 }
 
-bool offersPlainText(const QMimeData &source)
+// Whether the text is nothing but the source's file links, as a file manager
+// offers a copied or dragged file: its links, and at most their addresses as text.
+bool onlyFileLinks(const QMimeData &source, const QString &text)
 {
-    const QStringList formats = source.formats();
-    return std::any_of(formats.begin(), formats.end(),
-                       [](const QString &format) { return format.startsWith(QLatin1String("text/plain")); });
+    const QList<QUrl> urls = source.urls();
+    if (urls.isEmpty() || !std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); }))
+        return false;
+    QStringList links;
+    for (const QUrl &url : urls)
+        links << url.toString() << QString::fromLatin1(url.toEncoded()) << url.toLocalFile();
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    return std::all_of(lines.begin(), lines.end(), [&](const QString &line) { return links.contains(line.trimmed()); });
 }
 
-// The text of a source that offers some: a source that offers file links and no
-// text of its own gives the links as text, which is no text to paste.
+// The text that a source offers to paste.
 QString offeredText(const QMimeData *source)
 {
-    if (!source || (source->hasUrls() && !offersPlainText(*source)))
+    if (!source)
         return {};
-    return source->text();
+    const QString text = source->text();
+    return onlyFileLinks(*source, text) ? QString() : text;
 }
 
 }

@@ -10,22 +10,24 @@ namespace {
 class PasteOfNothingTest : public PasteFixture {
 protected:
     // The clipboard cleared, holding no format (as when nothing on the display owns
-    // it), only a format that is no text, or file links alone (as a file manager
-    // offers a copied file); then Ctrl+V and Shift+Insert in the box, clicked into
-    // first.
+    // it), only a format that is no text, or file links alone or with their
+    // addresses as text (as file managers offer a copied file); then Ctrl+V and
+    // Shift+Insert in the box, clicked into first.
     void pasteNothingInto(QPlainTextEdit &box)
     {
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         settle();
-        for (int kind = 0; kind < 4; ++kind) {
+        for (int kind = 0; kind < 5; ++kind) {
             if (kind == 0) {
                 QApplication::clipboard()->clear();
             } else {
                 auto *source = new QMimeData;
                 if (kind == 2)
                     source->setData(QStringLiteral("application/x-vexonc-unknown"), "G0X1.");
-                if (kind == 3)
+                if (kind >= 3)
                     source->setUrls({QUrl::fromLocalFile(home.filePath(QStringLiteral("O0001.rv4")))});
+                if (kind == 4)
+                    source->setText(source->urls().front().toString() + QStringLiteral("\r\n"));
                 QApplication::clipboard()->setMimeData(source);
             }
             key(&box, Qt::Key_V, Qt::ControlModifier);
