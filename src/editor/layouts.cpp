@@ -129,8 +129,8 @@ void Frm編集::fitScreen(const QRect &area)
     if (drawing())
         return;
     setGeometry(area);
-    maximize();
     layOutAgain();
+    maximize();
 }
 
 void Frm編集::makeLayout(Layout layout)

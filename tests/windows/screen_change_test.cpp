@@ -23,7 +23,7 @@ TEST_F(ScreenChangeTest, TheListLayoutFitsTheSmallerScreen)
     settle();
     const QWidget &view = *window.RichTextBox2;
     EXPECT_TRUE(view.isVisible());
-    EXPECT_LE(view.mapTo(&window, QPoint(view.width(), 0)).x(), window.width());
+    EXPECT_LE(view.mapTo(&window, QPoint(view.width(), 0)).x(), smaller.width());
 }
 
 } // namespace
