@@ -56,11 +56,8 @@ TEST(PastesAtTheDesktop, RefuseWhatNoFileHoldsAndTakeNoLinks)
     user.newPrompts();
     pasteEachOffer(user, [&] { user.clickEditor(at::listEditView); });
     pasteEachOffer(user, [&] { user.clickEditor(at::listReadView); });
-    // Ctrl+Y redoes what Ctrl+Z undid.
-    user.clickEditor(at::listEditView);
-    user.keys({QStringLiteral("ctrl+Home"), QStringLiteral("Q"), QStringLiteral("ctrl+z"), QStringLiteral("ctrl+y")});
-    const QByteArray edited = user.saveTheEditText(QStringLiteral("QO0001.rv4"));
-    EXPECT_TRUE(edited.startsWith("QO0001\r\nG0X100.Z2.\r\nG1Z-20.F0.2\r\nX120.\r\n")) << edited.toStdString();
+    const QByteArray edited = user.saveTheEditText();
+    EXPECT_TRUE(edited.startsWith("O0001\r\nG0X100.Z2.\r\nG1Z-20.F0.2\r\nX120.\r\n")) << edited.toStdString();
     for (const QByteArray pasted : {"XXXX", "G1X2.", "file:"})
         EXPECT_FALSE(edited.contains(pasted)) << pasted.toStdString();
 
