@@ -9,9 +9,29 @@
 
 #include "platform/forms.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <functional>
+
 // A file of the benchmark, written whole.
+// Handles pending events until none is left, timers due now included.
+inline void untilIdle()
+{
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// How long `measured` takes, in milliseconds.
+inline double milliseconds(const std::function<void()> &measured)
+{
+    QElapsedTimer clock;
+    clock.start();
+    measured();
+    return clock.nsecsElapsed() / 1e6;
+}
+
 inline void writeBenchFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

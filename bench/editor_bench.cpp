@@ -75,13 +75,6 @@ void writeProgramFolder(const QString &folder)
     }
 }
 
-// Handles pending events until none is left, timers due now included.
-void untilIdle()
-{
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 using App = BenchApp;
 
 

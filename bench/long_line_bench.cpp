@@ -16,14 +16,12 @@
 #include "platform/forms.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -44,20 +42,6 @@ QByteArray linesOf(qsizetype length, qsizetype size)
 {
     const QByteArray line = QByteArray("G01X20.Z-5.F0.2").repeated(length / 15).leftJustified(length, '0') + "\r\n";
     return QByteArray("O0001\r\n") + line.repeated(size / line.size());
-}
-
-void untilIdle()
-{
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-double milliseconds(const std::function<void()> &measured)
-{
-    QElapsedTimer clock;
-    clock.start();
-    measured();
-    return clock.nsecsElapsed() / 1e6;
 }
 
 void run(const QTemporaryDir &home, const char *name, const QByteArray &bytes)

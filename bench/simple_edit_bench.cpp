@@ -43,12 +43,6 @@ QByteArray linesOf(int count, int length)
     return "O0001\r\nG71 U2.\r\n" + line.repeated(count - 2);
 }
 
-void untilIdle()
-{
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 // The process's peak resident memory in MB; resetPeak() makes the current the peak.
 double peakMegabytes()
 {

@@ -61,6 +61,16 @@ void FindDialog::placeControls(double fieldLeft, double fieldWidth, double frame
     placeTwips(*Command2, buttonLeft, 600, 1095, 375);
 }
 
+void FindDialog::orderTabs(std::initializer_list<QWidget *> fields, std::initializer_list<QWidget *> buttons)
+{
+    std::vector<QWidget *> chain{Text1};
+    chain.insert(chain.end(), fields);
+    chain.insert(chain.end(), buttons);
+    chain.insert(chain.end(), {Command2, Command1, Option1[0], Option1[1]});
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+}
+
 void FindDialog::Form_Load()
 {
     Command1->setEnabled(false);

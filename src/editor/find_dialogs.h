@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 class Frm編集;
@@ -54,6 +55,9 @@ protected:
     // direction group in a column from `fieldLeft`, 次を検索 and キャンセル at
     // `buttonLeft`.
     void placeControls(double fieldLeft, double fieldWidth, double frameTop, double buttonLeft);
+    // Tab goes from the search box through `fields` (the dialog's other boxes) and
+    // `buttons` (the dialog's own) to キャンセル, then to 次を検索 and the directions.
+    void orderTabs(std::initializer_list<QWidget *> fields, std::initializer_list<QWidget *> buttons);
     Frm編集 &editor();
     RichTextBox &view();
     bool downwards() const { return Option1[1]->Value(); }

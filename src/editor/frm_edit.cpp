@@ -1,4 +1,5 @@
 #include "frm_edit.h"
+#include "paste_bounds.h"
 
 #include "platform/forms.h"
 #include "platform/plain_text_box.h"
@@ -8,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace {
 
@@ -87,6 +89,8 @@ void Frm編集::createControls()
     Text1 = placed<PlainTextBox>(area, 10320, 360, 4935, 10455);
     host_.attach(*RichTextBox2, *surface_);
     Text1->hide();
+    for (PlainTextBox *box : std::initializer_list<PlainTextBox *>{RichTextBox1, RichTextBox2, Text1})
+        boundEditorPastes(*box, forms());
     using uiFonts::Face, uiFonts::Weight;
     setFonts({{RichTextBox1, 9, Weight::regular, Face::fixed},
               {Label3, 9, Weight::bold},
@@ -126,6 +130,8 @@ void Frm編集::forgetFile()
 void Frm編集::Form_Load()
 {
     maximize();
+    QObject::connect(screen(), &QScreen::availableGeometryChanged, client(),
+                     [this](const QRect &area) { fitScreen(area); });
     textColourRule();
     文字大_Click();
     文字小_Click();

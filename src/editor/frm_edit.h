@@ -215,6 +215,10 @@ private:
     // control.
     void layOutAgain();
     void makeLayout(Layout layout);
+    // The screen's free area has changed (another display, another resolution):
+    // the window fills the new area at once, before the window manager resizes it,
+    // and its layout is made again for it.
+    void fitScreen(const QRect &area);
     void switchColourScheme();
     void fillEditView(const QString &text, Colour colour);
     // A message of the reading, shown once per activation.

@@ -12,6 +12,7 @@ frm検索::frm検索(Forms &forms)
     placeControls(1260, 2175, 600, 3600);
     Command3 = placed<CommandButton>(this, QStringLiteral("置換"), 3600, 1080, 1095, 375);
     Command3->Click = [this] { Command3_Click(); };
+    orderTabs({}, {Command3});
 }
 
 // Takes the edit view's selection as the search text, and continues at the

@@ -1,4 +1,5 @@
 #include "frm_memo.h"
+#include "paste_bounds.h"
 #include "print_dialog.h"
 #include "text_size.h"
 
@@ -64,6 +65,7 @@ void frmMemo::createControls()
     host_.attach(*RichTextBox1, *surface_);
     edits_.watch(*RichTextBox1);
     RichTextBox1->keepOneFormat();
+    boundEditorPastes(*RichTextBox1, forms());
 }
 
 void frmMemo::bindEngineFields()

@@ -18,7 +18,7 @@ frm置換::frm置換(Forms &forms)
     Command3->Click = [this] { Command3_Click(); };
     Command4->Click = [this] { Command4_Click(); };
     // The replacement is typed right after the search text.
-    setTabOrder(Text1, Text2);
+    orderTabs({Text2}, {Command3, Command4});
 }
 
 void frm置換::Form_Load()

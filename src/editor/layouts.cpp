@@ -120,6 +120,19 @@ void Frm編集::layOutAgain()
     makeLayout(shown);
 }
 
+void Frm編集::fitScreen(const QRect &area)
+{
+    if (isHidden()) {
+        layoutUndone_ = true;
+        return;
+    }
+    if (drawing())
+        return;
+    setGeometry(area);
+    layOutAgain();
+    maximize();
+}
+
 void Frm編集::makeLayout(Layout layout)
 {
     switch (layout) {

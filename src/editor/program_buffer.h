@@ -20,6 +20,9 @@ struct ProgramBuffer {
     // Limits.
     static constexpr int lastLineIndex = 30000; // filelines(0 to 30,000)
     static constexpr int maxLinesRead = 25999;  // header and program lines of a file together
+    // Lines of an editor's text: its save ends it with an empty line, and the file
+    // is then read whole.
+    static constexpr int maxLinesEdited = maxLinesRead - 1;
     static constexpr int lastListIndex = 200;   // progstart and progmark (0 to 200)
     static constexpr int maxPrograms = 199;     // so that the list with its free entry has pend <= 200
     static constexpr int pageCount = PageButtonSink::count; // pagetext(0 to 26), one page per button

@@ -1,4 +1,5 @@
 #include "save_dialog.h"
+#include "program_buffer.h"
 
 std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folder, const QString &name,
                                       const QList<FileFilter> &filters, const std::optional<FileStamp> &readFile,
@@ -12,6 +13,7 @@ std::optional<QString> chooseSavePath(FileDialogs &dialogs, const QString &folde
     request.confirmOverwrite = true;
     request.confirmCreate = newFile == NewFile::Ask;
     request.readFile = readFile;
+    request.lineLimit = ProgramBuffer::maxLinesRead;
     const auto path = dialogs.save(request);
     if (!path || path->isEmpty())
         return std::nullopt;

@@ -36,9 +36,23 @@ bool frmファイル操作::deleteIntoTrash()
         prompts.msgBox(*failure);
         return true;
     }
+    selectRow(*List1, nearestFileRow(List1->ListIndex()));
     Label5_Click(mylabel5index);
     updateHighlightedTab();
     return true;
+}
+
+// The listing keeps the file after the one gone, or the one before it when none
+// follows.
+int frmファイル操作::nearestFileRow(int row) const
+{
+    for (int next = row + 1; next < List1->ListCount(); ++next)
+        if (isFileRow(next))
+            return next;
+    for (int before = row - 1; before >= 0; --before)
+        if (isFileRow(before))
+            return before;
+    return row;
 }
 
 void frmファイル操作::renameSelected()
@@ -59,6 +73,7 @@ void frmファイル操作::renameSelected()
     sortdate = 1;
     List4->hide();
     mydirlist();
+    selectAfterListing(seldir, cleanedName(answer));
     updateHighlightedTab();
 }
 

@@ -74,14 +74,16 @@ void frmファイル操作::Command5_Click(int index)
     if (tab.Caption().isEmpty())
         return;
     if (!mytablist[index].empty()) {
+        const QString folder = listedFolder_;
+        const QString name = selectedName();
         fillLists(mytablist[index], true);
         leftOut_ = mytabinfo[index].leftOut;
         seldir = mytabinfo[index].folder;
+        listedFolder_ = seldir;
         const bool hits = mytabinfo[index].hitShown == QLatin1String("1");
         List4->setVisible(hits);
         Label9->setVisible(hits);
-        for (ListBox *list : {List1, List2, List3, List4})
-            selectRow(*list, 0);
+        selectAfterListing(folder, name);
         focusNames();
         Form_Resize();
     }

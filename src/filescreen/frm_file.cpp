@@ -1,5 +1,4 @@
 #include "frm_file.h"
-#include "listing_rules.h"
 #include "place_scan.h"
 #include "scroll_together.h"
 
@@ -36,16 +35,6 @@ Label *colouredLabel(QWidget *parent, const QString &caption, Colour back, Colou
     label->setBackColor(back);
     label->setForeColor(fore);
     return label;
-}
-
-// The row of the newest entry other than "." and "..", which the listing dates by
-// the folder itself; the first row when there is none.
-int newestEntryRow(const ListBox &names)
-{
-    for (int row = 0; row < names.ListCount(); ++row)
-        if (!dotName(names.List(row)))
-            return row;
-    return 0;
 }
 
 double twipsOf(int pixels) { return twips::fromPixels(pixels); }
@@ -197,13 +186,12 @@ void frmファイル操作::placeFolders()
 }
 
 // The start folder listed, stored in folder tab 0 and bound to place 0. Its newest
-// entry is selected, so that OK and Enter take the newest program at once, however
-// recently the folder itself was changed.
+// entry is selected (as after every listing), so that OK and Enter take the newest
+// program at once, however recently the folder itself was changed.
 void frmファイル操作::firstListing()
 {
     sortdate = 1;
     mydirlist();
-    List1->setListIndex(newestEntryRow(*List1));
     Command5_MouseDown(0, 1, 1);
     Command5[0]->setCaption(Label5[0]->Caption());
     Command5[0]->setBackColor(colours::cyan);

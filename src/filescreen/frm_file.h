@@ -172,6 +172,8 @@ private:
     bool refusalShown(const std::optional<QString> &why);
     // The delete key: false when the start folder holds no file of the row's name.
     bool deleteIntoTrash();
+    // The file row nearest after `row`, else before it; `row` when there is none.
+    int nearestFileRow(int row) const;
     void renameSelected();
     // The listing just made, saved into the highlighted tab when that tab keeps
     // this folder's plain listing.
@@ -202,8 +204,10 @@ private:
     void setControlsEnabled(bool enabled);
     QStringList machineCodes() const;
     QString selectedName() const;
-    // Whether the selected row names a file (not empty, ".", ".." or a folder row).
+    // Whether the selected row, or the row, names a file (not empty, ".", ".." or a
+    // folder row).
     bool fileRowSelected() const;
+    bool isFileRow(int row) const;
     // The open dialog of Shift+F2; a cancel consumes the key.
     void openDialog(int &keyCode);
     // Fills the simple editor, names the file in its caption and shows it; `read` is
@@ -215,7 +219,14 @@ private:
     // searches; what the user is to be told of the cut, empty when none.
     QString showNewest(std::vector<FileRow> rows);
 
+    // After the lists were filled anew: the row of `name` when they show `folder`
+    // again and list it, else the newest entry other than "." and ".." (the first
+    // row when there is none), so that Enter and OK take a file.
+    void selectAfterListing(const QString &folder, const QString &name);
+
     bool listsFilling_ = false;
+    // The folder whose rows the lists show.
+    QString listedFolder_;
     // The oldest rows of the listing shown that the row limit left out: the
     // searches look at them too.
     std::vector<FileRow> leftOut_;

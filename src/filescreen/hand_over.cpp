@@ -27,8 +27,13 @@ QString frmファイル操作::selectedName() const
 
 bool frmファイル操作::fileRowSelected() const
 {
-    const QString name = selectedName();
-    return !name.isEmpty() && !dotName(name) && List2->List(List1->ListIndex()) != folderSizeText;
+    return isFileRow(List1->ListIndex());
+}
+
+bool frmファイル操作::isFileRow(int row) const
+{
+    const QString name = List1->List(row);
+    return !name.isEmpty() && !dotName(name) && List2->List(row) != folderSizeText;
 }
 
 void frmファイル操作::Command1_Click()

@@ -1,5 +1,7 @@
 #include "folder_listing.h"
 #include "frm_file.h"
+#include "listing_rules.h"
+#include "row_order.h"
 
 #include "platform/forms.h"
 #include "platform/prompts.h"
@@ -13,10 +15,32 @@ namespace {
 const QString busyStart = QStringLiteral("*******************");
 const QString busyEnd = QStringLiteral(":ﾃﾞｨﾚｸﾄﾘｰ内ファイル検索中******************");
 
+// The row that lists `name`, -1 when none does.
+int rowNamed(const ListBox &names, const QString &name)
+{
+    for (int row = 0; row < names.ListCount(); ++row)
+        if (names.List(row) == name)
+            return row;
+    return -1;
+}
+
+// The row of the newest entry other than "." and "..", which the listing dates by
+// the folder itself (the first of equal dates); the first row when there is none.
+int newestEntryRow(const ListBox &names, const ListBox &dates)
+{
+    int newest = -1;
+    for (int row = 0; row < names.ListCount(); ++row)
+        if (!dotName(names.List(row)) && (newest < 0 || dateKey(dates.List(row)) > dateKey(dates.List(newest))))
+            newest = row;
+    return std::max(newest, 0);
+}
+
 }
 
 void frmファイル操作::mydirlist()
 {
+    const QString folder = listedFolder_;
+    const QString name = selectedName();
     Form_MouseUp();
     fillLists({}, false);
     if (!seldir.endsWith(u'/'))
@@ -25,6 +49,8 @@ void frmファイル操作::mydirlist()
     const QString cut = showNewest(std::move(listing.rows));
     sortname = 0;
     Label3_Click();
+    listedFolder_ = seldir;
+    selectAfterListing(folder, name);
     focusNames();
     if (!listing.readable)
         forms().prompts().msgBox(QStringLiteral("フォルダーを読めません ") + seldir);
@@ -32,6 +58,12 @@ void frmファイル操作::mydirlist()
         forms().prompts().msgBox(cut);
     if (const QString interrupted = interruptedSaves(seldir); !interrupted.isEmpty())
         forms().prompts().msgBox(interrupted);
+}
+
+void frmファイル操作::selectAfterListing(const QString &folder, const QString &name)
+{
+    const int kept = folder == seldir && !dotName(name) ? rowNamed(*List1, name) : -1;
+    List1->setListIndex(kept >= 0 ? kept : newestEntryRow(*List1, *List3));
 }
 
 QString frmファイル操作::showNewest(std::vector<FileRow> rows)
@@ -114,7 +146,6 @@ void frmファイル操作::bindPlaceToTab(int index)
     if (tab == Command5.end())
         return;
     const int k = int(tab - Command5.begin());
-    List1->setListIndex(0);
     Command5_MouseDown(k, 1, 1);
     Command5[k]->setCaption(place);
     Command5[k]->Tag = QString::number(index);

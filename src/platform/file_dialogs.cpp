@@ -2,10 +2,13 @@
 #include "program_folder.h"
 #include "runtime/held_folder.h"
 #include "runtime/native_path.h"
+#include "runtime/run_error.h"
+#include "runtime/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -39,6 +42,16 @@ bool leadsRound(const QString &path)
     return !std::filesystem::exists(status) && error.value() == ELOOP;
 }
 
+// The lines of the file at `path` past the first `limit`; 0 when it cannot be read.
+qsizetype linesPast(const QString &path, int limit)
+{
+    try {
+        return std::max<qsizetype>(0, qsizetype(lineViews(readText(path)).size()) - limit);
+    } catch (const RunError &) {
+        return 0;
+    }
+}
+
 }
 
 std::optional<SaveQuestion> saveQuestion(const FileDialogRequest &request, const QString &chosen)
@@ -57,5 +70,13 @@ std::optional<SaveQuestion> saveQuestion(const FileDialogRequest &request, const
     const int replacing = msg::YesNo | msg::Exclamation | msg::DefaultButton2;
     if (request.readFile && changedSince(*request.readFile, chosen))
         return SaveQuestion{QStringLiteral("%1 は読み込んだ後に変更されています 置き換えますか?").arg(name), replacing};
+    if (request.readFile && request.lineLimit > 0 && namesStampedFile(*request.readFile, chosen))
+        if (const qsizetype lost = linesPast(chosen, request.lineLimit); lost > 0)
+            return SaveQuestion{QStringLiteral("%1 は前半の %2 行だけを読み込んでいます\n"
+                                               "置き換えると、読み込んでいない %3 行が失われます\n置き換えますか?")
+                                    .arg(name)
+                                    .arg(request.lineLimit)
+                                    .arg(lost),
+                                replacing};
     return SaveQuestion{QStringLiteral("%1 は既に存在します。\n置き換えますか?").arg(name), replacing};
 }

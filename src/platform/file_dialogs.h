@@ -47,6 +47,10 @@ struct FileDialogRequest {
     // that file when it has changed on disk since asks another question before it
     // is replaced (saveQuestion).
     std::optional<FileStamp> readFile;
+    // Save dialogs of an editor: the most lines it reads of a file (0: no limit).
+    // Choosing the file it read when that has more lines asks before the lines it
+    // never read are lost (saveQuestion).
+    int lineLimit = 0;
 
     bool operator==(const FileDialogRequest &) const = default;
 };
@@ -65,7 +69,9 @@ struct SaveQuestion {
 // when the request asks before a replacement: "<name> は既に存在します。" and
 // "置き換えますか?" on a line of its own, or, when it is the file the editor read
 // and that file has changed on disk since, "<name> は読み込んだ後に変更されています
-// 置き換えますか?"; both with No by default. A new file, when the request asks
+// 置き換えますか?", or, when it is the file the editor read and that file has more
+// lines than the editor reads, what the editor read of it and how many lines would
+// be lost; all with No by default. A new file, when the request asks
 // before one is made: "<name> は存在しません。" and "作成しますか?", Yes by default.
 // None for a chain of links that leads round in a loop: the save refuses it.
 std::optional<SaveQuestion> saveQuestion(const FileDialogRequest &request, const QString &chosen);

@@ -3,6 +3,7 @@
 #include "counted_boxes.h"
 #include "form.h"
 #include "on_screen.h"
+#include "redo_key.h"
 
 #include <QObject>
 #include <QPointer>
@@ -95,6 +96,7 @@ private:
         std::unique_ptr<Form> form;
     };
     std::vector<Entry> forms_;
+    RedoKey redoKey_;
     // Windows by their last activation, the latest last.
     std::vector<QPointer<Form>> activationOrder_;
     QPointer<Form> active_;

@@ -434,12 +434,12 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
     menu->exec(event->globalPos());
 }
 
-void RichTextBox::insertPastedText(const QString &pasted)
+QString RichTextBox::pastedText(const QString &pasted) const
 {
     QString text = textpos::withLfBreaks(pasted);
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    PlainTextBox::insertPastedText(text);
+    return text;
 }
 
 void RichTextBox::select(int start, int length)

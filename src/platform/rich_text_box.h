@@ -169,7 +169,7 @@ protected:
     // The menu's Undo and Redo are undoEdit and redoEdit.
     void contextMenuEvent(QContextMenuEvent *event) override;
     // Pasted text keeps its breaks, whatever form they come in, and nothing else.
-    void insertPastedText(const QString &text) override;
+    QString pastedText(const QString &text) const override;
 
 private:
     void beginOneEdit();

@@ -9,6 +9,17 @@
 
 namespace {
 
+// Each file written with the bytes; false when one cannot be.
+bool writeEach(const QStringList &paths, const QByteArray &bytes)
+{
+    for (const QString &path : paths) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
 TEST(FiltersFromText, ReadsLabelAndPatternPairs)
 {
     const QList<FileFilter> filters = filtersFromText(
@@ -83,11 +94,7 @@ TEST(SaveQuestion, NamesTheFileReadAndChangedSinceAndAsksTheUsualOtherwise)
     ASSERT_TRUE(folder.isValid());
     const QString read = folder.filePath(QStringLiteral("O0002.rv4"));
     const QString other = folder.filePath(QStringLiteral("O0003.rv4"));
-    for (const QString &path : {read, other}) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("O0002\r\nM30\r\n");
-    }
+    ASSERT_TRUE(writeEach({read, other}, "O0002\r\nM30\r\n"));
     FileDialogRequest request;
     request.confirmCreate = true;
     request.readFile = fileStamp(read);
@@ -125,6 +132,42 @@ TEST(SaveQuestion, ALinkLoopAsksNothing)
     FileDialogRequest request;
     request.confirmCreate = true;
     EXPECT_EQ(saveQuestion(request, loop), std::nullopt);
+}
+
+// Replacing the file the editor read when it holds more lines than the editor
+// reads names the lines that were never read; a file read whole, or another file,
+// gets the usual question.
+TEST(SaveQuestion, NamesTheLinesLostOfAFileReadInPart)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString read = folder.filePath(QStringLiteral("O0002.rv4"));
+    const QString other = folder.filePath(QStringLiteral("O0003.rv4"));
+    ASSERT_TRUE(writeEach({read, other}, "O0002\r\nG0X1.\r\nG0X2.\r\nG0X3.\r\nM30\r\n"));
+    FileDialogRequest request;
+    request.readFile = fileStamp(read);
+    ASSERT_TRUE(request.readFile);
+    const int replacing = msg::YesNo | msg::Exclamation | msg::DefaultButton2;
+    const struct {
+        int lineLimit;
+        QString chosen;
+        QString question;
+    } cases[] = {
+        {3, read,
+         QStringLiteral("O0002.rv4 は前半の 3 行だけを読み込んでいます\n"
+                        "置き換えると、読み込んでいない 2 行が失われます\n置き換えますか?")},
+        {4, read,
+         QStringLiteral("O0002.rv4 は前半の 4 行だけを読み込んでいます\n"
+                        "置き換えると、読み込んでいない 1 行が失われます\n置き換えますか?")},
+        {5, read, QStringLiteral("O0002.rv4 は既に存在します。\n置き換えますか?")},
+        {0, read, QStringLiteral("O0002.rv4 は既に存在します。\n置き換えますか?")},
+        {3, other, QStringLiteral("O0003.rv4 は既に存在します。\n置き換えますか?")},
+    };
+    for (const auto &c : cases) {
+        request.lineLimit = c.lineLimit;
+        EXPECT_EQ(saveQuestion(request, c.chosen), SaveQuestion({c.question, replacing}))
+            << c.lineLimit << " " << c.chosen.toStdString();
+    }
 }
 
 }

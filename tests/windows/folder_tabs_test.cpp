@@ -41,9 +41,11 @@ TEST_F(FolderTabsTest, ShiftClickOnAnEmptyTabStoresTheListingUnderTheSelectedNam
     EXPECT_EQ(screen.mycommand5index, 3);
     EXPECT_EQ(savedNames(screen, 3), listing);
     EXPECT_EQ(screen.mytabinfo[3].folder, screen.seldir);
-    EXPECT_EQ(screen.List1->ListIndex(), 0);
-    EXPECT_EQ(screen.List4->currentRow(), 0);
-    EXPECT_EQ(screen.Label4->Caption(), screen.seldir + listing[0]);
+    // Restored, the listing keeps the file selected.
+    const int row = int(listing.indexOf(QStringLiteral("O1.rv4")));
+    EXPECT_EQ(screen.List1->ListIndex(), row);
+    EXPECT_EQ(screen.List4->currentRow(), row);
+    EXPECT_EQ(screen.Label4->Caption(), screen.seldir + QStringLiteral("O1.rv4"));
 }
 
 TEST_F(FolderTabsTest, ATabStoredWithNothingSelectedLooksEmptyAndAClickDoesNothing)
@@ -127,6 +129,7 @@ TEST_F(FolderTabsTest, ATextSearchTabRestoresItsHitColumnAndAFolderTabHidesIt)
     EXPECT_EQ(screen.mycommand5index, 0);
 
     screen.Text2->setText(QStringLiteral("other"));
+    select(screen, QStringLiteral("O1.rv4"));
     screen.seldir = QStringLiteral("/elsewhere/");
     QTest::mouseClick(screen.Command5[1], Qt::LeftButton);
     EXPECT_EQ(items(*screen.List1), (QStringList{"O3.rvk", "O1.rv4"}));
@@ -134,9 +137,10 @@ TEST_F(FolderTabsTest, ATextSearchTabRestoresItsHitColumnAndAFolderTabHidesIt)
     EXPECT_TRUE(screen.List4->isVisible());
     EXPECT_TRUE(screen.Label9->isVisible());
     EXPECT_EQ(screen.seldir, folder);
-    EXPECT_EQ(screen.Label4->Caption(), folder + QStringLiteral("O3.rvk"));
+    // The file selected in the folder's listing stays selected among the hits.
+    EXPECT_EQ(screen.Label4->Caption(), folder + QStringLiteral("O1.rv4"));
     for (const ListBox *list : {screen.List1, screen.List2, screen.List3, screen.List4})
-        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(list->currentRow(), 1);
     EXPECT_EQ(screen.Text2->text(), QStringLiteral("other"));
     EXPECT_EQ(screen.Command5[1]->BackColor(), colours::cyan);
     EXPECT_EQ(cyanTabs(screen), 1);

@@ -1,0 +1,13 @@
+#include "paste_bounds.h"
+
+#include "program_buffer.h"
+
+#include "platform/forms.h"
+#include "platform/plain_text_box.h"
+#include "platform/prompts.h"
+
+void boundEditorPastes(PlainTextBox &box, Forms &forms)
+{
+    box.setPasteBounds({ProgramBuffer::maxLinesEdited, ProgramBuffer::maxLineLength});
+    box.PasteRefused = [&forms](const QString &why) { forms.prompts().msgBox(why); };
+}
