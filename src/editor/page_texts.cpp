@@ -1,12 +1,11 @@
 #include "page_texts.h"
 
 #include "runtime/number_text.h"
+#include "runtime/text_file.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 bool beginsWith(const QString &line, QChar c)
 {

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
-
 // Why the line, counted from 1 as `number`, would not read back as itself from
 // the file: a character that code page 932 cannot hold, or an LF at its end that
 // would become part of its line end (the views give no line a CR).

@@ -6,10 +6,6 @@
 
 namespace {
 
-// The corner routine's own value of pi, kept so its fillets land where they
-// always have.
-constexpr double filletPi = 3.14159265358979;
-
 // The angle of a segment as the search uses it: arctan(num / den), or a quarter
 // turn with the sign of `num` when the segment is square to the axis of `den`.
 double slopeAngle(double num, double den)

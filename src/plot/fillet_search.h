@@ -2,6 +2,10 @@
 
 #include "screen_point.h"
 
+// The corner routine's own value of pi, kept so its fillets and their arcs land
+// where they always have.
+inline constexpr double filletPi = 3.14159265358979;
+
 // What the search for a corner radius found: the tangent points on the incoming
 // and on the outgoing segment, the centre and the sense of the arc (2 clockwise on
 // the window, 3 counter-clockwise). When no attempt passes, `found` is false and

@@ -1,4 +1,5 @@
 #include "arc_walk.h"
+#include "fillet_search.h"
 #include "plotter.h"
 
 #include "nceval/engine_host.h"
@@ -9,9 +10,6 @@
 #include <cstdint>
 
 namespace {
-
-// The corner routine's value of pi for its arc, as in its search.
-constexpr double filletPi = 3.14159265358979;
 
 const QString noFillet = QStringLiteral("計算不能です");
 const QString degenerateCorner = QStringLiteral("コーナーR計算不能です");

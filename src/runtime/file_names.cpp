@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr char16_t standInBase = 0xDC00;
-
 #ifndef Q_OS_WIN
 // The text of one name: its UTF-8, a leading byte-order mark kept as a character
 // (Qt's own decoding drops it, and with it the name), when that text gives back

@@ -51,10 +51,6 @@ bool holdsExchangedBytes(const QByteArray &bytes)
 bool leadByte(uchar b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool trailByte(uchar b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
-// A byte from 0x80 up that code page 932 cannot map reads as the lone surrogate
-// U+DC00 + byte, its stand-in, and writes back as that byte.
-constexpr char16_t standInBase = 0xDC00;
-
 // The characters of the bytes from 0x80 up, taken from the table once: `single`
 // for a byte alone (a stand-in where the table assigns none), `pairs` for a lead
 // byte and its trail byte (0 where the table assigns none).

@@ -25,6 +25,8 @@
 // page cannot hold (any other surrogate included) does not read back as itself
 // from the bytes written for it.
 QString decodeCp932(const QByteArray &bytes);
+// The stand-in of byte b is standInBase + b.
+inline constexpr char16_t standInBase = 0xDC00;
 QByteArray encodeCp932(const QString &text);
 // Whether the character at `i` is a stand-in: a lone surrogate U+DC80 to U+DCFF,
 // not the second half of a character beyond U+FFFF.
@@ -48,6 +50,8 @@ qsizetype lineStartAfter(QStringView text, qsizetype end, bool lfEndsLines);
 qsizetype lineContentEnd(QStringView text, qsizetype start, qsizetype end, bool lfEndsLines);
 // The same lines as texts of their own.
 QStringList splitLines(const QString &text);
+// The end of a written line.
+inline const QString crlf = QStringLiteral("\r\n");
 
 // Reads a whole file as decoded text. Raises "file not found" when the path names
 // nothing or the file cannot be opened, and "path/file access error" when it
