@@ -1,6 +1,6 @@
 #include "file_attributes.h"
 
-#include "runtime/native_path.h"
+#include "native_path.h"
 
 #include <QFileInfo>
 

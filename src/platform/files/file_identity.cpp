@@ -1,6 +1,6 @@
 #include "file_identity.h"
 
-#include "runtime/native_path.h"
+#include "native_path.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

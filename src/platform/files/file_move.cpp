@@ -1,11 +1,11 @@
 #include "file_move.h"
 #include "file_error_reason.h"
 #include "file_system.h"
-#include "runtime/native_path.h"
+#include "native_path.h"
 
-#include "runtime/extended_attributes.h"
-#include "runtime/file_owner.h"
-#include "runtime/held_folder.h"
+#include "extended_attributes.h"
+#include "file_owner.h"
+#include "held_folder.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

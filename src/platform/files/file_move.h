@@ -2,7 +2,7 @@
 
 #include "file_system.h"
 
-#include "runtime/time_pair.h"
+#include "time_pair.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "file_stamp.h"
 
-#include "runtime/file_names.h"
-#include "runtime/native_path.h"
+#include "file_names.h"
+#include "native_path.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "file_system.h"
 #include "file_error_reason.h"
 #include "mount_table.h"
-#include "runtime/native_path.h"
+#include "native_path.h"
 
 #include <QDateTime>
 #include <QDir>

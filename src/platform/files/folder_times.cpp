@@ -3,7 +3,7 @@
 #include <QFile>
 
 #ifdef Q_OS_UNIX
-#include "runtime/time_pair.h"
+#include "time_pair.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run_error.h"
+#include "runtime/run_error.h"
 
 #include <QByteArray>
 #include <QString>

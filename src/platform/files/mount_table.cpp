@@ -1,6 +1,6 @@
 #include "mount_table.h"
 
-#include "runtime/file_names.h"
+#include "file_names.h"
 
 #include <QFile>
 

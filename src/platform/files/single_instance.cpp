@@ -4,7 +4,7 @@
 #include "folder_times.h"
 #include "program_folder.h"
 
-#include "runtime/file_names.h"
+#include "file_names.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "in_place_write.h"
 #include "native_path.h"
 
-#include "run_error.h"
+#include "runtime/run_error.h"
 
 #include <QDir>
 #include <QFile>

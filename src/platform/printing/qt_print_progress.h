@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print_progress.h"
+#include "platform/prompts/print_progress.h"
 
 #include <QProgressDialog>
 

@@ -1,5 +1,5 @@
 #include "text_printing.h"
-#include "print_progress.h"
+#include "platform/prompts/print_progress.h"
 
 #include <QPageLayout>
 #include <QPainter>

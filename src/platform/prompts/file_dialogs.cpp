@@ -1,9 +1,9 @@
 #include "file_dialogs.h"
-#include "program_folder.h"
-#include "runtime/held_folder.h"
-#include "runtime/native_path.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/held_folder.h"
+#include "platform/files/native_path.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>

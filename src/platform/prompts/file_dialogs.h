@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_stamp.h"
+#include "platform/files/file_stamp.h"
 #include "prompts.h"
 
 #include <QList>

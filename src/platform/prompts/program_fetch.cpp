@@ -1,11 +1,11 @@
 #include "program_fetch.h"
 
-#include "file_system.h"
-#include "program_folder.h"
+#include "platform/files/file_system.h"
+#include "platform/files/program_folder.h"
 
-#include "runtime/file_names.h"
-#include "runtime/native_path.h"
-#include "runtime/text_file.h"
+#include "platform/files/file_names.h"
+#include "platform/files/native_path.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "cp932_stream.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "port_open_reason.h"
 
-#include "file_error_reason.h"
+#include "platform/files/file_error_reason.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

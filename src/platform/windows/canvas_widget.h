@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image_canvas.h"
+#include "platform/canvas/image_canvas.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

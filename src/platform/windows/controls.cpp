@@ -1,9 +1,9 @@
 #include "controls.h"
 
-#include "image_canvas.h"
+#include "platform/canvas/image_canvas.h"
 #include "twips.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

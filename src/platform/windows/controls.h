@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "platform/canvas/colour.h"
 #include "mailbox.h"
 
 #include <QFrame>

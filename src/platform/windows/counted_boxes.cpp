@@ -1,5 +1,5 @@
 #include "counted_boxes.h"
-#include "print_progress.h"
+#include "platform/prompts/print_progress.h"
 
 namespace {
 

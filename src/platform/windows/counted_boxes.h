@@ -1,7 +1,7 @@
 #pragma once
 
-#include "file_dialogs.h"
-#include "prompts.h"
+#include "platform/prompts/file_dialogs.h"
+#include "platform/prompts/prompts.h"
 
 // The program's boxes and file dialogs, counting those open. While one is open its
 // event loop runs the program's other events, and the procedure that opened it is

@@ -3,7 +3,7 @@
 #include "forms.h"
 #include "twips.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

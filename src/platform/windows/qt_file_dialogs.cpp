@@ -1,9 +1,9 @@
 #include "qt_file_dialogs.h"
-#include "qt_print_progress.h"
+#include "platform/printing/qt_print_progress.h"
 #include "qt_prompts.h"
 #include "file_dialog_columns.h"
 
-#include "runtime/held_folder.h"
+#include "platform/files/held_folder.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_dialogs.h"
+#include "platform/prompts/file_dialogs.h"
 
 #include <QStringList>
 
@@ -18,7 +18,7 @@ class QWidget;
 // changed since, and before a new one is made) when the request says so: Yes and
 // No, titled as the dialog, each question written to the prompt log as a message
 // box. The chosen path is absolute and written with "/". A folder named by bytes
-// (runtime/file_names.h) is reached through the program's hold on it, and a path
+// (platform/files/file_names.h) is reached through the program's hold on it, and a path
 // chosen in it comes back in the folder's own text, its bytes kept.
 //
 // Qt's dialog keeps its sidebar, history and view mode in Qt's own settings

@@ -1,6 +1,6 @@
 #include "rich_text_box.h"
 
-#include "image_canvas.h"
+#include "platform/canvas/image_canvas.h"
 #include "text_positions.h"
 
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character_watch.h"
-#include "colour.h"
+#include "platform/canvas/colour.h"
 #include "mailbox.h"
 #include "plain_text_box.h"
 
