@@ -7,7 +7,7 @@
 #include "filescreen/frm_file.h"
 #include "shell/windows.h"
 
-#include "platform/forms.h"
+#include "platform/windows/forms.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "bench_host.h"
 
 #include "backplot/drawing_input.h"
-#include "platform/key_codes.h"
+#include "platform/prompts/key_codes.h"
 
 void BenchHost::sendKeys(const QString &keystrokes)
 {

@@ -4,7 +4,7 @@
 #include "test_host.h"
 
 #include "backplot/drawing_engine.h"
-#include "platform/image_canvas.h"
+#include "platform/canvas/image_canvas.h"
 
 #include <QString>
 

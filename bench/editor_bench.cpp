@@ -17,8 +17,8 @@
 #include "shell/frm_menu.h"
 #include "shell/windows.h"
 
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

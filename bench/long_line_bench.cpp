@@ -13,7 +13,7 @@
 #include "editor/program_buffer.h"
 #include "shell/frm_menu.h"
 
-#include "platform/forms.h"
+#include "platform/windows/forms.h"
 
 #include <QApplication>
 #include <QFile>

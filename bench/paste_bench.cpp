@@ -13,7 +13,7 @@
 #include "editor/program_buffer.h"
 #include "shell/frm_menu.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // code page 932 through its temporary file, and how long printing 1,000 and
 // 25,001 lines of edit text to a PDF file takes, as the editors print to one.
 #include "editor/program_text_file.h"
-#include "platform/print_progress.h"
-#include "platform/text_printing.h"
+#include "platform/prompts/print_progress.h"
+#include "platform/printing/text_printing.h"
 #include "scripted_prompts.h"
 
 #include <QApplication>

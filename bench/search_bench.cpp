@@ -10,7 +10,7 @@
 #include "filescreen/frm_file.h"
 #include "filescreen/text_search.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QApplication>
 #include <QFile>

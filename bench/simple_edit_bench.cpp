@@ -14,8 +14,8 @@
 #include "filescreen/frm_file.h"
 #include "shell/frm_menu.h"
 
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

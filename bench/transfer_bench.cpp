@@ -12,9 +12,9 @@
 #include "shell/frm_menu.h"
 #include "shell/windows.h"
 
-#include "platform/forms.h"
+#include "platform/windows/forms.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "shell/frm_menu.h"
 #include "shell/windows.h"
 
-#include "platform/file_size_signal.h"
-#include "platform/qt_file_dialogs.h"
-#include "platform/forms.h"
-#include "platform/qt_prompts.h"
-#include "platform/qt_translations.h"
-#include "platform/ui_fonts.h"
+#include "platform/files/file_size_signal.h"
+#include "platform/windows/qt_file_dialogs.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/qt_prompts.h"
+#include "platform/windows/qt_translations.h"
+#include "platform/windows/ui_fonts.h"
 
 #include <QApplication>
 

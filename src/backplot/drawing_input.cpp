@@ -1,7 +1,7 @@
 #include "drawing_input.h"
 
 #include "nceval/engine_host.h"
-#include "platform/key_codes.h"
+#include "platform/prompts/key_codes.h"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "hand_over.h"
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QFile>
 

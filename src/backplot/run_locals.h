@@ -2,7 +2,7 @@
 
 #include "number_or_text.h"
 
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 #include "runtime/run_error.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "hand_over.h"
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 namespace {
 

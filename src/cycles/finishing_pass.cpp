@@ -1,7 +1,7 @@
 #include "cycle_drawing.h"
 
 #include "nceval/engine_host.h"
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 #include "plot/plotter.h"
 #include "runtime/number_text.h"
 

@@ -1,6 +1,6 @@
 #include "cycle_drawing.h"
 
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 
 // G71 roughs along Z: each level lies one depth of cut (a radius amount, twice it
 // in diameter) beyond the last, and its cut runs from the shifted start Z until it

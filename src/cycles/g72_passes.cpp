@@ -1,6 +1,6 @@
 #include "cycle_drawing.h"
 
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 
 // G72 faces across X: each level lies one depth of cut along Z beyond the last,
 // and its cut runs from the shifted start X until it meets the profile shifted by

@@ -1,6 +1,6 @@
 #include "cycle_drawing.h"
 
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 #include "plot/plotter.h"
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"

@@ -1,7 +1,7 @@
 #include "cycle_drawing.h"
 
 #include "nceval/evaluator.h"
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 #include "runtime/number_text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "cycle_drawing.h"
 
 #include "nceval/engine_host.h"
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 #include "runtime/number_text.h"
 
 // The profile's first two blocks written with the same value along the axis the

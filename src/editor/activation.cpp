@@ -6,10 +6,10 @@
 #include "serial/frm_rs232c.h"
 #include "shell/frm_menu.h"
 
-#include "platform/file_attributes.h"
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
-#include "platform/twips.h"
+#include "platform/files/file_attributes.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/windows/twips.h"
 
 #include "runtime/resume_next.h"
 

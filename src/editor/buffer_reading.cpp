@@ -1,9 +1,9 @@
 #include "buffer_reading.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QStringView>
 

@@ -1,8 +1,8 @@
 #include "frm_edit.h"
 
 #include "backplot/drawing_input.h"
-#include "platform/forms.h"
-#include "platform/program_fetch.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/program_fetch.h"
 
 #include "runtime/resume_next.h"
 

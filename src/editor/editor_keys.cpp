@@ -1,9 +1,9 @@
 #include "frm_edit.h"
 
-#include "platform/key_codes.h"
-#include "platform/plain_text_box.h"
-#include "platform/rich_text_box.h"
-#include "platform/twips.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/windows/plain_text_box.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/windows/twips.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "page_texts.h"
 #include "program_list.h"
 
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 // The page buttons as the program buffer sees them: the window's own buttons.
 class Frm編集::PageButtons : public PageButtonSink {

@@ -2,10 +2,10 @@
 
 #include "frm_edit.h"
 
-#include "platform/control_events.h"
-#include "platform/forms.h"
-#include "platform/key_codes.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/control_events.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QAction>
 #include <QWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

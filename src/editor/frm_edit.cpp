@@ -1,11 +1,11 @@
 #include "frm_edit.h"
 #include "paste_bounds.h"
 
-#include "platform/forms.h"
-#include "platform/plain_text_box.h"
-#include "platform/rich_text_box.h"
-#include "platform/twips.h"
-#include "platform/ui_fonts.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/plain_text_box.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/windows/twips.h"
+#include "platform/windows/ui_fonts.h"
 
 #include <QLineEdit>
 #include <QMenuBar>

@@ -4,11 +4,11 @@
 #include "window_engine_host.h"
 
 #include "backplot/drawing_engine.h"
-#include "platform/controls.h"
-#include "platform/file_dialogs.h"
-#include "platform/form.h"
-#include "platform/form_timer.h"
-#include "platform/image_canvas.h"
+#include "platform/windows/controls.h"
+#include "platform/prompts/file_dialogs.h"
+#include "platform/windows/form.h"
+#include "platform/windows/form_timer.h"
+#include "platform/canvas/image_canvas.h"
 
 #include <QDateTime>
 #include <QStringList>

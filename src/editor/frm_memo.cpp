@@ -5,9 +5,9 @@
 
 #include "serial/frm_rs232c.h"
 
-#include "platform/forms.h"
-#include "platform/ui_fonts.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/ui_fonts.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <algorithm>
 

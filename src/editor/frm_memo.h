@@ -4,10 +4,10 @@
 #include "window_engine_host.h"
 
 #include "backplot/drawing_engine.h"
-#include "platform/controls.h"
-#include "platform/file_stamp.h"
-#include "platform/form.h"
-#include "platform/image_canvas.h"
+#include "platform/windows/controls.h"
+#include "platform/files/file_stamp.h"
+#include "platform/windows/form.h"
+#include "platform/canvas/image_canvas.h"
 
 class RichTextBox;
 

@@ -2,8 +2,8 @@
 
 #include "frm_edit.h"
 
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 frm読出しファイル内検索::frm読出しファイル内検索(Forms &forms)
     : FindDialog(forms, QStringLiteral("全ファイル内検索"), &Frm編集::RichTextBox1, &Frm編集::読出しファイル内検索)

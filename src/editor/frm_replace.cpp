@@ -2,8 +2,8 @@
 
 #include "frm_edit.h"
 
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 frm置換::frm置換(Forms &forms)
     : FindDialog(forms, QStringLiteral("置換"), &Frm編集::RichTextBox2, &Frm編集::検索)

@@ -2,10 +2,10 @@
 #include "find_dialogs.h"
 #include "variable_panel.h"
 
-#include "platform/forms.h"
-#include "platform/plain_text_box.h"
-#include "platform/rich_text_box.h"
-#include "platform/twips.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/plain_text_box.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/windows/twips.h"
 
 #include "runtime/resume_next.h"
 

@@ -1,7 +1,7 @@
 #include "frm_edit.h"
 #include "program_list.h"
 
-#include "platform/key_codes.h"
+#include "platform/prompts/key_codes.h"
 
 #include <QLineEdit>
 

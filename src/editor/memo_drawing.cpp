@@ -2,9 +2,9 @@
 #include "frm_edit.h"
 
 #include "backplot/drawing_input.h"
-#include "platform/forms.h"
-#include "platform/program_fetch.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/program_fetch.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "frm_memo.h"
 
-#include "platform/forms.h"
-#include "platform/prompts.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/prompts.h"
 
 bool frmMemo::mayDropText()
 {

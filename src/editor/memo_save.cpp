@@ -5,9 +5,9 @@
 
 #include "shell/frm_menu.h"
 
-#include "platform/forms.h"
-#include "platform/program_filters.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/program_filters.h"
+#include "platform/windows/rich_text_box.h"
 
 // The save: the folder and the extension from the caption (the extension from the
 // name after the folder only), the name from the start of the text. The caption,

@@ -3,10 +3,10 @@
 #include "save_dialog.h"
 #include "save_names.h"
 
-#include "platform/forms.h"
-#include "platform/program_filters.h"
-#include "platform/program_folder.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/program_filters.h"
+#include "platform/files/program_folder.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QDir>
 

@@ -2,9 +2,9 @@
 
 #include "program_buffer.h"
 
-#include "platform/forms.h"
-#include "platform/plain_text_box.h"
-#include "platform/prompts.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/plain_text_box.h"
+#include "platform/prompts/prompts.h"
 
 void boundEditorPastes(PlainTextBox &box, Forms &forms)
 {

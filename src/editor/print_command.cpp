@@ -1,8 +1,8 @@
 #include "frm_edit.h"
 #include "print_dialog.h"
 
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 void Frm編集::印刷_Click()
 {

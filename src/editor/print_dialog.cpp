@@ -1,12 +1,12 @@
 #include "print_dialog.h"
 #include "program_text_file.h"
 
-#include "platform/file_dialogs.h"
-#include "platform/print_progress.h"
-#include "platform/print_queue.h"
-#include "platform/prompts.h"
-#include "platform/text_printing.h"
-#include "runtime/file_names.h"
+#include "platform/prompts/file_dialogs.h"
+#include "platform/prompts/print_progress.h"
+#include "platform/printing/print_queue.h"
+#include "platform/prompts/prompts.h"
+#include "platform/printing/text_printing.h"
+#include "platform/files/file_names.h"
 
 #include <QPageSize>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "program_list.h"
 
 #include "runtime/number_text.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <algorithm>
 

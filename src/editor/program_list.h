@@ -2,7 +2,7 @@
 
 #include "program_buffer.h"
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 #include "find_dialogs.h"
 #include "program_list.h"
 
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 #include "runtime/number_text.h"
 

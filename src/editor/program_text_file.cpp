@@ -1,11 +1,11 @@
 #include "program_text_file.h"
 
-#include "platform/file_error_reason.h"
-#include "platform/prompts.h"
-#include "runtime/file_names.h"
-#include "runtime/in_place_write.h"
+#include "platform/files/file_error_reason.h"
+#include "platform/prompts/prompts.h"
+#include "platform/files/file_names.h"
+#include "platform/files/in_place_write.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "frm_edit.h"
 #include "page_texts.h"
 
-#include "platform/key_codes.h"
-#include "platform/rich_text_box.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QLineEdit>
 

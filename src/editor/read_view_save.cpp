@@ -4,8 +4,8 @@
 #include "save_dialog.h"
 #include "save_names.h"
 
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 namespace {
 

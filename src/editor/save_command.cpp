@@ -4,9 +4,9 @@
 #include "save_names.h"
 
 #include "filescreen/frm_file.h"
-#include "platform/forms.h"
-#include "platform/program_filters.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/program_filters.h"
+#include "platform/windows/rich_text_box.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_dialogs.h"
+#include "platform/prompts/file_dialogs.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "save_names.h"
 
-#include "platform/program_filters.h"
+#include "platform/prompts/program_filters.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "frm_edit.h"
 #include "text_size.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 void Frm編集::文字大_Click()
 {

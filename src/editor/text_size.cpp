@@ -1,6 +1,6 @@
 #include "text_size.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 namespace {
 

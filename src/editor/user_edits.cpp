@@ -1,6 +1,6 @@
 #include "user_edits.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 void UserEdits::watch(RichTextBox &view)
 {

@@ -1,6 +1,6 @@
 #include "variable_panel.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace variablePanel {
 

@@ -1,8 +1,8 @@
 #include "frm_edit.h"
 
-#include "platform/control_events.h"
-#include "platform/plain_text_box.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/control_events.h"
+#include "platform/windows/plain_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "window_engine_host.h"
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/key_codes.h"
-#include "platform/rich_text_box.h"
-#include "platform/twips.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/windows/twips.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "nceval/engine_host.h"
-#include "platform/canvas_widget.h"
-#include "platform/prompts.h"
+#include "platform/windows/canvas_widget.h"
+#include "platform/prompts/prompts.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #include "ascii_lanes.h"
 #include "keywords.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "file_operations.h"
 #include "frm_file.h"
 
-#include "platform/forms.h"
-#include "platform/prompts.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/prompts.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <algorithm>
 

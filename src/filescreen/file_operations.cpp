@@ -1,9 +1,9 @@
 #include "file_operations.h"
 
-#include "platform/file_attributes.h"
-#include "platform/file_move.h"
-#include "platform/file_system.h"
-#include "runtime/native_path.h"
+#include "platform/files/file_attributes.h"
+#include "platform/files/file_move.h"
+#include "platform/files/file_system.h"
+#include "platform/files/native_path.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "folder_listing.h"
 #include "listing_rules.h"
 
-#include "platform/file_attributes.h"
-#include "platform/file_system.h"
+#include "platform/files/file_attributes.h"
+#include "platform/files/file_system.h"
 
 #include <algorithm>
 

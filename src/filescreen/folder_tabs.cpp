@@ -1,6 +1,6 @@
 #include "frm_file.h"
 
-#include "platform/key_codes.h"
+#include "platform/prompts/key_codes.h"
 
 #include <algorithm>
 

@@ -5,13 +5,13 @@
 #include "editor/frm_edit.h"
 #include "shell/frm_menu.h"
 
-#include "platform/control_events.h"
-#include "platform/file_system.h"
-#include "platform/forms.h"
-#include "platform/program_folder.h"
-#include "platform/rich_text_box.h"
-#include "platform/twips.h"
-#include "platform/ui_fonts.h"
+#include "platform/windows/control_events.h"
+#include "platform/files/file_system.h"
+#include "platform/windows/forms.h"
+#include "platform/files/program_folder.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/windows/twips.h"
+#include "platform/windows/ui_fonts.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -3,9 +3,9 @@
 #include "file_row.h"
 #include "list_box.h"
 
-#include "platform/controls.h"
-#include "platform/file_stamp.h"
-#include "platform/form.h"
+#include "platform/windows/controls.h"
+#include "platform/files/file_stamp.h"
+#include "platform/windows/form.h"
 
 #include <QLineEdit>
 #include <QString>

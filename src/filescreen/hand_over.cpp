@@ -7,16 +7,16 @@
 #include "editor/frm_memo.h"
 #include "shell/frm_menu.h"
 
-#include "platform/file_attributes.h"
-#include "platform/file_dialogs.h"
-#include "platform/forms.h"
-#include "platform/key_codes.h"
-#include "platform/program_filters.h"
-#include "platform/prompts.h"
+#include "platform/files/file_attributes.h"
+#include "platform/prompts/file_dialogs.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/prompts/program_filters.h"
+#include "platform/prompts/prompts.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 #include "runtime/resume_next.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <algorithm>
 

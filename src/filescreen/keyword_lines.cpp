@@ -1,6 +1,6 @@
 #include "keyword_lines.h"
 
-#include "runtime/line_cursor.h"
+#include "platform/files/line_cursor.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "keywords.h"
 
-#include "runtime/line_cursor.h"
+#include "platform/files/line_cursor.h"
 
 #include <QStringView>
 

@@ -1,9 +1,9 @@
 #include "list_box.h"
 
-#include "platform/image_canvas.h"
-#include "platform/key_mapping.h"
+#include "platform/canvas/image_canvas.h"
+#include "platform/windows/key_mapping.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 
 #include <QListWidget>
 

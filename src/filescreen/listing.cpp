@@ -3,10 +3,10 @@
 #include "listing_rules.h"
 #include "row_order.h"
 
-#include "platform/forms.h"
-#include "platform/prompts.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/prompts.h"
 
-#include "runtime/interrupted_save.h"
+#include "platform/files/interrupted_save.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "listing_rules.h"
 
-#include "platform/file_attributes.h"
+#include "platform/files/file_attributes.h"
 
 namespace {
 

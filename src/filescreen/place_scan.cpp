@@ -1,7 +1,7 @@
 #include "place_scan.h"
 
-#include "platform/file_attributes.h"
-#include "platform/file_system.h"
+#include "platform/files/file_attributes.h"
+#include "platform/files/file_system.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "row_order.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 #include "frm_file.h"
 #include "listing_rules.h"
 
-#include "platform/file_attributes.h"
-#include "platform/file_system.h"
-#include "platform/forms.h"
-#include "platform/key_codes.h"
-#include "platform/prompts.h"
+#include "platform/files/file_attributes.h"
+#include "platform/files/file_system.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/prompts/prompts.h"
 
-#include "runtime/native_path.h"
+#include "platform/files/native_path.h"
 
 #include <filesystem>
 #include <system_error>

@@ -2,12 +2,12 @@
 #include "keywords.h"
 #include "text_search.h"
 
-#include "platform/forms.h"
-#include "platform/image_canvas.h"
-#include "platform/key_codes.h"
-#include "platform/prompts.h"
+#include "platform/windows/forms.h"
+#include "platform/canvas/image_canvas.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/prompts/prompts.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <algorithm>
 #include <iterator>

@@ -6,12 +6,12 @@
 #include "keywords.h"
 #include "listing_rules.h"
 
-#include "runtime/line_cursor.h"
+#include "platform/files/line_cursor.h"
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
-#include "platform/file_attributes.h"
+#include "platform/files/file_attributes.h"
 
 #include <optional>
 #include <vector>

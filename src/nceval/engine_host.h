@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/canvas.h"
-#include "platform/prompts.h"
+#include "platform/canvas/canvas.h"
+#include "platform/prompts/prompts.h"
 
 #include <QString>
 

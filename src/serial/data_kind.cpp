@@ -1,6 +1,6 @@
 #include "data_kind.h"
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 
 #include "runtime/number_text.h"
 

@@ -3,9 +3,9 @@
 #include "frm_rs232c.h"
 #include "handshake_name.h"
 
-#include "platform/forms.h"
-#include "platform/prompts.h"
-#include "platform/serial_control.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/prompts.h"
+#include "platform/serial/serial_control.h"
 
 #include "runtime/number_text.h"
 #include "runtime/resume_next.h"

@@ -7,9 +7,9 @@
 #include "editor/frm_memo.h"
 #include "shell/frm_menu.h"
 
-#include "platform/colour.h"
-#include "platform/forms.h"
-#include "platform/single_instance.h"
+#include "platform/canvas/colour.h"
+#include "platform/windows/forms.h"
+#include "platform/files/single_instance.h"
 
 #include "runtime/number_text.h"
 #include "runtime/resume_next.h"

@@ -7,9 +7,9 @@
 #include "received_file.h"
 #include "receive_machine.h"
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/serial_control.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/serial/serial_control.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -21,13 +21,13 @@
 
 #include "filescreen/frm_file.h"
 
-#include "platform/colour.h"
-#include "platform/file_attributes.h"
-#include "platform/file_error_reason.h"
-#include "platform/forms.h"
-#include "platform/prompts.h"
+#include "platform/canvas/colour.h"
+#include "platform/files/file_attributes.h"
+#include "platform/files/file_error_reason.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/prompts.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QDateTime>
 #include <QDir>

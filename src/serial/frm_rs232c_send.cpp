@@ -5,16 +5,16 @@
 
 #include "shell/frm_menu.h"
 
-#include "platform/colour.h"
-#include "platform/forms.h"
-#include "platform/path_extension.h"
-#include "platform/program_folder.h"
-#include "platform/prompts.h"
+#include "platform/canvas/colour.h"
+#include "platform/windows/forms.h"
+#include "platform/files/path_extension.h"
+#include "platform/files/program_folder.h"
+#include "platform/prompts/prompts.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 #include "runtime/number_text.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

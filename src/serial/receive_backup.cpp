@@ -1,12 +1,12 @@
 #include "receive_backup.h"
 
-#include "platform/file_error_reason.h"
-#include "platform/file_move.h"
-#include "platform/file_system.h"
-#include "runtime/native_path.h"
+#include "platform/files/file_error_reason.h"
+#include "platform/files/file_move.h"
+#include "platform/files/file_system.h"
+#include "platform/files/native_path.h"
 
-#include "runtime/held_folder.h"
-#include "runtime/in_place_write.h"
+#include "platform/files/held_folder.h"
+#include "platform/files/in_place_write.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/file_identity.h"
-#include "runtime/time_pair.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/time_pair.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "receive_backup.h"
 
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_identity.h"
+#include "platform/files/file_identity.h"
 
 #include <QByteArray>
 #include <QString>

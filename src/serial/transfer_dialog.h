@@ -2,7 +2,7 @@
 
 #include "data_kind.h"
 
-#include "platform/file_dialogs.h"
+#include "platform/prompts/file_dialogs.h"
 
 // The open dialog of a send and the save dialog of a receive: titled after the
 // kind, listing first the files of the kind with the extension given.

@@ -6,13 +6,13 @@
 #include "editor/frm_memo.h"
 #include "serial/frm_rs232c.h"
 
-#include "platform/forms.h"
-#include "platform/key_mapping.h"
-#include "platform/program_folder.h"
-#include "platform/prompts.h"
-#include "platform/single_instance.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/key_mapping.h"
+#include "platform/files/program_folder.h"
+#include "platform/prompts/prompts.h"
+#include "platform/files/single_instance.h"
 
-#include "runtime/interrupted_save.h"
+#include "platform/files/interrupted_save.h"
 #include "runtime/resume_next.h"
 
 #include <QDir>

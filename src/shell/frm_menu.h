@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/path_extension.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/files/path_extension.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "settings_file.h"
 
-#include "platform/folder_times.h"
+#include "platform/files/folder_times.h"
 
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QFileInfo>
 

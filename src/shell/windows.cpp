@@ -9,7 +9,7 @@
 #include "serial/frm_232cset.h"
 #include "serial/frm_rs232c.h"
 
-#include "platform/forms.h"
+#include "platform/windows/forms.h"
 
 void registerWindows(Forms &forms)
 {

@@ -3,7 +3,7 @@
 
 #include "run_fixture.h"
 
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 
 #include <QRegularExpression>
 

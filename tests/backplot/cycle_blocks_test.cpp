@@ -1,8 +1,8 @@
 #include "block_order.h"
 #include "run_texts.h"
 
-#include "platform/colour.h"
-#include "platform/key_codes.h"
+#include "platform/canvas/colour.h"
+#include "platform/prompts/key_codes.h"
 
 #include <QFile>
 

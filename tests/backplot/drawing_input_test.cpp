@@ -3,7 +3,7 @@
 #include "run_texts.h"
 #include "test_host.h"
 
-#include "platform/key_codes.h"
+#include "platform/prompts/key_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "run_texts.h"
 
 #include "nceval/run_ended.h"
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 
 #include <QFile>
 

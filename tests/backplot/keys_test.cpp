@@ -2,7 +2,7 @@
 #include "run_texts.h"
 #include "view_run.h"
 
-#include "platform/key_codes.h"
+#include "platform/prompts/key_codes.h"
 
 #include <gtest/gtest.h>
 

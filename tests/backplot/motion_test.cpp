@@ -1,8 +1,8 @@
 #include "run_fixture.h"
 
 #include "backplot/motion_text.h"
-#include "platform/colour.h"
-#include "platform/recording_canvas.h"
+#include "platform/canvas/colour.h"
+#include "platform/canvas/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "headless_host.h"
 #include "qstring_printer.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "run_fixture.h"
 #include "run_texts.h"
 
-#include "platform/colour.h"
+#include "platform/canvas/colour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cycle_fixture.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 

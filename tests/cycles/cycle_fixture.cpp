@@ -1,8 +1,8 @@
 #include "cycle_fixture.h"
 
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 #include "runtime/number_text.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "reading_fixture.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "editor/program_text_file.h"
 
 #include "qstring_printer.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "filescreen/decoded_and_folded.h"
 #include "filescreen/keywords.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QByteArray>
 

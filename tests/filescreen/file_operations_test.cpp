@@ -3,7 +3,7 @@
 #include "qstring_printer.h"
 
 #include "filescreen/file_operations.h"
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "filescreen/text_search.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

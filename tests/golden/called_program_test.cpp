@@ -3,7 +3,7 @@
 
 #include "traced_run.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

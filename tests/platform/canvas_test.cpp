@@ -1,5 +1,5 @@
-#include "platform/image_canvas.h"
-#include "platform/recording_canvas.h"
+#include "platform/canvas/image_canvas.h"
+#include "platform/canvas/recording_canvas.h"
 #include "qstring_printer.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // come out as the painter draws them, wherever they lie between pixels and at the
 // image's edges, for every radius and for the second and later circles alike.
 
-#include "platform/image_canvas.h"
+#include "platform/canvas/image_canvas.h"
 
 #include <QPainter>
 

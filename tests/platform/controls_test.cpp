@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 #include <QCoreApplication>
 #include <QImage>

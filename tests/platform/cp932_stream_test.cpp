@@ -1,6 +1,6 @@
 #include "qstring_printer.h"
 
-#include "platform/cp932_stream.h"
+#include "platform/serial/cp932_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/qt_translations.h"
-#include "platform/ui_fonts.h"
+#include "platform/windows/qt_translations.h"
+#include "platform/windows/ui_fonts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/file_attributes.h"
+#include "platform/files/file_attributes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/file_dialogs.h"
+#include "platform/prompts/file_dialogs.h"
 #include "qstring_printer.h"
 #include "scripted_file_dialogs.h"
 

@@ -1,5 +1,5 @@
 #include "qstring_printer.h"
-#include "platform/file_error_reason.h"
+#include "platform/files/file_error_reason.h"
 
 #include <gtest/gtest.h>
 

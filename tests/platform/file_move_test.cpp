@@ -3,7 +3,7 @@
 #include "qstring_printer.h"
 #include "file_times.h"
 
-#include "platform/file_move.h"
+#include "platform/files/file_move.h"
 
 #include <QDir>
 #include <QFile>

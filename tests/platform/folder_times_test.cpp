@@ -1,6 +1,6 @@
 #include "file_times.h"
 
-#include "platform/folder_times.h"
+#include "platform/files/folder_times.h"
 
 #include <QDir>
 #include <QFile>

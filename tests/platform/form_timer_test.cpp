@@ -1,9 +1,9 @@
 #include "poll_until.h"
 #include "scripted_prompts.h"
 
-#include "platform/form_timer.h"
-#include "platform/forms.h"
-#include "platform/print_progress.h"
+#include "platform/windows/form_timer.h"
+#include "platform/windows/forms.h"
+#include "platform/prompts/print_progress.h"
 
 #include <QPrinter>
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "scripted_file_dialogs.h"
 #include "scripted_prompts.h"
 
-#include "platform/controls.h"
-#include "platform/forms.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -3,9 +3,9 @@
 // was drawn over since it was last filled. Whatever it leaves out, every look must
 // show what drawing each call at once shows.
 
-#include "platform/image_canvas.h"
-#include "platform/pixel_reach.h"
-#include "platform/printed_text.h"
+#include "platform/canvas/image_canvas.h"
+#include "platform/canvas/pixel_reach.h"
+#include "platform/canvas/printed_text.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
-#include "platform/key_codes.h"
-#include "platform/key_mapping.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/windows/key_mapping.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "platform/line_fault_marks.h"
+#include "platform/serial/line_fault_marks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // lock), "busy" (another process does) or "refused" and the reason (it cannot
 // tell), and repeats the test and its answer for every line it reads from standard
 // input, until that input ends.
-#include "platform/single_instance.h"
+#include "platform/files/single_instance.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "platform/mount_table.h"
+#include "platform/files/mount_table.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QFile>
 #include <QTemporaryDir>

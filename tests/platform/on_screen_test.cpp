@@ -1,8 +1,8 @@
 #include "scripted_file_dialogs.h"
 #include "scripted_prompts.h"
 
-#include "platform/forms.h"
-#include "platform/on_screen.h"
+#include "platform/windows/forms.h"
+#include "platform/windows/on_screen.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/path_extension.h"
+#include "platform/files/path_extension.h"
 
 #include <gtest/gtest.h>
 

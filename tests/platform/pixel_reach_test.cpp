@@ -1,7 +1,7 @@
 // The canvas's own rounding and rectangle arithmetic stand in for the library's on
 // every dot: they must give what the library gives.
 
-#include "platform/pixel_reach.h"
+#include "platform/canvas/pixel_reach.h"
 
 #include <gtest/gtest.h>
 

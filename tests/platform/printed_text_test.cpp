@@ -2,8 +2,8 @@
 // rely on it to leave texts undrawn that a box covers, so it must hold every pixel
 // that drawing the text inks.
 
-#include "platform/pixel_reach.h"
-#include "platform/printed_text.h"
+#include "platform/canvas/pixel_reach.h"
+#include "platform/canvas/printed_text.h"
 
 #include <gtest/gtest.h>
 

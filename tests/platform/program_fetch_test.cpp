@@ -1,8 +1,8 @@
 #include "byte_names.h"
-#include "platform/program_fetch.h"
-#include "platform/program_folder.h"
-#include "runtime/file_names.h"
-#include "runtime/text_file.h"
+#include "platform/prompts/program_fetch.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/file_names.h"
+#include "platform/files/text_file.h"
 #include "scripted_prompts.h"
 #include "qstring_printer.h"
 

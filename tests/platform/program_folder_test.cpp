@@ -1,5 +1,5 @@
 #include "qstring_printer.h"
-#include "platform/program_folder.h"
+#include "platform/files/program_folder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "byte_names.h"
 #include "modal_driver.h"
-#include "platform/qt_file_dialogs.h"
+#include "platform/windows/qt_file_dialogs.h"
 #include "qstring_printer.h"
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 
 #include <QCheckBox>
 #include <QDir>

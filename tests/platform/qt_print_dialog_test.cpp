@@ -1,5 +1,5 @@
 #include "modal_driver.h"
-#include "platform/qt_file_dialogs.h"
+#include "platform/windows/qt_file_dialogs.h"
 #include "private_print_system.h"
 
 #include <QPrintDialog>

@@ -1,5 +1,5 @@
 #include "modal_driver.h"
-#include "platform/qt_print_progress.h"
+#include "platform/printing/qt_print_progress.h"
 
 #include <QProgressDialog>
 #include <QPushButton>

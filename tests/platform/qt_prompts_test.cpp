@@ -1,5 +1,5 @@
 #include "modal_driver.h"
-#include "platform/qt_prompts.h"
+#include "platform/windows/qt_prompts.h"
 #include "qstring_printer.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include "qstring_printer.h"
 

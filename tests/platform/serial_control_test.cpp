@@ -2,7 +2,7 @@
 #include "poll_until.h"
 #include "pty_peer.h"
 
-#include "platform/serial_control.h"
+#include "platform/serial/serial_control.h"
 
 #include "runtime/run_error.h"
 

@@ -2,7 +2,7 @@
 #include "file_times.h"
 #include "poll_until.h"
 
-#include "platform/single_instance.h"
+#include "platform/files/single_instance.h"
 
 #include <QDateTime>
 #include <QFileInfo>

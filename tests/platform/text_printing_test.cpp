@@ -1,5 +1,5 @@
-#include "platform/print_progress.h"
-#include "platform/text_printing.h"
+#include "platform/prompts/print_progress.h"
+#include "platform/printing/text_printing.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "platform/key_codes.h"
-#include "platform/program_folder.h"
-#include "platform/prompts.h"
+#include "platform/prompts/key_codes.h"
+#include "platform/files/program_folder.h"
+#include "platform/prompts/prompts.h"
 #include "qstring_printer.h"
 
 #include <QDir>

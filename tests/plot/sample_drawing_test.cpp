@@ -1,5 +1,5 @@
 #include "plot/plotter.h"
-#include "platform/image_canvas.h"
+#include "platform/canvas/image_canvas.h"
 #include "test_host.h"
 
 #include "runtime/number_text.h"

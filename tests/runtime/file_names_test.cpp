@@ -2,9 +2,9 @@
 #include "qstring_printer.h"
 #include "stack_growth_limit.h"
 
-#include "runtime/file_names.h"
+#include "platform/files/file_names.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "killed_save.h"
 
-#include "runtime/interrupted_save.h"
+#include "platform/files/interrupted_save.h"
 
 #include <QDir>
 #include <QFile>

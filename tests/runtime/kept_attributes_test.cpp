@@ -1,6 +1,6 @@
 #include "extended_attributes.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "file_size_limit.h"
 
-#include "runtime/line_cursor.h"
+#include "platform/files/line_cursor.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

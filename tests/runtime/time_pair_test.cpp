@@ -1,4 +1,4 @@
-#include "runtime/time_pair.h"
+#include "platform/files/time_pair.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 #include "file_times.h"
 #include "refused_calls.h"
 
-#include "runtime/in_place_write.h"
+#include "platform/files/in_place_write.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/serial_line_status.h"
+#include "platform/serial/serial_line_status.h"
 
 #include <algorithm>
 

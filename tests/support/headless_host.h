@@ -3,7 +3,7 @@
 #include "test_host.h"
 
 #include "backplot/drawing_engine.h"
-#include "platform/key_codes.h"
+#include "platform/prompts/key_codes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/in_place_write.h"
+#include "platform/files/in_place_write.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "scripted_file_dialogs.h"
 
-#include "platform/print_progress.h"
+#include "platform/prompts/print_progress.h"
 
 #include <QPrinter>
 

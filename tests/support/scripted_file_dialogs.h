@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/file_dialogs.h"
-#include "platform/prompts.h"
+#include "platform/prompts/file_dialogs.h"
+#include "platform/prompts/prompts.h"
 
 #include <QString>
 

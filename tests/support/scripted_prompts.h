@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/prompts.h"
+#include "platform/prompts/prompts.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "nceval/engine_host.h"
-#include "platform/program_fetch.h"
-#include "platform/recording_canvas.h"
+#include "platform/prompts/program_fetch.h"
+#include "platform/canvas/recording_canvas.h"
 #include "scripted_prompts.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QDir>
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "shell/frm_menu.h"
 #include "shell/windows.h"
 
-#include "platform/forms.h"
+#include "platform/windows/forms.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "file_bytes.h"
 #include "file_screen_fixture.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QDir>
 #include <QFile>

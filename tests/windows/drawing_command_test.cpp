@@ -4,7 +4,7 @@
 #include "run_user.h"
 
 #include "editor/find_dialogs.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDateTime>

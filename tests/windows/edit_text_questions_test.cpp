@@ -2,7 +2,7 @@
 #include "file_bytes.h"
 
 #include "editor/find_dialogs.h"
-#include "platform/twips.h"
+#include "platform/windows/twips.h"
 
 #include <functional>
 

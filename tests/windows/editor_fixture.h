@@ -3,8 +3,8 @@
 #include "app_fixture.h"
 #include "qstring_printer.h"
 
-#include "platform/recording_canvas.h"
-#include "platform/rich_text_box.h"
+#include "platform/canvas/recording_canvas.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "file_screen_fixture.h"
 
-#include "platform/program_folder.h"
-#include "platform/prompts.h"
-#include "platform/rich_text_box.h"
-#include "runtime/file_names.h"
+#include "platform/files/program_folder.h"
+#include "platform/prompts/prompts.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/files/file_names.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 
 #include "editor/frm_memo.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QTest>

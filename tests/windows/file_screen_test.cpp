@@ -3,11 +3,11 @@
 #include "editor/frm_memo.h"
 #include "filescreen/listing_rules.h"
 
-#include "platform/rich_text_box.h"
-#include "platform/twips.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/windows/twips.h"
 
-#include "runtime/file_names.h"
-#include "runtime/text_file.h"
+#include "platform/files/file_names.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QTest>

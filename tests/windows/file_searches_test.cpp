@@ -1,9 +1,9 @@
 #include "file_screen_fixture.h"
 
-#include "platform/image_canvas.h"
-#include "platform/rich_text_box.h"
+#include "platform/canvas/image_canvas.h"
+#include "platform/windows/rich_text_box.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QFile>
 

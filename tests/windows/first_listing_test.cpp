@@ -3,7 +3,7 @@
 #include "editor/frm_edit.h"
 #include "filescreen/listing_rules.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 #include "qstring_printer.h"
 
 #include "editor/frm_edit.h"
-#include "platform/rich_text_box.h"
-#include "platform/twips.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/windows/twips.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 
 #include "editor/find_dialogs.h"
-#include "platform/twips.h"
+#include "platform/windows/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "qstring_printer.h"
 
 #include "editor/frm_memo.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QTest>
 

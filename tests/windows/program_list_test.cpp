@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "file_times.h"
 #include "receive_fixture.h"
 
-#include "runtime/native_path.h"
-#include "runtime/text_file.h"
+#include "platform/files/native_path.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "file_size_limit.h"
 #include "receive_fixture.h"
 
-#include "runtime/file_names.h"
-#include "runtime/text_file.h"
+#include "platform/files/file_names.h"
+#include "platform/files/text_file.h"
 
 #include <QDateTime>
 #include <QDir>

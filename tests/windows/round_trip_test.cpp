@@ -3,9 +3,9 @@
 #include "qstring_printer.h"
 
 #include "editor/frm_edit.h"
-#include "platform/colour.h"
-#include "platform/rich_text_box.h"
-#include "runtime/text_file.h"
+#include "platform/canvas/colour.h"
+#include "platform/windows/rich_text_box.h"
+#include "platform/files/text_file.h"
 
 #include <QTest>
 

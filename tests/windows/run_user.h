@@ -3,7 +3,7 @@
 #include "scripted_prompts.h"
 
 #include "nceval/engine_state.h"
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QColor>
 #include <QImage>

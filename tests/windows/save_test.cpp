@@ -4,9 +4,9 @@
 #include "pdf_pages.h"
 
 #include "editor/program_text_file.h"
-#include "platform/file_error_reason.h"
-#include "platform/program_folder.h"
-#include "runtime/text_file.h"
+#include "platform/files/file_error_reason.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

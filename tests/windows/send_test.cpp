@@ -5,7 +5,7 @@
 
 #include "serial/iso_send.h"
 
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #include "file_screen_fixture.h"
 #include "qstring_printer.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/windows/rich_text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 #include "pdf_pages.h"
 
 #include "editor/program_text_file.h"
-#include "platform/program_folder.h"
-#include "runtime/text_file.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "memo_fixture.h"
 
-#include "platform/twips.h"
+#include "platform/windows/twips.h"
 
 #include <vector>
 

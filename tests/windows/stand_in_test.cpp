@@ -4,8 +4,8 @@
 #include "stack_growth_limit.h"
 
 #include "editor/frm_memo.h"
-#include "runtime/file_names.h"
-#include "runtime/text_file.h"
+#include "platform/files/file_names.h"
+#include "platform/files/text_file.h"
 
 #include <QDateTime>
 

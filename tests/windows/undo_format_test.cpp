@@ -2,8 +2,8 @@
 #include "memo_fixture.h"
 
 #include "editor/find_dialogs.h"
-#include "platform/colour.h"
-#include "platform/twips.h"
+#include "platform/canvas/colour.h"
+#include "platform/windows/twips.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 
-#include "platform/twips.h"
-#include "runtime/text_file.h"
+#include "platform/windows/twips.h"
+#include "platform/files/text_file.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "platform/file_size_signal.h"
-#include "platform/qt_translations.h"
-#include "platform/ui_fonts.h"
+#include "platform/files/file_size_signal.h"
+#include "platform/windows/qt_translations.h"
+#include "platform/windows/ui_fonts.h"
 
 #include <QApplication>
 

@@ -7,9 +7,9 @@
 
 #include "backplot/drawing_engine.h"
 #include "headless_host.h"
-#include "platform/image_canvas.h"
+#include "platform/canvas/image_canvas.h"
 #include "runtime/run_error.h"
-#include "runtime/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <QCommandLineParser>
 #include <QFile>
