@@ -261,14 +261,26 @@ QByteArray DesktopUser::saveTheReadView()
 
 QImage DesktopUser::picture(const QString &window) const { return x.screenshot(window); }
 
-QSize DesktopUser::size(const QString &window) const
+// The window's geometry as xdotool's shell form gives it: lines such as "WIDTH=376".
+QMap<QString, int> DesktopUser::geometryOf(const QString &window) const
 {
-    // Lines such as "WIDTH=376" from xdotool's shell form.
     QMap<QString, int> values;
     const QString shell = x.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     for (const QString &line : shell.split(u'\n', Qt::SkipEmptyParts))
         values[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+    return values;
+}
+
+QSize DesktopUser::size(const QString &window) const
+{
+    const QMap<QString, int> values = geometryOf(window);
     return QSize(values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+}
+
+QPoint DesktopUser::place(const QString &window) const
+{
+    const QMap<QString, int> values = geometryOf(window);
+    return QPoint(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")));
 }
 
 Layout DesktopUser::layoutOnScreen() const

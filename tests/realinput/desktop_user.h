@@ -4,6 +4,7 @@
 #include "x_session.h"
 
 #include <QImage>
+#include <QMap>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -111,11 +112,14 @@ public:
     // The size of a window's inside, without the frame the window manager adds.
     // A picture of a window that reaches past the screen's edges is smaller.
     QSize size(const QString &window) const;
+    // The top left corner of a window's inside on the screen.
+    QPoint place(const QString &window) const;
 
     QString file;
 
 private:
     QString titleOf(const QString &window) const;
+    QMap<QString, int> geometryOf(const QString &window) const;
     // Waits until a window whose title matches has the keyboard, acts on it, then
     // waits until it has gone; false when it does not come or does not go.
     bool actOn(const QString &title, const std::function<void(const QString &window)> &act);

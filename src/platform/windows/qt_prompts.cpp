@@ -209,8 +209,14 @@ QString QtPrompts::inputBox(const QString &prompt, const QString &title, const Q
 
     answer->setFocus();
     answer->selectAll();
-    if (pos)
+    if (pos) {
+        // Given its size and its native window first, so that the window asks the
+        // window manager for this place when it is mapped; a box moved before it has
+        // either is now and then placed by the window manager's own rule instead.
+        dialog.adjustSize();
+        dialog.winId();
         dialog.move(pos->x / 15, pos->y / 15);
+    }
 
     if (dialog.exec() != QDialog::Accepted)
         return {};
