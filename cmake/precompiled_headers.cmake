@@ -20,6 +20,12 @@ set(PRECOMPILED_widgets_HEADERS ${PRECOMPILED_core_HEADERS}
 set(PRECOMPILED_tests_LINKS Qt6::Widgets Qt6::PrintSupport GTest::gtest)
 set(PRECOMPILED_tests_HEADERS ${PRECOMPILED_widgets_HEADERS} <QTemporaryDir> <gtest/gtest.h>)
 
+# Test code, the kinds that link GoogleTest, compiles without optimisation (-O0
+# comes after the build type's -O2), its headers too: it compiles a third faster,
+# and the code it tests, in the libraries, keeps the build's optimisation.
+set(PRECOMPILED_core_tests_OPTIONS -O0)
+set(PRECOMPILED_tests_OPTIONS -O0)
+
 # The targets a target links, itself included, through every library on the way.
 function(linked_targets target result)
     set(seen "")
@@ -64,7 +70,8 @@ function(precompiled_kind target result)
 endfunction()
 
 # Gives every library and executable defined in the directories (and those below
-# them) the precompiled headers of its kind. Called once all targets exist.
+# them) the precompiled headers of its kind, and the options of its kind. Called
+# once all targets exist.
 function(share_precompiled_headers)
     set(directories ${ARGN})
     set(targets "")
@@ -81,6 +88,7 @@ function(share_precompiled_headers)
         add_library(precompiled_${kind} OBJECT "${source}")
         target_link_libraries(precompiled_${kind} PRIVATE ${PRECOMPILED_${kind}_LINKS})
         target_precompile_headers(precompiled_${kind} PRIVATE ${PRECOMPILED_${kind}_HEADERS})
+        target_compile_options(precompiled_${kind} PRIVATE ${PRECOMPILED_${kind}_OPTIONS})
     endforeach()
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
@@ -88,6 +96,7 @@ function(share_precompiled_headers)
             precompiled_kind(${target} kind)
             if(kind)
                 target_precompile_headers(${target} REUSE_FROM precompiled_${kind})
+                target_compile_options(${target} PRIVATE ${PRECOMPILED_${kind}_OPTIONS})
             endif()
         endif()
     endforeach()
