@@ -90,6 +90,17 @@ QString DesktopUser::openTheSimpleEditor()
     return waitForActive(QStringLiteral("P\\.rv4$"));
 }
 
+QByteArray DesktopUser::saveTheSimpleEditor(const QString &memo, const QString &name)
+{
+    const QString saved = QDir(program.folder()).filePath(name);
+    QFile::remove(saved);
+    click(memo, at::memoSave);
+    if (!answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return")))
+        return {};
+    pollUntil([&] { return QFile::exists(saved); });
+    return program.read(saved);
+}
+
 void DesktopUser::click(const QString &window, QPoint at, int button)
 {
     x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),

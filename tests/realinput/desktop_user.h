@@ -43,6 +43,10 @@ public:
     // 簡易編集: the simple editor shows the file. Its window; empty when it does not
     // come.
     QString openTheSimpleEditor();
+    // Saves the simple editor's text with 保存, its path dialog (パス取得) taken with
+    // Enter, as the named file of the program folder: the saved file's contents;
+    // empty when nothing was saved.
+    QByteArray saveTheSimpleEditor(const QString &memo, const QString &name = QStringLiteral("O0001.rv4"));
 
     void click(const QString &window, QPoint at, int button = 1);
     void clickEditor(QPoint at, int button = 1) { click(editor(), at, button); }

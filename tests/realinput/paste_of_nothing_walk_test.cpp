@@ -1,8 +1,6 @@
 #include "desktop_user.h"
 #include "simple_editor_places.h"
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,13 +42,9 @@ TEST(PasteOfNothingAtTheDesktop, PastesNothingAndKeepsTheTyping)
     user.type(QStringLiteral("MEMO"));
     pasteEveryWay(user, memo, at::memoText);
     ASSERT_FALSE(user.program.waitForEnd(2000)) << user.program.errors().toStdString();
-    const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
-    user.click(memo, at::memoSave);
-    ASSERT_TRUE(user.answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return")));
-    ASSERT_TRUE(pollUntil([&] { return user.program.read(saved).endsWith("MEMO\r\n\r\n"); }));
     // The file's text with its last line end, MEMO typed on the empty line after
     // it, and the line ends the save adds.
-    EXPECT_EQ(user.program.read(saved), user.program.read(user.file) + "\r\nMEMO\r\n\r\n");
+    EXPECT_EQ(user.saveTheSimpleEditor(memo), user.program.read(user.file) + "\r\nMEMO\r\n\r\n");
 
     user.click(memo, at::memoEnd);
     ASSERT_TRUE(user.waitForGone(memo));

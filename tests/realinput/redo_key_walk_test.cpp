@@ -1,8 +1,6 @@
 #include "desktop_user.h"
 #include "simple_editor_places.h"
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,11 +29,7 @@ TEST(RedoKeyAtTheDesktop, CtrlYBringsBackWhatCtrlZTookBack)
     user.click(memo, at::memoText);
     user.key(QStringLiteral("ctrl+End"));
     typeUndoRedo(user, QStringLiteral("MEMO"));
-    const QString saved = QDir(user.program.folder()).filePath(QStringLiteral("O0001.rv4"));
-    user.click(memo, at::memoSave);
-    ASSERT_TRUE(user.answerBox(QStringLiteral("^パス取得$"), QStringLiteral("Return")));
-    ASSERT_TRUE(pollUntil([&] { return user.program.read(saved).endsWith("\r\n\r\n"); }));
-    EXPECT_EQ(user.program.read(saved), user.program.read(user.file) + "\r\nMEMO\r\n\r\n");
+    EXPECT_EQ(user.saveTheSimpleEditor(memo), user.program.read(user.file) + "\r\nMEMO\r\n\r\n");
 }
 
 } // namespace
